@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+// Byte buffer used by the crypto functions.
+using Bytes = std::vector<std::uint8_t>;
+
+// AES in ECB mode with PKCS#7 padding, MD5 and standard Base64 (RFC 4648, "=" padding).
+class Crypto {
+public:
+    // Encrypts with a 16- or 32-byte key; nullopt for any other key length.
+    static std::optional<Bytes> AesEcbEncrypt(std::span<const std::uint8_t> key,
+                                              std::span<const std::uint8_t> plain);
+    // Decrypts; nullopt for a bad key length, a length not a multiple of 16 or bad padding.
+    static std::optional<Bytes> AesEcbDecrypt(std::span<const std::uint8_t> key,
+                                              std::span<const std::uint8_t> cipher);
+    // The 16-byte MD5 digest.
+    static Bytes Md5(std::span<const std::uint8_t> data);
+    // The MD5 digest of a text as 32 lower-case hexadecimal digits.
+    static std::string Md5Hex(std::string_view text);
+    // Standard Base64 with "=" padding.
+    static std::string Base64Encode(std::span<const std::uint8_t> data);
+    // Strict decoding: nullopt on any character outside the alphabet, bad padding or length.
+    static std::optional<Bytes> Base64Decode(std::string_view text);
+    // Fills the buffer from the system's cryptographic random source.
+    static void SecureRandomBytes(std::span<std::uint8_t> out);
+    // The bytes of a text.
+    static std::span<const std::uint8_t> AsBytes(std::string_view text);
+};
+
+}  // namespace engine

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+// The JSON value type of the game: members keep their insertion order.
+using Json = nlohmann::ordered_json;
+
+// Thrown when a JSON text does not parse or does not fit the record it is read into.
+using JsonError = nlohmann::json::exception;
+
+// Parses a text into a record declared with ZEPH_RECORD; nullopt and the reason in `error` when
+// the text is not JSON or a member has the wrong type.
+template <class T>
+std::optional<T> ParseRecord(std::string_view text, std::string* error = nullptr) {
+    try {
+        T record{};
+        from_json(Json::parse(text), record);
+        return record;
+    } catch (const JsonError& e) {
+        if (error) {
+            *error = e.what();
+        }
+        return std::nullopt;
+    }
+}
+
+// The compact JSON text of a record declared with ZEPH_RECORD.
+template <class T>
+std::string RecordToText(const T& record) {
+    Json j;
+    to_json(j, record);
+    return j.dump();
+}
+
+}  // namespace engine
+
+// Writes one field of a record under its own name.
+#define ZEPH_JSON_WRITE_FIELD(field) zeph_json_out[#field] = zeph_json_record.field;
+// Reads one field when present and not null; a member of the wrong type throws.
+#define ZEPH_JSON_READ_FIELD(field)                                                    \
+    if (auto zeph_json_it = zeph_json_in.find(#field);                                 \
+        zeph_json_it != zeph_json_in.end() && !zeph_json_it->is_null()) {              \
+        zeph_json_it->get_to(zeph_json_record.field);                                  \
+    }
+
+// Declares a record's serialised fields once, inside the record: they are written in this order,
+// unknown members are ignored when reading, missing members keep the field's value (zero), and a
+// member of the wrong type is an error. Up to 64 fields.
+#define ZEPH_RECORD(Type, ...)                                                                 \
+    friend void to_json(::engine::Json& zeph_json_out, const Type& zeph_json_record) {         \
+        zeph_json_out = ::engine::Json::object();                                              \
+        NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(ZEPH_JSON_WRITE_FIELD, __VA_ARGS__))          \
+    }                                                                                          \
+    friend void from_json(const ::engine::Json& zeph_json_in, Type& zeph_json_record) {        \
+        if (!zeph_json_in.is_object()) {                                                       \
+            throw ::nlohmann::json::type_error::create(302, #Type " must be a JSON object",    \
+                                                       &zeph_json_in);                         \
+        }                                                                                      \
+        NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(ZEPH_JSON_READ_FIELD, __VA_ARGS__))           \
+    }
