@@ -12,10 +12,11 @@ namespace engine {
 // Byte buffer used by the crypto functions.
 using Bytes = std::vector<std::uint8_t>;
 
-// AES in ECB mode with PKCS#7 padding, MD5 and standard Base64 (RFC 4648, "=" padding).
+// AES (128, 192 or 256-bit keys) in ECB mode with PKCS#7 padding, MD5 and standard Base64 (RFC
+// 4648, "=" padding).
 class Crypto {
 public:
-    // Encrypts with a 16- or 32-byte key; nullopt for any other key length.
+    // Encrypts with a 16-, 24- or 32-byte key (AES-128/192/256); nullopt for any other length.
     static std::optional<Bytes> AesEcbEncrypt(std::span<const std::uint8_t> key,
                                               std::span<const std::uint8_t> plain);
     // Decrypts; nullopt for a bad key length, a length not a multiple of 16 or bad padding.

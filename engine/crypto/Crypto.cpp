@@ -1,0 +1,187 @@
+#include "engine/crypto/Crypto.h"
+
+#include <openssl/evp.h>
+#include <openssl/rand.h>
+
+#include <array>
+#include <climits>
+#include <fstream>
+#include <memory>
+#include <stdexcept>
+
+namespace engine {
+
+namespace {
+
+constexpr char kBase64Alphabet[] =
+    "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+
+// The AES-ECB cipher for a key length in bytes; null for unsupported lengths.
+const EVP_CIPHER* AesEcbFor(std::size_t keySize) {
+    switch (keySize) {
+        case 16:
+            return EVP_aes_128_ecb();
+        case 24:
+            return EVP_aes_192_ecb();
+        case 32:
+            return EVP_aes_256_ecb();
+        default:
+            return nullptr;
+    }
+}
+
+// Runs AES-ECB with PKCS#7 padding in one piece; nullopt on any failure (bad padding included).
+std::optional<Bytes> AesEcb(std::span<const std::uint8_t> key, std::span<const std::uint8_t> input,
+                            bool encrypt) {
+    const EVP_CIPHER* cipher = AesEcbFor(key.size());
+    if (cipher == nullptr || input.size() > static_cast<std::size_t>(INT_MAX) - 32) {
+        return std::nullopt;
+    }
+    std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> context(EVP_CIPHER_CTX_new(),
+                                                                            &EVP_CIPHER_CTX_free);
+    if (!context || EVP_CipherInit_ex(context.get(), cipher, nullptr, key.data(), nullptr,
+                                      encrypt ? 1 : 0) != 1) {
+        return std::nullopt;
+    }
+    Bytes output(input.size() + 16);
+    int written = 0;
+    int finalWritten = 0;
+    if (EVP_CipherUpdate(context.get(), output.data(), &written, input.data(),
+                         static_cast<int>(input.size())) != 1 ||
+        EVP_CipherFinal_ex(context.get(), output.data() + written, &finalWritten) != 1) {
+        return std::nullopt;
+    }
+    output.resize(static_cast<std::size_t>(written + finalWritten));
+    return output;
+}
+
+// The 6-bit value of a Base64 character; -1 outside the alphabet.
+int Base64Value(char c) {
+    if (c >= 'A' && c <= 'Z') {
+        return c - 'A';
+    }
+    if (c >= 'a' && c <= 'z') {
+        return c - 'a' + 26;
+    }
+    if (c >= '0' && c <= '9') {
+        return c - '0' + 52;
+    }
+    if (c == '+') {
+        return 62;
+    }
+    if (c == '/') {
+        return 63;
+    }
+    return -1;
+}
+
+// Reads exactly `out.size()` bytes from the kernel's random device; false when it cannot.
+bool ReadUrandom(std::span<std::uint8_t> out) {
+    std::ifstream device("/dev/urandom", std::ios::binary);
+    device.read(reinterpret_cast<char*>(out.data()), static_cast<std::streamsize>(out.size()));
+    return device && static_cast<std::size_t>(device.gcount()) == out.size();
+}
+
+}  // namespace
+
+std::optional<Bytes> Crypto::AesEcbEncrypt(std::span<const std::uint8_t> key,
+                                           std::span<const std::uint8_t> plain) {
+    return AesEcb(key, plain, true);
+}
+
+std::optional<Bytes> Crypto::AesEcbDecrypt(std::span<const std::uint8_t> key,
+                                           std::span<const std::uint8_t> cipher) {
+    if (cipher.empty() || cipher.size() % 16 != 0) {
+        return std::nullopt;
+    }
+    return AesEcb(key, cipher, false);
+}
+
+Bytes Crypto::Md5(std::span<const std::uint8_t> data) {
+    Bytes digest(16);
+    unsigned int size = 0;
+    if (EVP_Digest(data.data(), data.size(), digest.data(), &size, EVP_md5(), nullptr) != 1 ||
+        size != digest.size()) {
+        throw std::runtime_error("MD5 is not available from the crypto library");
+    }
+    return digest;
+}
+
+std::string Crypto::Md5Hex(std::string_view text) {
+    static constexpr char kHex[] = "0123456789abcdef";
+    std::string hex;
+    hex.reserve(32);
+    for (std::uint8_t byte : Md5(AsBytes(text))) {
+        hex += kHex[byte >> 4];
+        hex += kHex[byte & 0x0F];
+    }
+    return hex;
+}
+
+std::string Crypto::Base64Encode(std::span<const std::uint8_t> data) {
+    std::string text;
+    text.reserve((data.size() + 2) / 3 * 4);
+    for (std::size_t i = 0; i < data.size(); i += 3) {
+        const std::size_t count = std::min<std::size_t>(3, data.size() - i);
+        std::uint32_t group = static_cast<std::uint32_t>(data[i]) << 16;
+        if (count > 1) {
+            group |= static_cast<std::uint32_t>(data[i + 1]) << 8;
+        }
+        if (count > 2) {
+            group |= data[i + 2];
+        }
+        for (std::size_t k = 0; k < 4; ++k) {
+            text += k <= count ? kBase64Alphabet[(group >> (18 - 6 * k)) & 0x3F] : '=';
+        }
+    }
+    return text;
+}
+
+std::optional<Bytes> Crypto::Base64Decode(std::string_view text) {
+    if (text.size() % 4 != 0) {
+        return std::nullopt;
+    }
+    // Up to two '=' may end the text, and nowhere else.
+    std::size_t padding = 0;
+    while (padding < 2 && padding < text.size() && text[text.size() - 1 - padding] == '=') {
+        ++padding;
+    }
+    const std::string_view digits = text.substr(0, text.size() - padding);
+    Bytes bytes;
+    bytes.reserve(digits.size() * 3 / 4);
+    std::uint32_t bits = 0;
+    int bitCount = 0;
+    for (char c : digits) {
+        const int value = Base64Value(c);
+        if (value < 0) {
+            return std::nullopt;
+        }
+        bits = (bits << 6 | static_cast<std::uint32_t>(value)) & 0xFFFFFF;
+        bitCount += 6;
+        if (bitCount >= 8) {
+            bitCount -= 8;
+            bytes.push_back(static_cast<std::uint8_t>(bits >> bitCount));
+        }
+    }
+    return bytes;
+}
+
+void Crypto::SecureRandomBytes(std::span<std::uint8_t> out) {
+    if (out.empty()) {
+        return;
+    }
+    if (out.size() <= static_cast<std::size_t>(INT_MAX) &&
+        RAND_bytes(out.data(), static_cast<int>(out.size())) == 1) {
+        return;
+    }
+    if (!ReadUrandom(out)) {
+        // Weak randomness would make identifiers guessable: refuse rather than fall back further.
+        throw std::runtime_error("no cryptographic random source is available");
+    }
+}
+
+std::span<const std::uint8_t> Crypto::AsBytes(std::string_view text) {
+    return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};
+}
+
+}  // namespace engine

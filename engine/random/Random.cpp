@@ -1,0 +1,67 @@
+#include "engine/random/Random.h"
+
+#include "engine/crypto/Crypto.h"
+
+#include <algorithm>
+#include <array>
+
+namespace engine {
+
+std::mt19937& Random::Shared() {
+    // Seeded from the cryptographic source so that separate runs differ unless a test seeds it.
+    static std::mt19937 generator(SecureUInt32());
+    return generator;
+}
+
+void Random::Seed(std::uint32_t seed) {
+    Shared().seed(seed);
+}
+
+int Random::RangeInclusive(int from, int to) {
+    if (to <= from) {
+        return from;
+    }
+    return std::uniform_int_distribution<int>(from, to)(Shared());
+}
+
+int Random::RangeExclusive(int from, int to) {
+    if (to <= from) {
+        return from;
+    }
+    return std::uniform_int_distribution<int>(from, to - 1)(Shared());
+}
+
+float Random::RangeFloat(float from, float to) {
+    if (to < from) {
+        std::swap(from, to);
+    }
+    // One 32-bit draw scaled so that both 0 and 1 can come out: both ends are reachable.
+    const double unit = static_cast<double>(Shared()()) / static_cast<double>(std::mt19937::max());
+    const auto value = static_cast<float>(from + (static_cast<double>(to) - from) * unit);
+    return std::clamp(value, from, to);
+}
+
+std::uint32_t Random::SecureUInt32() {
+    std::array<std::uint8_t, 4> bytes{};
+    Crypto::SecureRandomBytes(bytes);
+    return static_cast<std::uint32_t>(bytes[0]) | static_cast<std::uint32_t>(bytes[1]) << 8 |
+           static_cast<std::uint32_t>(bytes[2]) << 16 | static_cast<std::uint32_t>(bytes[3]) << 24;
+}
+
+std::string Random::NewGuid() {
+    std::array<std::uint8_t, 16> bytes{};
+    Crypto::SecureRandomBytes(bytes);
+    // Marked as a random (version 4, RFC 4122 variant) identifier.
+    bytes[6] = static_cast<std::uint8_t>((bytes[6] & 0x0F) | 0x40);
+    bytes[8] = static_cast<std::uint8_t>((bytes[8] & 0x3F) | 0x80);
+    static constexpr char kHex[] = "0123456789abcdef";
+    std::string text;
+    text.reserve(32);
+    for (std::uint8_t byte : bytes) {
+        text += kHex[byte >> 4];
+        text += kHex[byte & 0x0F];
+    }
+    return text;
+}
+
+}  // namespace engine
