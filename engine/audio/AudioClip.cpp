@@ -1,0 +1,41 @@
+#include "engine/audio/AudioClip.h"
+
+#include "engine/audio/Audio.h"
+#include "engine/log/Log.h"
+#include "engine/resources/Resources.h"
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_mixer.h>
+
+#include <filesystem>
+
+namespace engine {
+
+std::shared_ptr<AudioClip> AudioClip::Load(std::string_view resourcePath) {
+    const std::string name = std::filesystem::path(resourcePath).stem().string();
+    auto bytes = Resources::LoadBytes(resourcePath);
+    if (!bytes) {
+        Log::Error("Sound file not found: " + std::string(resourcePath));
+        return nullptr;
+    }
+    Mix_Chunk* chunk = nullptr;
+    if (!Audio::IsSilent()) {
+        SDL_RWops* stream = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
+        chunk = stream ? Mix_LoadWAV_RW(stream, 1) : nullptr;
+        if (!chunk) {
+            Log::Error("Cannot decode sound " + std::string(resourcePath) + ": " + Mix_GetError());
+            return nullptr;
+        }
+    }
+    return std::shared_ptr<AudioClip>(new AudioClip(name, chunk));
+}
+
+AudioClip::AudioClip(std::string name, Mix_Chunk* chunk) : _name(std::move(name)), _chunk(chunk) {}
+
+AudioClip::~AudioClip() {
+    if (_chunk) {
+        Mix_FreeChunk(_chunk);
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+struct Mix_Chunk;
+
+namespace engine {
+
+// A decoded sound, named after its file. Silent (no device) clips keep the name only.
+class AudioClip {
+public:
+    // Loads a clip from a resource path such as "Sounds/click.wav"; nullptr (and a logged error)
+    // when the file is missing or cannot be decoded. The clip's name is the file name without
+    // extension ("click").
+    static std::shared_ptr<AudioClip> Load(std::string_view resourcePath);
+
+    ~AudioClip();
+    AudioClip(const AudioClip&) = delete;
+    AudioClip& operator=(const AudioClip&) = delete;
+
+    // The file name without extension.
+    const std::string& Name() const { return _name; }
+    // The decoded samples; nullptr for a silent clip.
+    Mix_Chunk* Chunk() const { return _chunk; }
+
+private:
+    AudioClip(std::string name, Mix_Chunk* chunk);
+    std::string _name;
+    Mix_Chunk* _chunk = nullptr;
+};
+
+}  // namespace engine

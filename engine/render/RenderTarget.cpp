@@ -1,0 +1,177 @@
+#include "engine/render/RenderTarget.h"
+
+#include "engine/log/Log.h"
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace engine {
+
+namespace {
+
+// True when SDL only found a driver that shows nothing, without being asked for it.
+bool OnlyInvisibleDriver() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const std::string_view name = driver ? driver : "";
+    const bool invisible = name == "offscreen" || name == "dummy";
+    return invisible && std::getenv("SDL_VIDEODRIVER") == nullptr;
+}
+
+// The window size: the canvas scaled down (never up) to 90% of the display's usable area.
+SDL_Point FittedWindowSize(int canvasWidth, int canvasHeight) {
+    SDL_Rect usable{0, 0, canvasWidth, canvasHeight};
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0) {
+        return {canvasWidth, canvasHeight};
+    }
+    const double scale =
+        std::min({1.0, 0.9 * usable.w / canvasWidth, 0.9 * usable.h / canvasHeight});
+    return {std::max(1, static_cast<int>(canvasWidth * scale)),
+            std::max(1, static_cast<int>(canvasHeight * scale))};
+}
+
+}  // namespace
+
+std::unique_ptr<RenderTarget> RenderTarget::CreateSoftware(int width, int height) {
+    if (width <= 0 || height <= 0) {
+        Log::Error("Render target size must be positive");
+        return nullptr;
+    }
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!surface) {
+        Log::Error(std::string("Cannot create the frame image: ") + SDL_GetError());
+        return nullptr;
+    }
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+    if (!renderer) {
+        Log::Error(std::string("Cannot create the software renderer: ") + SDL_GetError());
+        SDL_FreeSurface(surface);
+        return nullptr;
+    }
+    return std::unique_ptr<RenderTarget>(new RenderTarget(nullptr, surface, renderer));
+}
+
+std::unique_ptr<RenderTarget> RenderTarget::CreateWindow(std::string_view title, int canvasWidth,
+                                                         int canvasHeight, std::string* error) {
+    auto fail = [&](std::string reason) -> std::unique_ptr<RenderTarget> {
+        if (error) {
+            *error = std::move(reason);
+        }
+        return nullptr;
+    };
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        return fail(std::string("no display (SDL video: ") + SDL_GetError() + ")");
+    }
+    if (OnlyInvisibleDriver()) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return fail("no display (neither X11 nor Wayland is reachable)");
+    }
+    const SDL_Point size = FittedWindowSize(canvasWidth, canvasHeight);
+    SDL_Window* window =
+        SDL_CreateWindow(std::string(title).c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                         size.x, size.y, SDL_WINDOW_RESIZABLE);
+    if (!window) {
+        std::string reason = std::string("cannot open a window: ") + SDL_GetError();
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return fail(reason);
+    }
+    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC);
+    if (!renderer) {
+        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    }
+    if (!renderer) {
+        std::string reason = std::string("cannot draw into the window: ") + SDL_GetError();
+        SDL_DestroyWindow(window);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return fail(reason);
+    }
+    return std::unique_ptr<RenderTarget>(new RenderTarget(window, nullptr, renderer));
+}
+
+RenderTarget::RenderTarget(SDL_Window* window, SDL_Surface* surface, SDL_Renderer* renderer)
+    : _window(window), _surface(surface), _renderer(renderer) {}
+
+RenderTarget::~RenderTarget() {
+    SDL_DestroyRenderer(_renderer);
+    if (_surface) {
+        SDL_FreeSurface(_surface);
+    }
+    if (_window) {
+        SDL_DestroyWindow(_window);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+}
+
+int RenderTarget::Width() const {
+    int w = 0;
+    int h = 0;
+    SDL_GetRendererOutputSize(_renderer, &w, &h);
+    return w;
+}
+
+int RenderTarget::Height() const {
+    int w = 0;
+    int h = 0;
+    SDL_GetRendererOutputSize(_renderer, &w, &h);
+    return h;
+}
+
+void RenderTarget::Present() {
+    if (_window) {
+        SDL_RenderPresent(_renderer);
+    }
+}
+
+SDL_Surface* RenderTarget::ReadFrame() const {
+    SDL_RenderFlush(_renderer);
+    if (_surface) {
+        return SDL_DuplicateSurface(_surface);
+    }
+    SDL_Surface* frame =
+        SDL_CreateRGBSurfaceWithFormat(0, Width(), Height(), 32, SDL_PIXELFORMAT_RGBA32);
+    if (frame && SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_RGBA32, frame->pixels,
+                                      frame->pitch) != 0) {
+        SDL_FreeSurface(frame);
+        return nullptr;
+    }
+    return frame;
+}
+
+Pixel RenderTarget::PixelAt(int x, int y) const {
+    SDL_RenderFlush(_renderer);
+    SDL_Surface* source = _surface;
+    SDL_Surface* copy = nullptr;
+    if (!source) {
+        copy = ReadFrame();
+        source = copy;
+    }
+    Pixel pixel;
+    if (source && x >= 0 && y >= 0 && x < source->w && y < source->h) {
+        const auto* row = static_cast<const std::uint8_t*>(source->pixels) + y * source->pitch;
+        const std::uint8_t* p = row + x * 4;
+        pixel = {p[0], p[1], p[2], p[3]};
+    }
+    if (copy) {
+        SDL_FreeSurface(copy);
+    }
+    return pixel;
+}
+
+bool RenderTarget::SavePng(const std::filesystem::path& file) const {
+    SDL_Surface* frame = ReadFrame();
+    if (!frame) {
+        Log::Error(std::string("Cannot read the frame for the screenshot: ") + SDL_GetError());
+        return false;
+    }
+    const bool saved = IMG_SavePNG(frame, file.string().c_str()) == 0;
+    if (!saved) {
+        Log::Error("Cannot write the screenshot " + file.string() + ": " + IMG_GetError());
+    }
+    SDL_FreeSurface(frame);
+    return saved;
+}
+
+}  // namespace engine

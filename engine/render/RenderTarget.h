@@ -1,0 +1,64 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+
+struct SDL_Renderer;
+struct SDL_Surface;
+struct SDL_Window;
+
+namespace engine {
+
+// One pixel read back from a target.
+struct Pixel {
+    std::uint8_t r = 0;  // red
+    std::uint8_t g = 0;  // green
+    std::uint8_t b = 0;  // blue
+    std::uint8_t a = 0;  // alpha
+};
+
+// Where frames are drawn: a window on the display, or an image in memory drawn by SDL's software
+// renderer (works without any display: tests, screenshots, headless runs).
+class RenderTarget {
+public:
+    // An in-memory image of this size in pixels; nullptr (and a logged error) when SDL fails.
+    static std::unique_ptr<RenderTarget> CreateSoftware(int width, int height);
+    // A resizable window showing a canvas of this size, scaled down to fit the display. nullptr
+    // and the reason in `error` when no display is available (no video driver, or only SDL's
+    // off-screen and dummy drivers while SDL_VIDEODRIVER does not ask for them).
+    static std::unique_ptr<RenderTarget> CreateWindow(std::string_view title, int canvasWidth,
+                                                      int canvasHeight, std::string* error);
+
+    ~RenderTarget();
+    RenderTarget(const RenderTarget&) = delete;
+    RenderTarget& operator=(const RenderTarget&) = delete;
+
+    // The SDL renderer drawing into this target.
+    SDL_Renderer* Renderer() const { return _renderer; }
+    // The window, or nullptr for an in-memory target.
+    SDL_Window* Window() const { return _window; }
+    // Current width of the drawing area in pixels.
+    int Width() const;
+    // Current height of the drawing area in pixels.
+    int Height() const;
+
+    // Shows the frame drawn (windows); nothing for an in-memory target.
+    void Present();
+    // The colour of one pixel of the frame drawn; transparent black outside the target.
+    Pixel PixelAt(int x, int y) const;
+    // Writes the frame drawn as a PNG file; false (and a logged error) on failure.
+    bool SavePng(const std::filesystem::path& file) const;
+
+private:
+    RenderTarget(SDL_Window* window, SDL_Surface* surface, SDL_Renderer* renderer);
+    SDL_Surface* ReadFrame() const;
+
+    SDL_Window* _window = nullptr;
+    SDL_Surface* _surface = nullptr;  // the image of an in-memory target
+    SDL_Renderer* _renderer = nullptr;
+};
+
+}  // namespace engine

@@ -1,0 +1,119 @@
+#include "engine/render/TextCache.h"
+
+#include "engine/log/Log.h"
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_ttf.h>
+
+namespace engine {
+
+namespace {
+
+// Largest font size drawn; larger requests are clamped to keep textures bounded.
+constexpr int kMaxPixelSize = 512;
+
+int WrappedAlign(LineAlign align) {
+    switch (align) {
+        case LineAlign::Center:
+            return TTF_WRAPPED_ALIGN_CENTER;
+        case LineAlign::Right:
+            return TTF_WRAPPED_ALIGN_RIGHT;
+        case LineAlign::Left:
+            break;
+    }
+    return TTF_WRAPPED_ALIGN_LEFT;
+}
+
+}  // namespace
+
+TextCache::TextCache(SDL_Renderer* renderer, FontFile font)
+    : _renderer(renderer), _font(std::move(font)) {
+    _ttfStarted = TTF_Init() == 0;
+    if (!_ttfStarted) {
+        Log::Error(std::string("Cannot start the font engine: ") + TTF_GetError());
+        _fontFailed = true;
+    }
+}
+
+TextCache::~TextCache() {
+    for (auto& [key, entry] : _entries) {
+        SDL_DestroyTexture(entry.texture.texture);
+    }
+    for (auto& [size, font] : _fonts) {
+        TTF_CloseFont(font);
+    }
+    if (_ttfStarted) {
+        TTF_Quit();
+    }
+}
+
+TTF_Font* TextCache::FontOfSize(int pixelSize) {
+    if (auto it = _fonts.find(pixelSize); it != _fonts.end()) {
+        return it->second;
+    }
+    if (_fontFailed) {
+        return nullptr;
+    }
+    TTF_Font* font = TTF_OpenFontIndex(_font.path.string().c_str(), pixelSize, _font.faceIndex);
+    if (!font) {
+        Log::Error("Cannot open the font " + _font.path.string() + ": " + TTF_GetError());
+        _fontFailed = true;
+        return nullptr;
+    }
+    _fonts.emplace(pixelSize, font);
+    return font;
+}
+
+TextTexture TextCache::Draw(const TextKey& key) {
+    TTF_Font* font = FontOfSize(std::min(key.pixelSize, kMaxPixelSize));
+    if (!font) {
+        return {};
+    }
+    TTF_SetFontWrappedAlign(font, WrappedAlign(key.align));
+    const SDL_Color white{255, 255, 255, 255};
+    SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(
+        font, key.text.c_str(), white, static_cast<Uint32>(std::max(0, key.wrapWidth)));
+    if (!surface) {
+        Log::Warning("Cannot draw the text \"" + key.text + "\": " + TTF_GetError());
+        return {};
+    }
+    TextTexture result;
+    result.texture = SDL_CreateTextureFromSurface(_renderer, surface);
+    result.width = surface->w;
+    result.height = surface->h;
+    SDL_FreeSurface(surface);
+    if (result.texture) {
+        SDL_SetTextureBlendMode(result.texture, SDL_BLENDMODE_BLEND);
+    }
+    return result;
+}
+
+const TextTexture* TextCache::Get(const TextKey& key) {
+    if (key.text.empty() || key.pixelSize < 1) {
+        return nullptr;
+    }
+    if (auto it = _entries.find(key); it != _entries.end()) {
+        ++_hits;
+        it->second.lastUsedFrame = _frame;
+        return it->second.texture.texture ? &it->second.texture : nullptr;
+    }
+    ++_misses;
+    Entry& entry = _entries[key];
+    entry.texture = Draw(key);
+    entry.lastUsedFrame = _frame;
+    return entry.texture.texture ? &entry.texture : nullptr;
+}
+
+void TextCache::EndFrame() {
+    ++_frame;
+    for (auto it = _entries.begin(); it != _entries.end();) {
+        if (_frame - it->second.lastUsedFrame > kKeepFrames) {
+            SDL_DestroyTexture(it->second.texture.texture);
+            it = _entries.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+}  // namespace engine

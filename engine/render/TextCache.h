@@ -1,0 +1,83 @@
+#pragma once
+
+#include "engine/render/FontLocator.h"
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <string_view>
+#include <tuple>
+#include <unordered_map>
+
+struct SDL_Renderer;
+struct SDL_Texture;
+typedef struct _TTF_Font TTF_Font;
+
+namespace engine {
+
+// How the lines of a wrapped text line up with each other.
+enum class LineAlign { Left, Center, Right };
+
+// A text drawn once into a white texture (colour and alpha are applied when it is drawn).
+struct TextTexture {
+    SDL_Texture* texture = nullptr;  // white glyphs on transparent pixels
+    int width = 0;                   // texture width in pixels
+    int height = 0;                  // texture height in pixels
+};
+
+// What a text texture is made of; equal keys share one texture.
+struct TextKey {
+    std::string text;                   // UTF-8
+    int pixelSize = 0;                  // font size in pixels
+    int wrapWidth = 0;                  // line width in pixels; 0 breaks at line breaks only
+    LineAlign align = LineAlign::Left;  // alignment of wrapped lines
+
+    auto operator<=>(const TextKey&) const = default;
+};
+
+// Draws UTF-8 texts (CJK included) with one font into textures and keeps them for reuse. Texts
+// not asked for during the last frames are dropped, so changing counters do not pile up.
+class TextCache {
+public:
+    // Frames an unused text is kept.
+    static constexpr int kKeepFrames = 120;
+
+    // Uses this font; textures are made for this renderer.
+    TextCache(SDL_Renderer* renderer, FontFile font);
+    ~TextCache();
+    TextCache(const TextCache&) = delete;
+    TextCache& operator=(const TextCache&) = delete;
+
+    // The texture of a text; nullptr for an empty text, a size below 1, or when the font fails
+    // (logged once).
+    const TextTexture* Get(const TextKey& key);
+    // Ends a frame: drops texts not asked for during the last kKeepFrames frames.
+    void EndFrame();
+
+    // Number of textures held.
+    int Size() const { return static_cast<int>(_entries.size()); }
+    // Times Get found a texture made earlier.
+    std::int64_t Hits() const { return _hits; }
+    // Times Get had to draw a text.
+    std::int64_t Misses() const { return _misses; }
+
+private:
+    struct Entry {
+        TextTexture texture;
+        std::int64_t lastUsedFrame = 0;
+    };
+    TTF_Font* FontOfSize(int pixelSize);
+    TextTexture Draw(const TextKey& key);
+
+    SDL_Renderer* _renderer = nullptr;
+    FontFile _font;
+    bool _ttfStarted = false;
+    bool _fontFailed = false;
+    std::unordered_map<int, TTF_Font*> _fonts;
+    std::map<TextKey, Entry> _entries;
+    std::int64_t _frame = 0;
+    std::int64_t _hits = 0;
+    std::int64_t _misses = 0;
+};
+
+}  // namespace engine
