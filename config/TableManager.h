@@ -1,0 +1,90 @@
+#pragma once
+
+#include "config/TableClass.h"
+#include "config/TableRegistry.h"
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace zeph {
+
+// The process-wide registry of loaded tables, keyed by table type name ("HeroTbl"). Tables come
+// from the built-in texts, replaced by the downloaded copies stored in the preference store.
+class TableManager {
+public:
+    // Loaded tables by table type name.
+    using TableMap = std::map<std::string, std::unique_ptr<TableBase>, std::less<>>;
+
+    // (Re)loads every table of the normal or the audit-mode set with the game's table types.
+    // Tables loaded before are freed: pointers taken from them must not be used afterwards.
+    static void Init(bool inAudit);
+    // The same with another set of table types (tests).
+    static void Init(bool inAudit, const TableRegistry& registry);
+    // Replaces one table by a downloaded text; on failure the previous table stays. Replaced
+    // tables are kept alive, so pointers handed out before stay valid.
+    static void RefreshTbl(std::string_view tblName, std::string_view tblValue);
+
+    // The loaded table of this type, or nullptr (logged).
+    template <class TTable>
+    static const TTable* GetTable() {
+        const auto* table = dynamic_cast<const TTable*>(Find(TTable::kTypeName));
+        if (!table) {
+            LogMissingTable(TTable::kTypeName);
+        }
+        return table;
+    }
+
+    // The record with this integer id by the table's own lookup, or nullptr (logged).
+    template <class TTable>
+    static const typename TTable::Record* GetConfig(int id) {
+        return GetConfigById<TTable>(id, std::to_string(id));
+    }
+
+    // The record with this text id by the table's own lookup, or nullptr (logged).
+    template <class TTable>
+    static const typename TTable::Record* GetConfig(const std::string& id) {
+        return GetConfigById<TTable>(id, id);
+    }
+
+    // The first record for which the condition holds, or nullptr (logged).
+    template <class TTable>
+    static const typename TTable::Record* GetConfig(
+        const std::function<bool(const typename TTable::Record&)>& condition) {
+        const TableClass<typename TTable::Record>* table = GetTable<TTable>();
+        if (!table) {
+            return nullptr;
+        }
+        const auto* record = table->GetConfig(condition);
+        if (!record) {
+            LogNoMatch(TTable::kRecordName);
+        }
+        return record;
+    }
+
+    // Every loaded table by table type name.
+    static const TableMap& AllDics();
+
+private:
+    template <class TTable, class TId>
+    static const typename TTable::Record* GetConfigById(const TId& id, const std::string& idText) {
+        const TableClass<typename TTable::Record>* table = GetTable<TTable>();
+        if (!table) {
+            return nullptr;
+        }
+        const auto* record = table->GetConfig(id);
+        if (!record) {
+            LogNoRecord(idText, TTable::kRecordName);
+        }
+        return record;
+    }
+
+    static const TableBase* Find(std::string_view typeName);
+    static void LogMissingTable(std::string_view typeName);
+    static void LogNoRecord(const std::string& id, std::string_view recordName);
+    static void LogNoMatch(std::string_view recordName);
+};
+
+}  // namespace zeph
