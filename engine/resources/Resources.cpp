@@ -81,7 +81,11 @@ std::optional<std::string> ReadFile(const std::filesystem::path& file) {
 }  // namespace
 
 void Resources::SetRoot(const std::filesystem::path& root) {
-    ChosenRoot() = root;
+    if (root.empty()) {
+        ChosenRoot().reset();
+    } else {
+        ChosenRoot() = root;
+    }
 }
 
 std::filesystem::path Resources::Root() {

@@ -19,7 +19,7 @@ struct TextResource {
 // it with '/' separators; absolute paths and ".." segments are refused.
 class Resources {
 public:
-    // Uses this folder as the assets root.
+    // Uses this folder as the assets root; an empty path returns to the default root.
     static void SetRoot(const std::filesystem::path& root);
     // The assets root: the one set, else $ZEPH_ASSETS, else "assets" beside the executable.
     static std::filesystem::path Root();

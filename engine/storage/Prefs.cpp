@@ -13,7 +13,7 @@ namespace engine {
 namespace {
 
 // How long a write waits for another connection's lock before it fails.
-constexpr int kBusyTimeoutMs = 2000;
+constexpr int kBusyTimeoutMs = 1000;
 
 constexpr const char* kTextKind = "text";
 constexpr const char* kIntKind = "int";
