@@ -1,0 +1,1 @@
+"""Table and text data of the game, built from readable formulas and lists."""

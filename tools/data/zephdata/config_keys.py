@@ -1,0 +1,62 @@
+"""The key-value tuning table: every key the game reads, its value and what it tunes."""
+
+from .schema import record
+
+# (key, value, comment). Money amounts are coins (10 000 coins make one yuan).
+KEYS = [
+    ("ADCD", "3", "秒：激励视频冷却"),
+    ("AdFeedAdDelaySeconds", "2.5", "秒：领钱窗口信息流广告延迟"),
+    ("AdGetMoneyLimit", "500", "领钱窗口上限"),
+    ("bossMoneyMin", "300", "金币：Boss红包下限"),
+    ("bossMoneyMax", "800", "金币：Boss红包上限"),
+    ("BossNextTime", "8", "秒：Boss关宽限时间"),
+    ("CreateEnergyTime", "30", "秒：恢复一点体力"),
+    ("enemyDelaySeconds", "1", "秒：同一波敌人出场间隔"),
+    ("EnemyNextTime", "3", "秒：普通关宽限时间"),
+    ("EnergyDailyCount", "50", "每日免费体力次数"),
+    ("EnergyDailyFLAchieveBtnCD", "30", "秒：每日体力福利按钮冷却"),
+    ("EnergyFSADPro", "0.3", "每日体力福利插屏概率(0-1)"),
+    ("FeedAdDelaySeconds", "2.5", "秒：信息流广告延迟"),
+    ("FlyRedPocketCD", "60", "秒：飘红包间隔"),
+    ("FlyRedPocketDailyCount", "10", "每日飘红包次数"),
+    ("FlyRedPocketMoneyMin", "100", "金币：飘红包下限"),
+    ("FlyRedPocketMoneyMax", "200", "金币：飘红包上限"),
+    ("FreeEnergy", "800", "万分比：合成后免费体力概率"),
+    ("gameLevelUpMoneyMin", "200", "金币：过关红包下限"),
+    ("gameLevelUpMoneyMax", "600", "金币：过关红包上限"),
+    ("GuideMaxLevel", "5", "英雄等级不超过此值时显示引导提示"),
+    ("GuideStopSeconds", "8", "秒：无操作多久后提示"),
+    ("LevelRewardCoe", "2", "击杀奖励系数"),
+    ("LevelRewardMax", "200", "金币：击杀奖励上限"),
+    ("LevelUpExp_1", "2", "经验：购买"),
+    ("LevelUpExp_2", "5", "经验：合成"),
+    ("LevelUpExp_3", "10", "经验：过关"),
+    ("LevelUpExp_4", "8", "经验：看视频"),
+    ("LevelUpExp_5", "3", "经验：签到"),
+    ("LevelUpExp_6", "3", "经验：任务"),
+    ("LevelUpExp_7", "20", "经验：击败Boss"),
+    ("MaxEnergy", "100", "体力恢复上限"),
+    ("MaxLevelEnergy", "30", "体力：满级合成奖励"),
+    ("MaxLv", "72", "图鉴显示的最高等级"),
+    ("maxScale", "1.1", "敌人最大缩放"),
+    ("minScale", "0.9", "敌人最小缩放"),
+    ("MergeEnergy", "5", "体力：合成体力奖励"),
+    ("NewPlayerEnergy", "40", "新玩家体力"),
+    ("PackageMoneyTimeMin", "60", "秒：钱袋计时下限"),
+    ("PackageMoneyTimeMax", "180", "秒：钱袋计时上限"),
+    ("RecommendationLimitLevel", "3", "英雄等级达到后显示推荐"),
+    ("RedBagMoreMin", "100", "金币：红包格(少量红包时)下限"),
+    ("RedBagMoreMax", "300", "金币：红包格(少量红包时)上限"),
+    ("RedBagLessMin", "30", "金币：红包格(红包多时)下限"),
+    ("RedBagLessMax", "100", "金币：红包格(红包多时)上限"),
+    ("RewardEnergLevel", "6", "英雄等级超过后新最高等级奖励体力"),
+    ("RewardViewInteractionAdDelaySeconds", "1", "秒：奖励窗口插屏延迟"),
+    ("RewardViewInteractionAdPro", "0.2", "奖励窗口插屏概率(0-1)"),
+    ("RouletteAdCountList", "4,7,10", "每轮需看视频的抽奖次数"),
+    ("RouletteCount", "5", "每轮抽奖次数(每日三轮)"),
+    ("TotalEnemy", "30", "场上敌人上限，超过即失败"),
+]
+
+
+def table():
+    return [record("Config", key=key, value=value, desc=desc) for key, value, desc in KEYS]
