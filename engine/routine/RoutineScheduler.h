@@ -1,0 +1,76 @@
+#pragma once
+
+#include "engine/routine/Routine.h"
+#include "engine/routine/RoutineHandle.h"
+#include "engine/scene/Handle.h"
+
+#include <coroutine>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+class Component;
+
+// Runs the routines of every component: resumes them when their wait is over (timed phase after
+// Update, or at the end of the frame), and frees them when they finish, are stopped, or their
+// owner is deactivated or destroyed. A routine stopped while it runs is freed when it next
+// suspends, never under its own feet.
+class RoutineScheduler {
+public:
+    RoutineScheduler() = default;
+    ~RoutineScheduler();
+    RoutineScheduler(const RoutineScheduler&) = delete;
+    RoutineScheduler& operator=(const RoutineScheduler&) = delete;
+
+    // Takes a routine owned by `owner` and runs it up to its first wait. `invoke` marks
+    // Invoke / InvokeRepeating routines (CancelInvoke stops those only).
+    RoutineHandle Start(Component& owner, Routine routine, std::string name, bool invoke);
+    // Stops one routine.
+    void Stop(RoutineHandle handle);
+    // Stops the routines of `owner` started under `name`.
+    void StopNamed(const Component& owner, std::string_view name);
+    // Stops every routine of `owner`.
+    void StopAll(const Component& owner);
+    // Stops the invoke routines of `owner`.
+    void StopInvokes(const Component& owner);
+    // True while the routine runs (started, not finished, not stopped).
+    bool IsRunning(RoutineHandle handle) const;
+    // True while `owner` has an invoke routine pending.
+    bool HasInvokes(const Component& owner) const;
+    // Number of routines running.
+    int Count() const;
+
+    // Resumes routines whose time, next-frame or condition wait is over (frame's timed phase).
+    void ResumeTimed();
+    // Resumes routines waiting for the end of the frame.
+    void ResumeEndOfFrame();
+    // Frees every routine at once (game shutdown).
+    void Clear();
+
+private:
+    struct Entry {
+        std::uint64_t id = 0;
+        Handle<Component> owner;
+        const Component* ownerAddress = nullptr;
+        std::string name;
+        bool invoke = false;
+        std::coroutine_handle<RoutinePromise> frame;
+        bool running = false;
+        bool stopped = false;
+    };
+    void Resume(Entry& entry);
+    void Finish(Entry& entry);
+    void Compact();
+    template <class Pred>
+    void StopWhere(Pred pred);
+
+    std::vector<std::unique_ptr<Entry>> _entries;
+    std::uint64_t _nextId = 0;
+    int _resumeDepth = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,37 @@
+#include "engine/scene/Affine2.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace engine {
+
+Affine2 Affine2::Rotation(float degrees) {
+    const double radians = degrees * std::numbers::pi / 180.0;
+    const auto cs = static_cast<float>(std::cos(radians));
+    const auto sn = static_cast<float>(std::sin(radians));
+    return {cs, sn, -sn, cs, 0, 0};
+}
+
+Affine2 Affine2::operator*(const Affine2& r) const {
+    return {a * r.a + c * r.b, b * r.a + d * r.b,        a * r.c + c * r.d,
+            b * r.c + d * r.d, a * r.tx + c * r.ty + tx, b * r.tx + d * r.ty + ty};
+}
+
+bool Affine2::Invertible() const {
+    const float det = a * d - b * c;
+    return std::isfinite(det) && std::fabs(det) > 1e-12f;
+}
+
+Affine2 Affine2::Inverse() const {
+    if (!Invertible()) {
+        return {};
+    }
+    const float det = a * d - b * c;
+    const float ia = d / det;
+    const float ib = -b / det;
+    const float ic = -c / det;
+    const float id = a / det;
+    return {ia, ib, ic, id, -(ia * tx + ic * ty), -(ib * tx + id * ty)};
+}
+
+}  // namespace engine

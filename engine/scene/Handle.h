@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/scene/SceneObject.h"
+
+#include <memory>
+
+namespace engine {
+
+// A weak reference to a scene object or component: Get() gives nullptr once the target has been
+// freed, so routines, callbacks and events that outlive their target never touch freed memory.
+template <class T>
+class Handle {
+public:
+    // An empty handle.
+    Handle() = default;
+    // A handle watching `target` (empty for nullptr).
+    Handle(T* target) {  // NOLINT: implicit on purpose, handles stand in for pointers
+        if (target) {
+            _cell = static_cast<const SceneObject*>(target)->LifeCell();
+        }
+    }
+
+    // The target, or nullptr when empty or freed.
+    T* Get() const {
+        if (!_cell || !*_cell) {
+            return nullptr;
+        }
+        return static_cast<T*>(*_cell);
+    }
+    // Same as Get().
+    T* operator->() const { return Get(); }
+    // True while the target lives.
+    explicit operator bool() const { return Get() != nullptr; }
+    // True when both watch the same target (or both are empty).
+    friend bool operator==(const Handle& a, const Handle& b) { return a._cell == b._cell; }
+
+private:
+    std::shared_ptr<SceneObject*> _cell;
+};
+
+}  // namespace engine

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "engine/scene/Handle.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+class Component;
+class Game;
+class GameObject;
+class Scene;
+
+// The loaded scene and the kept objects (DontDestroyOnLoad), scene changes and the end-of-frame
+// destruction of objects and components.
+class SceneManager {
+public:
+    // Folder of the layout files scenes are built from ("layouts/<name>.json").
+    static constexpr std::string_view kLayoutFolder = "layouts";
+
+    // Starts with an empty scene named "untitled".
+    explicit SceneManager(Game& game);
+    ~SceneManager();
+    SceneManager(const SceneManager&) = delete;
+    SceneManager& operator=(const SceneManager&) = delete;
+
+    // The loaded scene.
+    Scene& Active() const { return *_active; }
+    // The scene holding the objects kept across loads.
+    Scene& Kept() const { return *_kept; }
+
+    // Asks for the scene built from layouts/<name>.json; it replaces the loaded one in the scene
+    // change phase of the current frame (of the next frame when called outside a frame).
+    void LoadScene(std::string name);
+    // Builds and switches to the scene now; false (and logged errors, the loaded scene kept) when
+    // the layout is missing or has errors. For start-up and tests, outside the frame's updates.
+    bool LoadSceneNow(std::string_view name);
+    // Replaces the loaded scene with an empty one of this name, now.
+    Scene& NewScene(std::string name);
+    // Name of the scene asked for by LoadScene and not yet loaded ("" when none).
+    const std::string& PendingLoad() const { return _pending; }
+
+    // The object at a path from the roots, in the loaded scene then the kept objects; a path
+    // without '/' also matches the first active object of that name anywhere.
+    GameObject* Find(std::string_view path) const;
+    // Every active object carrying this tag.
+    std::vector<GameObject*> FindWithTag(std::string_view tag) const;
+    // The roots to draw and raycast, in drawing order: the loaded scene's, then the kept ones.
+    std::vector<const GameObject*> DrawOrder() const;
+
+    // Queues an object for destruction at the end of the frame.
+    void QueueDestroy(GameObject& object);
+    // Queues a component for removal at the end of the frame.
+    void QueueDestroy(Component& component);
+    // Destroys what was queued (OnDisable, OnDestroy, then freed). Called by Game each frame.
+    void FlushDestroyed();
+    // Loads the scene asked for by LoadScene, if any. Called by Game each frame.
+    void ApplyPendingLoad();
+    // Moves a root object to the kept objects.
+    void Keep(GameObject& root);
+
+private:
+    void SwitchTo(std::unique_ptr<Scene> next);
+    Game& _game;
+    std::unique_ptr<Scene> _active;
+    std::unique_ptr<Scene> _kept;
+    std::string _pending;
+    std::vector<Handle<GameObject>> _doomedObjects;
+    std::vector<Handle<Component>> _doomedComponents;
+};
+
+}  // namespace engine

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/json/Json.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+// A colour with alpha, each channel from 0 to 1.
+struct Color {
+    float r = 1;  // red
+    float g = 1;  // green
+    float b = 1;  // blue
+    float a = 1;  // alpha (opacity)
+
+    // A colour from 8-bit channels.
+    static Color FromBytes(std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a = 255);
+    // Parses "#RRGGBB" or "#RRGGBBAA"; false when the text is neither.
+    static bool Parse(std::string_view text, Color& out);
+    // The colour as "#RRGGBBAA".
+    std::string ToHex() const;
+    // A channel as an 8-bit value (clamped, rounded).
+    static std::uint8_t ToByte(float channel);
+    friend bool operator==(const Color&, const Color&) = default;
+};
+
+// Reads a colour from "#RRGGBB" or "#RRGGBBAA"; anything else throws a JSON error.
+void from_json(const Json& j, Color& c);
+// Writes a colour as "#RRGGBBAA".
+void to_json(Json& j, const Color& c);
+
+}  // namespace engine
