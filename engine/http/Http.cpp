@@ -1,0 +1,290 @@
+#include "engine/http/Http.h"
+
+#include <curl/curl.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <string_view>
+
+namespace engine {
+
+namespace {
+
+constexpr double kDefaultTimeoutSeconds = 30;
+// Longest time-out accepted: one day.
+constexpr double kMaxTimeoutSeconds = 86'400;
+constexpr long kMaxRedirects = 5;
+// The only protocols spoken, for the first request and for redirects alike.
+constexpr const char* kProtocols = "http,https";
+
+// Releases an easy handle.
+struct CleanupEasy {
+    void operator()(CURL* easy) const { curl_easy_cleanup(easy); }
+};
+
+// Releases a header list.
+struct FreeHeaders {
+    void operator()(curl_slist* list) const { curl_slist_free_all(list); }
+};
+
+// Releases a multi handle.
+struct CleanupMulti {
+    void operator()(CURLM* multi) const { curl_multi_cleanup(multi); }
+};
+
+// Initialises libcurl once per process; false when it cannot start.
+bool CurlReady() {
+    static const bool ready = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
+    return ready;
+}
+
+// One request from Send until its handler has run.
+struct Transfer {
+    HttpRequestId id = 0;
+    Http::Handler handler;
+    std::unique_ptr<CURL, CleanupEasy> easy;
+    std::unique_ptr<curl_slist, FreeHeaders> headers;
+    std::string body;  // the POST body; libcurl reads it during the transfer
+    HttpResponse response;
+    std::size_t maxBytes = 0;
+    bool tooLarge = false;
+    bool inMulti = false;
+    char errorText[CURL_ERROR_SIZE] = {};
+};
+
+std::string TooLargeText(std::size_t maxBytes) {
+    return "response larger than " + std::to_string(maxBytes) + " bytes";
+}
+
+// Appends received body bytes; stops the transfer when the answer passes the size cap.
+std::size_t ReceiveBody(char* data, std::size_t size, std::size_t count, void* user) {
+    auto* transfer = static_cast<Transfer*>(user);
+    const std::size_t bytes = size * count;
+    std::vector<std::uint8_t>& body = transfer->response.body;
+    if (bytes > transfer->maxBytes - body.size()) {
+        transfer->tooLarge = true;
+        return 0;  // any count other than `bytes` aborts the transfer
+    }
+    body.insert(body.end(), data, data + bytes);
+    return bytes;
+}
+
+// A header line that cannot smuggle extra lines into the request.
+bool IsSafeHeader(std::string_view name, std::string_view value) {
+    const auto breaks = [](std::string_view text) {
+        return text.find_first_of(std::string_view("\r\n\0", 3)) != std::string_view::npos;
+    };
+    return !name.empty() && name.find(':') == std::string_view::npos && !breaks(name) &&
+           !breaks(value);
+}
+
+// The request's time-out in milliseconds.
+long TimeoutMilliseconds(double seconds) {
+    const double chosen =
+        seconds > 0 ? std::min(seconds, kMaxTimeoutSeconds) : kDefaultTimeoutSeconds;
+    return std::max(1L, std::lround(chosen * 1000));
+}
+
+// Builds the header list in the given order; an empty value is sent as an empty header.
+std::string BuildHeaders(Transfer& transfer, const HttpRequest& request) {
+    const auto append = [&](const std::string& line) {
+        // The list keeps its first node as head; only an empty list changes owner.
+        curl_slist* head = curl_slist_append(transfer.headers.get(), line.c_str());
+        if (head != nullptr && !transfer.headers) {
+            transfer.headers.reset(head);
+        }
+        return head != nullptr;
+    };
+    for (const auto& [name, value] : request.headers) {
+        if (!IsSafeHeader(name, value)) {
+            return "invalid request header";
+        }
+        if (!append(value.empty() ? name + ";" : name + ": " + value)) {
+            return "out of memory";
+        }
+    }
+    // No "100-continue" round trip before a large body.
+    return append("Expect:") ? "" : "out of memory";
+}
+
+// Sets every option of the transfer; the reason when it cannot start.
+std::string Configure(Transfer& transfer, const HttpRequest& request) {
+    if (!CurlReady()) {
+        return "the HTTP library could not start";
+    }
+    transfer.easy.reset(curl_easy_init());
+    if (!transfer.easy) {
+        return "cannot create a transfer";
+    }
+    if (request.url.find('\0') != std::string::npos) {
+        return "invalid address";
+    }
+    if (std::string problem = BuildHeaders(transfer, request); !problem.empty()) {
+        return problem;
+    }
+    CURL* easy = transfer.easy.get();
+    bool ok = true;
+    const auto set = [&](CURLcode result) { ok = ok && result == CURLE_OK; };
+    set(curl_easy_setopt(easy, CURLOPT_URL, request.url.c_str()));
+    set(curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, kProtocols));
+    set(curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, kProtocols));
+    set(curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L));
+    set(curl_easy_setopt(easy, CURLOPT_MAXREDIRS, kMaxRedirects));
+    // Peer certificates and host names are always verified.
+    set(curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L));
+    set(curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L));
+    set(curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L));
+    set(curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, TimeoutMilliseconds(request.timeoutSeconds)));
+    set(curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE,
+                         static_cast<curl_off_t>(transfer.maxBytes)));
+    set(curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &ReceiveBody));
+    set(curl_easy_setopt(easy, CURLOPT_WRITEDATA, &transfer));
+    set(curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer.errorText));
+    set(curl_easy_setopt(easy, CURLOPT_PRIVATE, &transfer));
+    set(curl_easy_setopt(easy, CURLOPT_HTTPHEADER, transfer.headers.get()));
+    if (request.method == HttpMethod::Post) {
+        set(curl_easy_setopt(easy, CURLOPT_POST, 1L));
+        set(curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE,
+                             static_cast<curl_off_t>(transfer.body.size())));
+        set(curl_easy_setopt(easy, CURLOPT_POSTFIELDS, transfer.body.c_str()));
+    }
+    return ok ? "" : "cannot configure the transfer";
+}
+
+// The failure text of a finished transfer; empty when the answer arrived.
+std::string FailureText(const Transfer& transfer, CURLcode result) {
+    if (result == CURLE_OK) {
+        return "";
+    }
+    if (transfer.tooLarge || result == CURLE_FILESIZE_EXCEEDED) {
+        return TooLargeText(transfer.maxBytes);
+    }
+    return transfer.errorText[0] != '\0' ? transfer.errorText : curl_easy_strerror(result);
+}
+
+}  // namespace
+
+struct Http::Impl {
+    std::size_t maxBytes = 0;
+    std::unique_ptr<CURLM, CleanupMulti> multi;
+    std::map<HttpRequestId, std::unique_ptr<Transfer>> transfers;
+    std::vector<HttpRequestId> finished;  // ids whose handler runs at the next Poll, in order
+    HttpRequestId nextId = 1;
+
+    ~Impl() {
+        for (auto& [id, transfer] : transfers) {
+            Detach(*transfer);
+        }
+    }
+
+    // Takes the transfer out of the multi handle.
+    void Detach(Transfer& transfer) {
+        if (transfer.inMulti) {
+            curl_multi_remove_handle(multi.get(), transfer.easy.get());
+            transfer.inMulti = false;
+        }
+    }
+
+    // Records the outcome of a transfer libcurl reports done.
+    void Complete(CURL* easy, CURLcode result) {
+        char* user = nullptr;
+        curl_easy_getinfo(easy, CURLINFO_PRIVATE, &user);
+        auto* transfer = reinterpret_cast<Transfer*>(user);
+        if (transfer == nullptr) {
+            return;
+        }
+        long status = 0;
+        curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
+        transfer->response.status = status;
+        transfer->response.error = FailureText(*transfer, result);
+        if (!transfer->response.error.empty()) {
+            transfer->response.body.clear();
+        }
+        Detach(*transfer);
+        finished.push_back(transfer->id);
+    }
+};
+
+Http::Http(std::size_t maxResponseBytes) : _impl(std::make_unique<Impl>()) {
+    _impl->maxBytes = maxResponseBytes;
+    if (CurlReady()) {
+        _impl->multi.reset(curl_multi_init());
+    }
+}
+
+Http::~Http() = default;
+
+Http& Http::Shared() {
+    static Http http;
+    return http;
+}
+
+HttpRequestId Http::Send(HttpRequest request, Handler onDone) {
+    const HttpRequestId id = _impl->nextId++;
+    auto transfer = std::make_unique<Transfer>();
+    transfer->id = id;
+    transfer->handler = std::move(onDone);
+    transfer->maxBytes = _impl->maxBytes;
+    transfer->body = std::move(request.body);
+    std::string problem =
+        _impl->multi ? Configure(*transfer, request) : "the HTTP library could not start";
+    if (problem.empty()) {
+        if (curl_multi_add_handle(_impl->multi.get(), transfer->easy.get()) == CURLM_OK) {
+            transfer->inMulti = true;
+        } else {
+            problem = "cannot start the transfer";
+        }
+    }
+    if (!problem.empty()) {
+        transfer->response.error = std::move(problem);
+        _impl->finished.push_back(id);
+    }
+    _impl->transfers.emplace(id, std::move(transfer));
+    return id;
+}
+
+bool Http::Cancel(HttpRequestId id) {
+    const auto it = _impl->transfers.find(id);
+    if (it == _impl->transfers.end()) {
+        return false;
+    }
+    _impl->Detach(*it->second);
+    _impl->transfers.erase(it);
+    return true;
+}
+
+void Http::Poll() {
+    if (_impl->multi && !_impl->transfers.empty()) {
+        int running = 0;
+        curl_multi_perform(_impl->multi.get(), &running);
+        int left = 0;
+        while (CURLMsg* message = curl_multi_info_read(_impl->multi.get(), &left)) {
+            if (message->msg == CURLMSG_DONE) {
+                // The message is only valid until the handle is removed: copy what is needed.
+                CURL* easy = message->easy_handle;
+                const CURLcode result = message->data.result;
+                _impl->Complete(easy, result);
+            }
+        }
+    }
+    // Handlers may send or cancel requests: those started now finish in a later Poll.
+    const std::vector<HttpRequestId> ready = std::exchange(_impl->finished, {});
+    for (const HttpRequestId id : ready) {
+        const auto it = _impl->transfers.find(id);
+        if (it == _impl->transfers.end()) {
+            continue;  // cancelled by an earlier handler of this Poll
+        }
+        const std::unique_ptr<Transfer> transfer = std::move(it->second);
+        _impl->transfers.erase(it);
+        if (transfer->handler) {
+            transfer->handler(transfer->response);
+        }
+    }
+}
+
+std::size_t Http::PendingCount() const {
+    return _impl->transfers.size();
+}
+
+}  // namespace engine

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace engine {
+
+// The HTTP method of a request.
+enum class HttpMethod { Get, Post };
+
+// One request: where, how, and with which headers and body.
+struct HttpRequest {
+    HttpMethod method = HttpMethod::Get;                       // GET or POST
+    std::string url;                                           // "http://" or "https://" address
+    std::vector<std::pair<std::string, std::string>> headers;  // sent in this order
+    std::string body;                                          // raw bytes of a POST body
+    double timeoutSeconds = 30;                                // whole transfer; <= 0 uses 30
+};
+
+// The outcome of a request.
+struct HttpResponse {
+    long status = 0;                 // HTTP status code of the answer; 0 when none arrived
+    std::vector<std::uint8_t> body;  // the answer's body bytes (possibly partial on failure)
+    std::string error;               // why the transfer failed; empty when an answer arrived
+
+    // True when an answer arrived, whatever its status.
+    bool Arrived() const { return error.empty(); }
+    // The body as text.
+    std::string Text() const { return std::string(body.begin(), body.end()); }
+};
+
+// Identifies a request until its handler has run.
+using HttpRequestId = std::uint64_t;
+
+// Asynchronous HTTP client: requests run in the background and their handlers run on the
+// caller's thread inside Poll(), which the frame loop calls once per frame. Certificates are
+// always verified, only http and https are spoken (redirects included), and an answer larger
+// than the size cap fails instead of filling memory.
+class Http {
+public:
+    // Called once with the outcome of a request.
+    using Handler = std::function<void(const HttpResponse&)>;
+
+    // The default cap on the size of an answer's body.
+    static constexpr std::size_t kDefaultMaxResponseBytes = 16 * 1024 * 1024;
+
+    // A client whose answers may be at most this many bytes.
+    explicit Http(std::size_t maxResponseBytes = kDefaultMaxResponseBytes);
+    // Drops every pending request without calling its handler.
+    ~Http();
+    Http(const Http&) = delete;
+    Http& operator=(const Http&) = delete;
+
+    // The client the game's frame loop polls.
+    static Http& Shared();
+
+    // Starts a request; its handler runs in a later Poll(), never inside Send. A request that
+    // cannot start (bad header text, no transfer available) fails through its handler too.
+    HttpRequestId Send(HttpRequest request, Handler onDone);
+    // Drops a pending request so that its handler never runs; false when it is not pending.
+    bool Cancel(HttpRequestId id);
+    // Advances every transfer and runs the handlers of the finished ones, in completion order.
+    void Poll();
+    // Number of requests whose handler has not run yet.
+    std::size_t PendingCount() const;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> _impl;
+};
+
+}  // namespace engine
