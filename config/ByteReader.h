@@ -41,8 +41,8 @@ public:
     std::unordered_map<std::string, std::string> ReadDictionary();
 
 private:
-    Buffer mBuffer;
-    std::size_t mOffset = 0;
+    Buffer mBuffer;           // the bytes being read, shared with the caller
+    std::size_t mOffset = 0;  // read position (past a leading byte-order mark at first)
 };
 
 }  // namespace zeph

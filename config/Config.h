@@ -41,8 +41,11 @@ public:
     }
 
 private:
+    // The value text of the first record with this key, or nullptr.
     static const std::string* FindValue(std::string_view key);
+    // Logs a key read without default that is not in the table.
     static void LogMissingKey(std::string_view key);
+    // Converts a value text to the type of `value`; throws ConfigFormatError when it does not.
     static void Convert(std::string_view key, const std::string& text, int& value);
     static void Convert(std::string_view key, const std::string& text, std::int64_t& value);
     static void Convert(std::string_view key, const std::string& text, float& value);

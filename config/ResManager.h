@@ -28,6 +28,7 @@ public:
     static std::vector<engine::TextResource> LoadAllJson_Audit();
 
 private:
+    // Every text resource of a folder; logs when there is none.
     static std::vector<engine::TextResource> LoadFolder(std::string_view folder);
 };
 

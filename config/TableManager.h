@@ -68,6 +68,7 @@ public:
     static const TableMap& AllDics();
 
 private:
+    // The record for an id by the table's own lookup; `idText` is the id as written in the log.
     template <class TTable, class TId>
     static const typename TTable::Record* GetConfigById(const TId& id, const std::string& idText) {
         const TableClass<typename TTable::Record>* table = GetTable<TTable>();
@@ -81,9 +82,13 @@ private:
         return record;
     }
 
+    // The loaded table under this type name, or nullptr.
     static const TableBase* Find(std::string_view typeName);
+    // Logs that no table of this type is loaded.
     static void LogMissingTable(std::string_view typeName);
+    // Logs that no record has this id.
     static void LogNoRecord(const std::string& id, std::string_view recordName);
+    // Logs that no record meets the condition.
     static void LogNoMatch(std::string_view recordName);
 };
 

@@ -56,14 +56,16 @@ public:
     std::int64_t TotalWeight() const { return _totalWeight; }
 
 private:
+    // The weight an item counts with (negative weights as 0).
     static std::int64_t WeightOf(const T& item) { return std::max(item.Weight(), 0); }
 
+    // Logs that the weights allow no draw.
     static void LogBadWeights() {
         engine::Log::Error("权重随机配置有问题，请检查:" + TypeName::Of<T>());
     }
 
-    std::vector<T> _items;
-    std::int64_t _totalWeight = 0;
+    std::vector<T> _items;          // own copies of the items, in the given order
+    std::int64_t _totalWeight = 0;  // sum of the weights at construction
 };
 
 }  // namespace zeph

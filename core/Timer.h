@@ -24,9 +24,9 @@ public:
     float TimeLeft() const { return _time; }
 
 private:
-    State _state = State::Init;
-    float _time = 0.0f;
-    std::function<void()> _handler;
+    State _state = State::Init;      // current phase
+    float _time = 0.0f;              // seconds left
+    std::function<void()> _handler;  // called once when the time runs out
 };
 
 }  // namespace zeph

@@ -64,7 +64,7 @@ public:
     static std::string Format(std::string_view pattern, const std::vector<std::string>& args);
 
 private:
-    static inline int s_screenHeight = 1280;
+    static inline int s_screenHeight = 1280;  // screen height in pixels
 };
 
 }  // namespace zeph
