@@ -94,3 +94,24 @@ TEST(JsonTest, TextsThatDoNotFitTheRecordAreErrors) {
         EXPECT_FALSE(error.empty()) << text;
     }
 }
+
+TEST(JsonTest, NumbersOutsideAnIntegerFieldsRangeAreErrors) {
+    const struct {
+        const char* text;
+        bool fits;
+    } cases[] = {
+        {R"({"Level":2147483647})", true},    {R"({"Level":-2147483648})", true},
+        {R"({"Level":2147483648})", false},   {R"({"Level":-2147483649})", false},
+        {R"({"Level":4294967297})", false},   {R"({"Level":1e20})", false},
+        {R"({"Level":-1e20})", false},        {R"({"Level":2147483647.5})", true},
+        {R"({"Level":2147483648.0})", false}, {R"({"Type":5})", true},
+        {R"({"Type":1e30})", false},          {R"({"Type":8589934593})", false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(engine::ParseRecord<Item>(c.text).has_value(), c.fits) << c.text;
+    }
+    EXPECT_EQ(engine::ParseRecord<Item>(R"({"Level":-7.9})")->Level, -7);
+    EXPECT_EQ(engine::ParseRecord<Record>(R"({"Money":-9223372036854775808})")->Money, INT64_MIN);
+    EXPECT_FALSE(engine::ParseRecord<Record>(R"({"Money":9223372036854775808})").has_value());
+    EXPECT_FALSE(engine::ParseRecord<Record>(R"({"Money":9.3e18})").has_value());
+}
