@@ -102,7 +102,10 @@ TEST_F(HttpTest, PostSendsHeadersInOrderAndTheRawBody) {
     request.url = _server.Url("/echo");
     request.headers = {
         {"Content-Type", "application/json;charset=utf-8"}, {"url", "connect"}, {"token", ""}};
-    request.body = std::string("{\"k\":\"\xe6\xb8\xb8\"}\0\x01end", 17);
+    request.body = std::string(
+        "{\"k\":\"\xe6\xb8\xb8\"}\0\x01"
+        "end",
+        16);
     const auto response = Fetch(_http, request);
     ASSERT_TRUE(response.has_value());
     EXPECT_EQ(response->status, 200);
