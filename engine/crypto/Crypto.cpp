@@ -108,10 +108,14 @@ Bytes Crypto::Md5(std::span<const std::uint8_t> data) {
 }
 
 std::string Crypto::Md5Hex(std::string_view text) {
+    return ToHex(Md5(AsBytes(text)));
+}
+
+std::string Crypto::ToHex(std::span<const std::uint8_t> bytes) {
     static constexpr char kHex[] = "0123456789abcdef";
     std::string hex;
-    hex.reserve(32);
-    for (std::uint8_t byte : Md5(AsBytes(text))) {
+    hex.reserve(bytes.size() * 2);
+    for (std::uint8_t byte : bytes) {
         hex += kHex[byte >> 4];
         hex += kHex[byte & 0x0F];
     }

@@ -32,6 +32,8 @@ public:
     static std::optional<Bytes> Base64Decode(std::string_view text);
     // Fills the buffer from the system's cryptographic random source.
     static void SecureRandomBytes(std::span<std::uint8_t> out);
+    // Bytes written as lower-case hexadecimal digits, two per byte.
+    static std::string ToHex(std::span<const std::uint8_t> bytes);
     // The bytes of a text.
     static std::span<const std::uint8_t> AsBytes(std::string_view text);
 };

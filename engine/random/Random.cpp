@@ -54,14 +54,7 @@ std::string Random::NewGuid() {
     // Marked as a random (version 4, RFC 4122 variant) identifier.
     bytes[6] = static_cast<std::uint8_t>((bytes[6] & 0x0F) | 0x40);
     bytes[8] = static_cast<std::uint8_t>((bytes[8] & 0x3F) | 0x80);
-    static constexpr char kHex[] = "0123456789abcdef";
-    std::string text;
-    text.reserve(32);
-    for (std::uint8_t byte : bytes) {
-        text += kHex[byte >> 4];
-        text += kHex[byte & 0x0F];
-    }
-    return text;
+    return Crypto::ToHex(bytes);
 }
 
 }  // namespace engine

@@ -18,16 +18,6 @@ Bytes FromHex(std::string_view hex) {
     return bytes;
 }
 
-std::string ToHex(const Bytes& bytes) {
-    static constexpr char kHex[] = "0123456789abcdef";
-    std::string hex;
-    for (std::uint8_t byte : bytes) {
-        hex += kHex[byte >> 4];
-        hex += kHex[byte & 0x0F];
-    }
-    return hex;
-}
-
 struct AesVector {
     const char* source;
     const char* key;
@@ -71,7 +61,7 @@ TEST(CryptoTest, AesEcbMatchesTheStandardVectorsAndAddsOnePaddingBlock) {
         ASSERT_TRUE(cipher.has_value());
         // A whole-block input gains a full block of padding (16 bytes of 0x10).
         ASSERT_EQ(cipher->size(), plain.size() + 16);
-        EXPECT_EQ(ToHex(Bytes(cipher->begin(), cipher->end() - 16)), v.cipher);
+        EXPECT_EQ(Bytes(cipher->begin(), cipher->end() - 16), FromHex(v.cipher));
         EXPECT_EQ(Crypto::AesEcbDecrypt(key, *cipher), plain);
         const auto padding = Crypto::AesEcbDecrypt(
             key, std::span<const std::uint8_t>(*cipher).subspan(cipher->size() - 16));
@@ -128,7 +118,7 @@ TEST(CryptoTest, Md5MatchesRfc1321) {
     };
     for (const auto& c : cases) {
         EXPECT_EQ(Crypto::Md5Hex(c.text), c.digest) << c.text;
-        EXPECT_EQ(ToHex(Crypto::Md5(Crypto::AsBytes(c.text))), c.digest) << c.text;
+        EXPECT_EQ(Crypto::Md5(Crypto::AsBytes(c.text)), FromHex(c.digest)) << c.text;
     }
 }
 
@@ -148,6 +138,11 @@ TEST(CryptoTest, Base64MatchesRfc4648) {
         EXPECT_EQ(Crypto::Base64Encode(plain), c.encoded) << c.plain;
         EXPECT_EQ(Crypto::Base64Decode(c.encoded), Bytes(plain.begin(), plain.end())) << c.plain;
     }
+}
+
+TEST(CryptoTest, HexWritesTwoLowerCaseDigitsPerByte) {
+    EXPECT_EQ(Crypto::ToHex(Bytes{}), "");
+    EXPECT_EQ(Crypto::ToHex(Bytes{0x00, 0x0f, 0xa0, 0xff}), "000fa0ff");
 }
 
 TEST(CryptoTest, Base64RoundTripsEveryByteValue) {
