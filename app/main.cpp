@@ -1,7 +1,6 @@
-// Placeholder entry point until the scene runtime lands: prints the version.
-#include <cstdio>
+// Entry point of the zeph executable.
+#include "App.h"
 
-int main() {
-    std::puts("zeph 0.1.0");
-    return 0;
+int main(int argc, char** argv) {
+    return zeph::App::Main(argc, argv);
 }

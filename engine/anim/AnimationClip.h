@@ -38,10 +38,10 @@ public:
     float LocalTime(float elapsed, bool loop) const;
 
 private:
-    std::string _name;
-    float _duration = 0;
-    bool _loop = false;
-    std::vector<TweenTrack> _tracks;
+    std::string _name;                // the clip's name
+    float _duration = 0;              // seconds, positive
+    bool _loop = false;               // repeats
+    std::vector<TweenTrack> _tracks;  // animated properties
 };
 
 }  // namespace engine

@@ -35,8 +35,8 @@ public:
     const std::vector<AnimationClip>& States() const { return _states; }
 
 private:
-    std::vector<AnimationClip> _states;
-    std::size_t _defaultIndex = 0;
+    std::vector<AnimationClip> _states;  // at least one, names unique
+    std::size_t _defaultIndex = 0;       // index of the default state
 };
 
 }  // namespace engine

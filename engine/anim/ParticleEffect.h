@@ -56,15 +56,18 @@ public:
     float SizeOf(const Particle& particle) const;
 
 protected:
+    // Starts playing when playOnAwake is set.
     void OnEnable() override;
+    // Moves and ages the particles, then emits what the rate owes.
     void Update(float deltaTime) override;
 
 private:
+    // Sends out up to `count` new particles (fewer when maxParticles is reached).
     void Emit(int count);
-    std::vector<Particle> _particles;
-    bool _emitting = false;
-    float _emitTime = 0;   // seconds since Play
-    float _emitCarry = 0;  // fraction of a particle owed by the rate
+    std::vector<Particle> _particles;  // live particles, oldest first
+    bool _emitting = false;            // between Play and Stop (or the end of the duration)
+    float _emitTime = 0;               // seconds since Play
+    float _emitCarry = 0;              // fraction of a particle owed by the rate
 };
 
 }  // namespace engine

@@ -56,11 +56,12 @@ public:
     Affine2 BoneMatrix(int bone) const;
 
 private:
+    // Poses the bones from every track at its current time.
     void Apply();
 
-    std::shared_ptr<const SkeletonData> _data;
-    std::vector<BonePose> _pose;
-    std::vector<SkeletonTrack> _tracks;
+    std::shared_ptr<const SkeletonData> _data;  // the bones and animations
+    std::vector<BonePose> _pose;                // by bone index
+    std::vector<SkeletonTrack> _tracks;         // by track number
 };
 
 }  // namespace engine

@@ -40,11 +40,13 @@ public:
     bool SetAnimation(int track, std::string_view name, bool loopIt);
 
 protected:
+    // Loads skeletonDataPath when set.
     void Awake() override;
+    // Advances the tracks.
     void Update(float deltaTime) override;
 
 private:
-    std::optional<Skeleton> _skeleton;
+    std::optional<Skeleton> _skeleton;  // empty until an asset is loaded
 };
 
 }  // namespace engine

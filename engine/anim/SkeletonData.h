@@ -69,9 +69,9 @@ public:
     const AnimationClip* FindAnimation(std::string_view name) const;
 
 private:
-    std::string _name;
-    std::vector<BoneData> _bones;
-    std::vector<AnimationClip> _animations;
+    std::string _name;                       // the asset's name
+    std::vector<BoneData> _bones;            // at least one, parents first
+    std::vector<AnimationClip> _animations;  // names unique, tracks on existing bones
 };
 
 }  // namespace engine

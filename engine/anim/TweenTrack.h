@@ -56,10 +56,10 @@ public:
     float EndTime() const { return _keys.back().time; }
 
 private:
-    std::string _target;
-    TweenProperty _property = TweenProperty::X;
-    TweenEase _ease = TweenEase::Linear;
-    std::vector<TweenKey> _keys;
+    std::string _target;                         // child path or bone name
+    TweenProperty _property = TweenProperty::X;  // what is animated
+    TweenEase _ease = TweenEase::Linear;         // shape between keys
+    std::vector<TweenKey> _keys;                 // at least one, times ascending
 };
 
 }  // namespace engine

@@ -39,11 +39,11 @@ public:
     bool IsPlaying() const;
 
 private:
-    int _channel = -1;
-    std::shared_ptr<AudioClip> _clip;
-    float _volume = 1.0f;
-    bool _loop = false;
-    bool _silentLooping = false;
+    int _channel = -1;                 // the mixer channel number
+    std::shared_ptr<AudioClip> _clip;  // what Play plays
+    float _volume = 1.0f;              // 0 to 1
+    bool _loop = false;                // Play repeats the clip
+    bool _silentLooping = false;       // a looped clip "plays" without a device
 };
 
 }  // namespace engine

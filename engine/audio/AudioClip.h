@@ -26,9 +26,10 @@ public:
     Mix_Chunk* Chunk() const { return _chunk; }
 
 private:
+    // Takes ownership of the decoded samples (may be nullptr).
     AudioClip(std::string name, Mix_Chunk* chunk);
-    std::string _name;
-    Mix_Chunk* _chunk = nullptr;
+    std::string _name;            // file name without extension
+    Mix_Chunk* _chunk = nullptr;  // decoded samples, nullptr when silent
 };
 
 }  // namespace engine

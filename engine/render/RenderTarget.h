@@ -53,12 +53,14 @@ public:
     bool SavePng(const std::filesystem::path& file) const;
 
 private:
+    // Takes ownership of what the factories made.
     RenderTarget(SDL_Window* window, SDL_Surface* surface, SDL_Renderer* renderer);
+    // A copy of the frame drawn as an RGBA32 surface (the caller frees it); nullptr on failure.
     SDL_Surface* ReadFrame() const;
 
-    SDL_Window* _window = nullptr;
-    SDL_Surface* _surface = nullptr;  // the image of an in-memory target
-    SDL_Renderer* _renderer = nullptr;
+    SDL_Window* _window = nullptr;      // the window, or nullptr for an in-memory target
+    SDL_Surface* _surface = nullptr;    // the image of an in-memory target
+    SDL_Renderer* _renderer = nullptr;  // draws into the window or the image
 };
 
 }  // namespace engine

@@ -52,9 +52,9 @@ public:
     int Count() const { return static_cast<int>(_sprites.size()); }
 
 private:
-    std::vector<SpriteAtlas> _atlases;
-    std::unordered_map<std::string, Sprite> _sprites;
-    mutable std::set<std::string, std::less<>> _reportedMissing;
+    std::vector<SpriteAtlas> _atlases;                            // in load order
+    std::unordered_map<std::string, Sprite> _sprites;             // by name
+    mutable std::set<std::string, std::less<>> _reportedMissing;  // names already logged
 };
 
 }  // namespace engine

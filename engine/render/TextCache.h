@@ -62,22 +62,25 @@ public:
     std::int64_t Misses() const { return _misses; }
 
 private:
+    // One kept texture.
     struct Entry {
-        TextTexture texture;
-        std::int64_t lastUsedFrame = 0;
+        TextTexture texture;             // empty when drawing failed (not retried)
+        std::int64_t lastUsedFrame = 0;  // frame of the last Get
     };
+    // The font opened at a size; nullptr once opening failed.
     TTF_Font* FontOfSize(int pixelSize);
+    // Draws a text into a new texture.
     TextTexture Draw(const TextKey& key);
 
-    SDL_Renderer* _renderer = nullptr;
-    FontFile _font;
-    bool _ttfStarted = false;
-    bool _fontFailed = false;
-    std::unordered_map<int, TTF_Font*> _fonts;
-    std::map<TextKey, Entry> _entries;
-    std::int64_t _frame = 0;
-    std::int64_t _hits = 0;
-    std::int64_t _misses = 0;
+    SDL_Renderer* _renderer = nullptr;          // owner of the textures
+    FontFile _font;                             // the font file used
+    bool _ttfStarted = false;                   // TTF_Init succeeded (TTF_Quit is owed)
+    bool _fontFailed = false;                   // the font cannot be used (logged once)
+    std::unordered_map<int, TTF_Font*> _fonts;  // the font by pixel size
+    std::map<TextKey, Entry> _entries;          // the kept textures
+    std::int64_t _frame = 0;                    // frames ended so far
+    std::int64_t _hits = 0;                     // Get calls served from the cache
+    std::int64_t _misses = 0;                   // Get calls that drew
 };
 
 }  // namespace engine

@@ -1,0 +1,192 @@
+#include "App.h"
+
+#include "engine/anim/AnimationTypes.h"
+#include "engine/audio/Audio.h"
+#include "engine/demo/DemoTypes.h"
+#include "engine/layout/ComponentRegistry.h"
+#include "engine/log/Log.h"
+#include "engine/render/FontLocator.h"
+#include "engine/render/RenderTarget.h"
+#include "engine/render/SceneRenderer.h"
+#include "engine/render/SpriteLibrary.h"
+#include "engine/render/WindowInput.h"
+#include "engine/scene/Game.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/Time.h"
+#include "engine/storage/Prefs.h"
+#include "engine/ui/RectTransform.h"
+
+#include <atomic>
+#include <csignal>
+#include <cstdlib>
+#include <iostream>
+#include <memory>
+#include <vector>
+
+namespace zeph {
+
+namespace {
+
+constexpr int kCanvasWidth = static_cast<int>(engine::RectTransform::kCanvasWidth);
+constexpr int kCanvasHeight = static_cast<int>(engine::RectTransform::kCanvasHeight);
+
+std::atomic<bool> g_interrupted{false};
+
+extern "C" void OnInterrupt(int) {
+    g_interrupted = true;
+}
+
+// Opens the data folder, its log file and its preference store; false (said on stderr) on
+// failure, since nothing the player does could be kept.
+bool OpenPlayerData(const std::filesystem::path& dataDir) {
+    auto folder = App::DataFolder(dataDir);
+    if (!folder) {
+        std::cerr << "zeph: no player data folder: set XDG_DATA_HOME or HOME, or pass --data-dir\n";
+        return false;
+    }
+    std::error_code error;
+    std::filesystem::create_directories(*folder, error);
+    if (error) {
+        std::cerr << "zeph: cannot create the data folder " << folder->string() << ": "
+                  << error.message() << "\n";
+        return false;
+    }
+    if (!engine::Log::SetFile(*folder / "zeph.log")) {
+        std::cerr << "zeph: cannot write the log file in " << folder->string() << "\n";
+    }
+    auto prefs = engine::Prefs::Open(*folder / "prefs.db");
+    if (!prefs) {
+        std::cerr << "zeph: cannot open the preference store in " << folder->string() << "\n";
+        return false;
+    }
+    engine::Prefs::SetCurrent(std::move(prefs));
+    engine::Log::Info("Player data in " + folder->string());
+    return true;
+}
+
+// Draws one more frame into an off-screen image with the software renderer and saves it.
+bool TakeScreenshot(engine::Game& game, const std::filesystem::path& file,
+                    const std::optional<engine::FontFile>& font) {
+    auto target = engine::RenderTarget::CreateSoftware(kCanvasWidth, kCanvasHeight);
+    if (!target) {
+        return false;
+    }
+    engine::SceneRenderer renderer(*target, engine::SpriteLibrary::Current(), font);
+    game.SetRenderer(&renderer);
+    game.Step();
+    game.SetRenderer(nullptr);
+    if (!target->SavePng(file)) {
+        std::cerr << "zeph: cannot write the screenshot " << file.string() << "\n";
+        return false;
+    }
+    engine::Log::Info("Screenshot written to " + file.string());
+    return true;
+}
+
+// Runs the frames asked for: all of them on the fixed clock when headless, else on the real
+// clock; with a screenshot the last frame is left for it.
+void RunFrames(engine::Game& game, const AppOptions& options) {
+    const bool shot = !options.screenshot.empty();
+    if (options.frames > 0) {
+        const int frames = options.frames - (shot ? 1 : 0);
+        if (frames > 0) {
+            options.headless ? game.RunFixed(frames) : game.RunRealtime(frames);
+        }
+        return;
+    }
+    game.RunRealtime();
+}
+
+}  // namespace
+
+int App::Main(int argc, char** argv) {
+    std::vector<std::string_view> args(argv + 1, argv + argc);
+    std::string error;
+    auto options = AppOptions::Parse(args, &error);
+    if (!options) {
+        std::cerr << "zeph: " << error << "\n" << AppOptions::Usage();
+        return 1;
+    }
+    if (options->help) {
+        std::cout << AppOptions::Usage();
+        return 0;
+    }
+    return Run(*options);
+}
+
+std::optional<std::filesystem::path> App::DataFolder(const std::filesystem::path& dataDir) {
+    if (!dataDir.empty()) {
+        return dataDir;
+    }
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg == '/') {
+        return std::filesystem::path(xdg) / "zeph";
+    }
+    if (const char* home = std::getenv("HOME"); home && *home) {
+        return std::filesystem::path(home) / ".local" / "share" / "zeph";
+    }
+    return std::nullopt;
+}
+
+int App::Run(const AppOptions& options) {
+    std::unique_ptr<engine::RenderTarget> window;
+    if (!options.headless) {
+        std::string reason;
+        window = engine::RenderTarget::CreateWindow("Zeph", kCanvasWidth, kCanvasHeight, &reason);
+        if (!window) {
+            std::cerr << "zeph: cannot open a window: " << reason << ".\n"
+                      << "Run without a window: zeph --headless --frames N [--screenshot FILE]\n";
+            return kExitNoDisplay;
+        }
+    }
+    if (!OpenPlayerData(options.dataDir)) {
+        return 1;
+    }
+    if (!options.settingsFile.empty()) {
+        engine::Log::Info("Build settings file: " + options.settingsFile.string());
+    }
+    auto font = engine::FontLocator::FindDefault();
+    if (!font) {
+        engine::Log::Error(
+            engine::FontLocator::MissingFontMessage(engine::FontLocator::DefaultCandidates()));
+    }
+    if (window) {
+        engine::Audio::Open();
+    }
+
+    engine::AnimationTypes::Register(engine::ComponentRegistry::Shared());
+    engine::DemoTypes::Register(engine::ComponentRegistry::Shared());
+    engine::Game game;
+    const std::string scene = options.scene.empty() ? std::string(kDefaultScene) : options.scene;
+    if (!game.Scenes().LoadSceneNow(scene)) {
+        std::cerr << "zeph: cannot load the scene " << scene << " (see the log)\n";
+        return 1;
+    }
+
+    std::unique_ptr<engine::SceneRenderer> renderer;
+    std::unique_ptr<engine::WindowInput> input;
+    if (window) {
+        renderer = std::make_unique<engine::SceneRenderer>(*window,
+                                                           engine::SpriteLibrary::Current(), font);
+        input = std::make_unique<engine::WindowInput>(*window, game);
+        game.SetRenderer(renderer.get());
+        game.SetHook(engine::FrameHook::InputPoll, [&input] { input->Poll(); });
+    } else {
+        std::signal(SIGINT, OnInterrupt);
+        std::signal(SIGTERM, OnInterrupt);
+        game.SetHook(engine::FrameHook::InputPoll, [&game] {
+            if (g_interrupted) {
+                game.Quit();
+            }
+        });
+    }
+
+    RunFrames(game, options);
+    const bool shotTaken =
+        options.screenshot.empty() || TakeScreenshot(game, options.screenshot, font);
+    game.SetHook(engine::FrameHook::InputPoll, {});
+    engine::Audio::Close();
+    engine::Log::Info("Stopped after " + std::to_string(engine::Time::FrameCount()) + " frames");
+    return shotTaken ? 0 : 1;
+}
+
+}  // namespace zeph

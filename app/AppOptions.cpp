@@ -1,0 +1,93 @@
+#include "AppOptions.h"
+
+#include <algorithm>
+#include <charconv>
+
+namespace zeph {
+
+namespace {
+
+bool IsSceneName(std::string_view name) {
+    return !name.empty() && std::all_of(name.begin(), name.end(), [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+               c == '_' || c == '-';
+    });
+}
+
+std::optional<int> PositiveInt(std::string_view text) {
+    int value = 0;
+    const auto [end, status] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (status != std::errc() || end != text.data() + text.size() || value < 1) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+}  // namespace
+
+std::optional<AppOptions> AppOptions::Parse(const std::vector<std::string_view>& args,
+                                            std::string* error) {
+    auto fail = [&](std::string reason) -> std::optional<AppOptions> {
+        if (error) {
+            *error = std::move(reason);
+        }
+        return std::nullopt;
+    };
+    AppOptions options;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string_view flag = args[i];
+        if (flag == "--help" || flag == "-h") {
+            options.help = true;
+            continue;
+        }
+        if (flag == "--headless") {
+            options.headless = true;
+            continue;
+        }
+        const bool takesValue = flag == "--frames" || flag == "--screenshot" ||
+                                flag == "--data-dir" || flag == "--scene" || flag == "--settings";
+        if (!takesValue) {
+            return fail("unknown option " + std::string(flag));
+        }
+        if (i + 1 >= args.size() || args[i + 1].empty()) {
+            return fail(std::string(flag) + " needs a value");
+        }
+        const std::string_view value = args[++i];
+        if (flag == "--frames") {
+            auto frames = PositiveInt(value);
+            if (!frames) {
+                return fail("--frames needs a whole number from 1, not " + std::string(value));
+            }
+            options.frames = *frames;
+        } else if (flag == "--scene") {
+            if (!IsSceneName(value)) {
+                return fail("--scene needs a layout name (letters, digits, '_' and '-'), not " +
+                            std::string(value));
+            }
+            options.scene = std::string(value);
+        } else if (flag == "--screenshot") {
+            options.screenshot = value;
+        } else if (flag == "--data-dir") {
+            options.dataDir = value;
+        } else {
+            options.settingsFile = value;
+        }
+    }
+    return options;
+}
+
+std::string AppOptions::Usage() {
+    return "Usage: zeph [options]\n"
+           "  --headless         run without a window on a fixed 60 fps clock, without sound\n"
+           "  --frames N         stop after N frames\n"
+           "  --screenshot FILE  write the last frame as a PNG (drawn by the software renderer,\n"
+           "                     no display needed)\n"
+           "  --data-dir DIR     keep the player's data in DIR (default $XDG_DATA_HOME/zeph or\n"
+           "                     ~/.local/share/zeph)\n"
+           "  --scene NAME       start with the scene built from assets/layouts/NAME.json\n"
+           "  --settings FILE    read the build settings from FILE\n"
+           "  --help             print this help\n"
+           "Exit status: 0 done, 1 error, 2 no display (run with --headless).\n";
+}
+
+}  // namespace zeph

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zeph {
+
+// The command line of the zeph executable.
+struct AppOptions {
+    bool help = false;                   // --help: print the usage and stop
+    bool headless = false;               // --headless: no window, fixed 60 fps clock, silent
+    int frames = 0;                      // --frames N: stop after N frames (0: run until quit)
+    std::filesystem::path screenshot;    // --screenshot FILE: PNG of the last frame ("": none)
+    std::filesystem::path dataDir;       // --data-dir DIR: player data folder ("": the default)
+    std::string scene;                   // --scene NAME: the first scene ("": the default)
+    std::filesystem::path settingsFile;  // --settings FILE: build settings ("": the built-in)
+
+    // Reads the arguments after the program name; nullopt and the reason in `error` for an
+    // unknown flag, a missing or bad value (frames must be a whole number from 1, scene names
+    // are letters, digits, '_' and '-').
+    static std::optional<AppOptions> Parse(const std::vector<std::string_view>& args,
+                                           std::string* error);
+    // The text printed by --help.
+    static std::string Usage();
+};
+
+}  // namespace zeph

@@ -1,0 +1,191 @@
+#include "engine/anim/Animator.h"
+
+#include "engine/log/Log.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Graphic.h"
+
+#include <cmath>
+
+namespace engine {
+
+namespace {
+
+// True when the value is still the one the animator wrote (no one changed it since).
+bool Unchanged(float current, float applied) {
+    return std::fabs(current - applied) < 1e-4f;
+}
+
+}  // namespace
+
+void Animator::Awake() {
+    if (!controller.empty()) {
+        _controller = AnimatorController::Load(controller);
+    }
+}
+
+void Animator::OnEnable() {
+    if (_controller) {
+        Begin(_controller->DefaultState(), 0);
+    }
+}
+
+void Animator::SetController(std::shared_ptr<const AnimatorController> newController) {
+    _controller = std::move(newController);
+    _state = nullptr;
+    if (_controller) {
+        Begin(_controller->DefaultState(), 0);
+    }
+}
+
+bool Animator::Play(std::string_view state, float normalizedTime) {
+    const AnimationClip* clip = _controller ? _controller->Find(state) : nullptr;
+    if (!clip) {
+        Log::Warning("Animator on " + Object().Name() + " has no state \"" + std::string(state) +
+                     "\"");
+        return false;
+    }
+    Begin(*clip, std::isfinite(normalizedTime) ? normalizedTime * clip->Duration() : 0);
+    return true;
+}
+
+std::string Animator::CurrentState() const {
+    return _state ? _state->Name() : std::string();
+}
+
+float Animator::NormalizedTime() const {
+    return _state ? _elapsed / _state->Duration() : 0;
+}
+
+bool Animator::HasState(std::string_view state) const {
+    return _controller && _controller->Find(state);
+}
+
+void Animator::Update(float deltaTime) {
+    if (!_state) {
+        return;
+    }
+    _elapsed += deltaTime * speed;
+    Apply();
+}
+
+void Animator::Begin(const AnimationClip& state, float elapsed) {
+    // Undo what the previous state wrote (unless someone changed it), and take the values as
+    // they are now as the base of the new state.
+    std::erase_if(_bindings, [](const Binding& b) { return !b.target; });
+    for (Binding& binding : _bindings) {
+        GameObject& target = *binding.target.Get();
+        const float current = Read(target, binding.channel);
+        if (Unchanged(current, binding.applied)) {
+            Write(target, binding.channel, binding.base);
+        } else {
+            binding.base = current;
+        }
+        binding.applied = binding.base;
+    }
+    _state = &state;
+    _elapsed = elapsed;
+    Apply();
+}
+
+void Animator::Apply() {
+    const float time = _state->LocalTime(_elapsed, _state->Loop());
+    for (const TweenTrack& track : _state->Tracks()) {
+        GameObject* target = TargetOf(track);
+        if (!target) {
+            continue;
+        }
+        const float value = track.Evaluate(time);
+        auto set = [&](Channel channel, bool additive) {
+            Binding& binding = BindingFor(*target, channel);
+            binding.applied = additive ? binding.base + value : binding.base * value;
+            Write(*target, channel, binding.applied);
+        };
+        switch (track.Property()) {
+            case TweenProperty::X:
+                set(Channel::X, true);
+                break;
+            case TweenProperty::Y:
+                set(Channel::Y, true);
+                break;
+            case TweenProperty::Scale:
+                set(Channel::ScaleX, false);
+                set(Channel::ScaleY, false);
+                break;
+            case TweenProperty::ScaleX:
+                set(Channel::ScaleX, false);
+                break;
+            case TweenProperty::ScaleY:
+                set(Channel::ScaleY, false);
+                break;
+            case TweenProperty::Rotation:
+                set(Channel::Rotation, true);
+                break;
+            case TweenProperty::Alpha:
+                set(Channel::Alpha, false);
+                break;
+        }
+    }
+}
+
+Animator::Binding& Animator::BindingFor(GameObject& target, Channel channel) {
+    for (Binding& binding : _bindings) {
+        if (binding.channel == channel && binding.target.Get() == &target) {
+            return binding;
+        }
+    }
+    const float current = Read(target, channel);
+    _bindings.push_back({Handle<GameObject>(&target), channel, current, current});
+    return _bindings.back();
+}
+
+GameObject* Animator::TargetOf(const TweenTrack& track) const {
+    return track.Target().empty() ? &Object() : Object().Find(track.Target());
+}
+
+float Animator::Read(const GameObject& target, Channel channel) {
+    const RectTransform& rect = target.Transform();
+    switch (channel) {
+        case Channel::X:
+            return rect.anchoredPosition.x;
+        case Channel::Y:
+            return rect.anchoredPosition.y;
+        case Channel::ScaleX:
+            return rect.localScale.x;
+        case Channel::ScaleY:
+            return rect.localScale.y;
+        case Channel::Rotation:
+            return rect.localRotation;
+        case Channel::Alpha:
+            break;
+    }
+    const Graphic* graphic = target.GetComponent<Graphic>();
+    return graphic ? graphic->color.a : 1.0f;
+}
+
+void Animator::Write(GameObject& target, Channel channel, float value) {
+    RectTransform& rect = target.Transform();
+    switch (channel) {
+        case Channel::X:
+            rect.anchoredPosition.x = value;
+            return;
+        case Channel::Y:
+            rect.anchoredPosition.y = value;
+            return;
+        case Channel::ScaleX:
+            rect.localScale.x = value;
+            return;
+        case Channel::ScaleY:
+            rect.localScale.y = value;
+            return;
+        case Channel::Rotation:
+            rect.localRotation = value;
+            return;
+        case Channel::Alpha:
+            break;
+    }
+    if (Graphic* graphic = target.GetComponent<Graphic>()) {
+        graphic->color.a = value;
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,270 @@
+#include "engine/render/SceneRenderer.h"
+
+#include "engine/anim/ParticleEffect.h"
+#include "engine/anim/SkeletonAnimation.h"
+#include "engine/render/FillShape.h"
+#include "engine/render/GreyScale.h"
+#include "engine/render/RenderTarget.h"
+#include "engine/render/SpriteLibrary.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectMask.h"
+#include "engine/ui/Text.h"
+
+#include <SDL2/SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+namespace {
+
+Color Tint(const Graphic& graphic) {
+    return graphic.grey ? GreyScale::Of(graphic.color) : graphic.color;
+}
+
+LineAlign LineAlignOf(const Text& text) {
+    switch (text.HorizontalAlign()) {
+        case 1:
+            return LineAlign::Center;
+        case 2:
+            return LineAlign::Right;
+        default:
+            return LineAlign::Left;
+    }
+}
+
+// The smallest pixel rectangle holding every corner, cut to `clip`.
+SDL_Rect ClipOf(const std::array<Vec2, 4>& corners, const SDL_Rect& clip) {
+    float left = corners[0].x, right = corners[0].x, top = corners[0].y, bottom = corners[0].y;
+    for (const Vec2& c : corners) {
+        left = std::min(left, c.x);
+        right = std::max(right, c.x);
+        top = std::min(top, c.y);
+        bottom = std::max(bottom, c.y);
+    }
+    const SDL_Rect box{static_cast<int>(std::floor(left)), static_cast<int>(std::floor(top)),
+                       static_cast<int>(std::ceil(right) - std::floor(left)),
+                       static_cast<int>(std::ceil(bottom) - std::floor(top))};
+    SDL_Rect cut{clip.x, clip.y, 0, 0};
+    SDL_IntersectRect(&box, &clip, &cut);
+    return cut;
+}
+
+// Maps an object's pivot-centred local space (skeletons, particles) to the world.
+Affine2 PivotMatrix(const RectTransform& transform) {
+    return transform.WorldMatrix() *
+           Affine2::Translation(Vec2::Scale(transform.pivot, transform.Size()));
+}
+
+}  // namespace
+
+SceneRenderer::SceneRenderer(RenderTarget& target, const SpriteLibrary& sprites,
+                             std::optional<FontFile> font)
+    : _target(target),
+      _sprites(sprites),
+      _atlases(target.Renderer(), sprites),
+      _painter(target.Renderer()) {
+    if (font) {
+        _texts = std::make_unique<TextCache>(target.Renderer(), *font);
+    }
+}
+
+SceneRenderer::~SceneRenderer() = default;
+
+void SceneRenderer::Render(const SceneManager& scenes) {
+    SDL_Renderer* renderer = _target.Renderer();
+    _canvas.SetWindowSize(_target.Width(), _target.Height());
+    const Vec2 origin = _canvas.Offset();
+    const SDL_Rect canvas{
+        static_cast<int>(std::lround(origin.x)), static_cast<int>(std::lround(origin.y)),
+        static_cast<int>(std::lround(RectTransform::kCanvasWidth * _canvas.Scale())),
+        static_cast<int>(std::lround(RectTransform::kCanvasHeight * _canvas.Scale()))};
+
+    SDL_RenderSetClipRect(renderer, nullptr);
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer, Color::ToByte(barColor.r), Color::ToByte(barColor.g),
+                           Color::ToByte(barColor.b), 255);
+    SDL_RenderClear(renderer);
+    SDL_SetRenderDrawColor(renderer, Color::ToByte(backgroundColor.r),
+                           Color::ToByte(backgroundColor.g), Color::ToByte(backgroundColor.b), 255);
+    SDL_RenderFillRect(renderer, &canvas);
+
+    for (const GameObject* root : scenes.DrawOrder()) {
+        DrawTree(*root, canvas);
+    }
+    SDL_RenderSetClipRect(renderer, nullptr);
+    _target.Present();
+    if (_texts) {
+        _texts->EndFrame();
+    }
+}
+
+void SceneRenderer::DrawTree(const GameObject& object, const SDL_Rect& clip) {
+    if (!object.ActiveInHierarchy()) {
+        return;
+    }
+    SDL_Rect inner = clip;
+    if (object.GetComponent<RectMask>()) {
+        const RectTransform& rect = object.Transform();
+        inner = ClipOf(Corners(rect.WorldMatrix(), {0, 0}, rect.Size()), clip);
+    }
+    if (inner.w <= 0 || inner.h <= 0) {
+        return;
+    }
+    SDL_RenderSetClipRect(_target.Renderer(), &inner);
+    for (const auto& component : object.Components()) {
+        if (!component->Enabled()) {
+            continue;
+        }
+        if (const auto* image = dynamic_cast<const Image*>(component.get())) {
+            DrawImage(*image);
+        } else if (const auto* text = dynamic_cast<const Text*>(component.get())) {
+            DrawText(*text);
+        } else if (const auto* skeleton = dynamic_cast<const SkeletonAnimation*>(component.get())) {
+            DrawSkeleton(*skeleton);
+        } else if (const auto* effect = dynamic_cast<const ParticleEffect*>(component.get())) {
+            DrawParticles(*effect);
+        }
+    }
+    for (const auto& child : object.Children()) {
+        DrawTree(*child, inner);
+    }
+    if (inner.x != clip.x || inner.y != clip.y || inner.w != clip.w || inner.h != clip.h) {
+        SDL_RenderSetClipRect(_target.Renderer(), &clip);
+    }
+}
+
+std::array<Vec2, 4> SceneRenderer::Corners(const Affine2& toWorld, Vec2 min, Vec2 max) const {
+    return {_canvas.CanvasToScreen(toWorld.Apply({min.x, min.y})),
+            _canvas.CanvasToScreen(toWorld.Apply({max.x, min.y})),
+            _canvas.CanvasToScreen(toWorld.Apply({max.x, max.y})),
+            _canvas.CanvasToScreen(toWorld.Apply({min.x, max.y}))};
+}
+
+std::optional<TextureRegion> SceneRenderer::SpriteRegion(const std::string& name, bool grey) {
+    if (name.empty()) {
+        return TextureRegion{};
+    }
+    const Sprite* sprite = _sprites.Find(name);
+    if (!sprite) {
+        return std::nullopt;
+    }
+    SDL_Texture* texture = _atlases.Get(sprite->atlas, grey);
+    if (!texture) {
+        return std::nullopt;
+    }
+    return TextureRegion{texture, static_cast<float>(sprite->x), static_cast<float>(sprite->y),
+                         static_cast<float>(sprite->w), static_cast<float>(sprite->h)};
+}
+
+void SceneRenderer::DrawImage(const Image& image) {
+    const Color tint = Tint(image);
+    const float fill = image.ClampedFill();
+    if (tint.a <= 0 || fill <= 0) {
+        return;
+    }
+    auto region = SpriteRegion(image.sprite, image.grey);
+    if (!region) {
+        return;
+    }
+    const RectTransform& rect = image.Object().Transform();
+    Vec2 min{0, 0};
+    Vec2 max = rect.Size();
+    if (image.preserveAspect && region->texture && region->w > 0 && region->h > 0) {
+        const float fit = std::min(max.x / region->w, max.y / region->h);
+        const Vec2 shown{region->w * fit, region->h * fit};
+        min = (max - shown) * 0.5f;
+        max = min + shown;
+    }
+    const Affine2 toWorld = rect.WorldMatrix();
+    const Vec2 span = max - min;
+    if (fill < 1 && image.fillMethod == FillMethod::Radial360) {
+        std::vector<Vec2> points;
+        for (const Vec2& f : FillShape::Pie(fill)) {
+            points.push_back(_canvas.CanvasToScreen(toWorld.Apply(min + Vec2::Scale(f, span))));
+        }
+        _painter.DrawPolygon(*region, points, FillShape::Pie(fill), tint);
+        return;
+    }
+    const auto [low, high] = FillShape::Box(image.fillMethod, fill);
+    TextureRegion shown = *region;
+    shown.x += region->w * low.x;
+    shown.w = region->w * (high.x - low.x);
+    shown.y += region->h * (1 - high.y);
+    shown.h = region->h * (high.y - low.y);
+    _painter.DrawQuad(
+        shown, Corners(toWorld, min + Vec2::Scale(low, span), min + Vec2::Scale(high, span)), tint);
+}
+
+void SceneRenderer::DrawText(const Text& text) {
+    const Color tint = Tint(text);
+    if (!_texts || tint.a <= 0 || text.text.empty()) {
+        return;
+    }
+    const float scale = _canvas.Scale();
+    const RectTransform& rect = text.Object().Transform();
+    const Vec2 size = rect.Size();
+    const TextKey key{text.text, std::max(1, static_cast<int>(std::lround(text.fontSize * scale))),
+                      text.wrap ? std::max(1, static_cast<int>(size.x * scale)) : 0,
+                      LineAlignOf(text)};
+    const TextTexture* texture = _texts->Get(key);
+    if (!texture) {
+        return;
+    }
+    const Vec2 shown{texture->width / scale, texture->height / scale};
+    const float x = (size.x - shown.x) * 0.5f * static_cast<float>(text.HorizontalAlign());
+    const float y = (size.y - shown.y) * 0.5f * static_cast<float>(2 - text.VerticalAlign());
+    const TextureRegion region{texture->texture, 0, 0, static_cast<float>(texture->width),
+                               static_cast<float>(texture->height)};
+    _painter.DrawQuad(region, Corners(rect.WorldMatrix(), {x, y}, Vec2{x, y} + shown), tint);
+}
+
+void SceneRenderer::DrawSkeleton(const SkeletonAnimation& animation) {
+    const Skeleton* skeleton = animation.GetSkeleton();
+    if (!skeleton || animation.color.a <= 0) {
+        return;
+    }
+    const Affine2 base = PivotMatrix(animation.Object().Transform());
+    const auto& bones = skeleton->Data().Bones();
+    for (std::size_t i = 0; i < bones.size(); ++i) {
+        const BoneRecord& setup = bones[i].setup;
+        if (setup.sprite.empty()) {
+            continue;
+        }
+        auto region = SpriteRegion(setup.sprite, false);
+        if (!region) {
+            continue;
+        }
+        const Vec2 half = Vec2{setup.width > 0 ? setup.width : region->w,
+                               setup.height > 0 ? setup.height : region->h} *
+                          0.5f;
+        Color tint = animation.color;
+        tint.a *= skeleton->Pose()[i].alpha;
+        _painter.DrawQuad(
+            *region,
+            Corners(base * skeleton->BoneMatrix(static_cast<int>(i)), Vec2{0, 0} - half, half),
+            tint);
+    }
+}
+
+void SceneRenderer::DrawParticles(const ParticleEffect& effect) {
+    if (effect.Particles().empty()) {
+        return;
+    }
+    auto region = SpriteRegion(effect.sprite, false);
+    if (!region) {
+        return;
+    }
+    const Affine2 base = PivotMatrix(effect.Object().Transform());
+    for (const Particle& particle : effect.Particles()) {
+        const Vec2 half = Vec2{1, 1} * (effect.SizeOf(particle) * 0.5f);
+        _painter.DrawQuad(*region,
+                          Corners(base, particle.position - half, particle.position + half),
+                          effect.ColorOf(particle));
+    }
+}
+
+}  // namespace engine

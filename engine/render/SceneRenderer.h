@@ -1,0 +1,78 @@
+#pragma once
+
+#include "engine/render/AtlasTextures.h"
+#include "engine/render/FontLocator.h"
+#include "engine/render/Painter.h"
+#include "engine/render/TextCache.h"
+#include "engine/scene/Affine2.h"
+#include "engine/scene/FrameRenderer.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Color.h"
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <optional>
+
+struct SDL_Rect;
+
+namespace engine {
+
+class GameObject;
+class Image;
+class ParticleEffect;
+class RenderTarget;
+class SkeletonAnimation;
+class SpriteLibrary;
+class Text;
+
+// Draws the scenes into a render target: the 720x1280 canvas scaled uniformly to the target and
+// centred between letterbox bars; the active objects in sibling order (a parent before its
+// children, later siblings on top), each object's images, texts, skeletons and particles in the
+// order its components were added; descendants of a RectMask clipped to its rectangle.
+class SceneRenderer : public FrameRenderer {
+public:
+    // Draws into `target` with sprites of `sprites` (both must outlive the renderer). Without a
+    // font, texts are not drawn.
+    SceneRenderer(RenderTarget& target, const SpriteLibrary& sprites, std::optional<FontFile> font);
+    ~SceneRenderer() override;
+    SceneRenderer(const SceneRenderer&) = delete;
+    SceneRenderer& operator=(const SceneRenderer&) = delete;
+
+    // Draws one frame of the scenes and shows it.
+    void Render(const SceneManager& scenes) override;
+
+    Color barColor{0, 0, 0, 1};                   // the letterbox bars
+    Color backgroundColor{0.1f, 0.1f, 0.14f, 1};  // the canvas behind every object
+
+    // The text textures kept between frames; nullptr without a font.
+    const TextCache* Texts() const { return _texts.get(); }
+    // Draw calls made so far.
+    std::int64_t DrawCalls() const { return _painter.DrawCalls(); }
+
+private:
+    // Draws an active object and its descendants, clipped to `clip` (target pixels).
+    void DrawTree(const GameObject& object, const SDL_Rect& clip);
+    // Draws an image over its object's rectangle.
+    void DrawImage(const Image& image);
+    // Draws a text inside its object's rectangle.
+    void DrawText(const Text& text);
+    // Draws the bones' sprites of a skeleton.
+    void DrawSkeleton(const SkeletonAnimation& skeleton);
+    // Draws the live particles of an effect.
+    void DrawParticles(const ParticleEffect& effect);
+    // The target pixels of a local rectangle's corners (bottom-left, bottom-right, top-right,
+    // top-left) through a local-to-world matrix.
+    std::array<Vec2, 4> Corners(const Affine2& toWorld, Vec2 min, Vec2 max) const;
+    // The sprite region of a name (a plain colour for ""); nullopt when it cannot be drawn.
+    std::optional<TextureRegion> SpriteRegion(const std::string& name, bool grey);
+
+    RenderTarget& _target;              // where frames are drawn
+    const SpriteLibrary& _sprites;      // sprite names and rectangles
+    AtlasTextures _atlases;             // sprite pixels
+    Painter _painter;                   // draws the shapes
+    std::unique_ptr<TextCache> _texts;  // text textures; nullptr without a font
+    CanvasScaler _canvas;               // canvas to target mapping of the frame being drawn
+};
+
+}  // namespace engine
