@@ -1,0 +1,85 @@
+#pragma once
+
+#include "engine/storage/Prefs.h"
+#include "player/IPlayerHost.h"
+#include "player/IPlayerWindows.h"
+#include "player/PlayerData.h"
+#include "player/PublicData.h"
+#include "player/SaveStore.h"
+
+#include <optional>
+#include <string_view>
+
+namespace zeph {
+
+// The player's stored state without a scene: loads, creates and saves the player and public
+// records, refreshes the day, regenerates offline energy, keeps the advertisement cool-down and
+// the configuration version. DataManager is the scene component over it.
+class PlayerStore {
+public:
+    // Preference key of the encrypted player record.
+    static constexpr std::string_view kPlayerKey = "Player_Zeph";
+    // Preference key of the encrypted public record.
+    static constexpr std::string_view kPublicKey = "Public_Zeph";
+    // Preference key of the configuration version.
+    static constexpr std::string_view kVersionKey = "Version_Zeph";
+    // Advertisement cool-down seconds when the tuning table does not say.
+    static constexpr int kDefaultAdCoolDown = 3;
+
+    // A store over these preferences; the host and windows (either may be null) are what the
+    // records' operations call. All of them must outlive the store.
+    PlayerStore(engine::Prefs& prefs, IPlayerHost* host, IPlayerWindows* windows);
+    PlayerStore(const PlayerStore&) = delete;
+    PlayerStore& operator=(const PlayerStore&) = delete;
+
+    // Builds the cipher and loads the player record, then the public record. A key that is not
+    // 32 digits is logged and refused: nothing stored is read or overwritten, the records are
+    // new ones kept in memory only, and false is returned.
+    bool Init(std::string_view saveKey);
+
+    // Loads the stored player record (or creates one), refreshes the day and saves it.
+    void LoadPlayerData();
+    // Loads the stored public record (or creates one) and saves it.
+    void LoadPublicData();
+    // Stamps EndTime and stores the player record; false (logged) when it could not be stored.
+    bool SavePlayerData();
+    // Stores the public record; false (logged) when it could not be stored.
+    bool SavePublicData();
+
+    // The player record; valid after Init.
+    PlayerData& Player() { return _player; }
+    // The public record; valid after Init.
+    PublicData& Public() { return _public; }
+    // The save cipher, or nullptr before a successful Init.
+    const SaveCodec* Codec() const { return _store ? &_store->Codec() : nullptr; }
+
+    // The stored configuration version, 0 when unreadable, else the host application's version.
+    int Version() const;
+    // Stores the configuration version.
+    void SetVersion(int version);
+
+    // Takes the advertisement coins and count the server returned, and saves.
+    void SyncAdCount(int adCoin, int adCount);
+    // Starts the advertisement cool-down from the tuning key "ADCD".
+    void ResetADCDTime();
+    // Seconds left on the advertisement cool-down (below 0 once it has run out).
+    float ADCDTimes() const { return _adCDTimes; }
+
+    // Frame bookkeeping with the frame time in seconds.
+    void Update(float t);
+
+private:
+    void BindPlayer();
+    void ApplyOfflineEnergy();
+
+    engine::Prefs& _prefs;
+    IPlayerHost* _host;
+    IPlayerWindows* _windows;
+    std::optional<SaveStore> _store;
+    PlayerData _player;
+    PublicData _public;
+    bool _loaded = false;
+    float _adCDTimes = 0;
+};
+
+}  // namespace zeph
