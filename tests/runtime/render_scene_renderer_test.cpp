@@ -1,0 +1,238 @@
+#include "engine/log/Log.h"
+#include "engine/render/FontLocator.h"
+#include "engine/render/RenderTarget.h"
+#include "engine/render/SceneRenderer.h"
+#include "engine/render/SpriteLibrary.h"
+#include "engine/scene/Game.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectMask.h"
+#include "engine/ui/Text.h"
+#include "render_TempAssets.h"
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+#include <cstdlib>
+
+using engine::Color;
+using engine::GameObject;
+using engine::Image;
+using engine::Pixel;
+
+namespace {
+
+constexpr const char* kAtlas = R"({"image": "test.png", "sprites": [
+    {"name": "red", "x": 0, "y": 0, "w": 4, "h": 4},
+    {"name": "blue", "x": 4, "y": 0, "w": 4, "h": 4}]})";
+
+// Writes an 8x4 atlas: left half red, right half blue.
+void WriteAtlasImage(const std::filesystem::path& file) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 8, 4, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Rect left{0, 0, 4, 4};
+    SDL_Rect right{4, 0, 4, 4};
+    SDL_FillRect(surface, &left, SDL_MapRGBA(surface->format, 255, 0, 0, 255));
+    SDL_FillRect(surface, &right, SDL_MapRGBA(surface->format, 0, 0, 255, 255));
+    IMG_SavePNG(surface, file.string().c_str());
+    SDL_FreeSurface(surface);
+}
+
+bool Near(Pixel pixel, int r, int g, int b, int slack = 3) {
+    return std::abs(pixel.r - r) <= slack && std::abs(pixel.g - g) <= slack &&
+           std::abs(pixel.b - b) <= slack;
+}
+
+std::string Describe(Pixel p) {
+    return "(" + std::to_string(p.r) + ", " + std::to_string(p.g) + ", " + std::to_string(p.b) +
+           ", " + std::to_string(p.a) + ")";
+}
+
+// A 360x800 target: the canvas is drawn at half size (360x640) between bars 80 pixels high.
+class SceneRendererTest : public testing::Test {
+protected:
+    void SetUp() override {
+        _assets.Write("sprites/test.json", kAtlas);
+        WriteAtlasImage(engine::Resources::Root() / "sprites/test.png");
+        _sprites.LoadFolder("sprites");
+        _target = engine::RenderTarget::CreateSoftware(360, 800);
+        ASSERT_NE(_target, nullptr);
+        _renderer = std::make_unique<engine::SceneRenderer>(*_target, _sprites,
+                                                            engine::FontLocator::FindDefault());
+        _renderer->backgroundColor = {0, 0, 0, 1};
+        _renderer->barColor = {0.5f, 0.5f, 0.5f, 1};
+    }
+
+    // An image at a canvas rectangle given from the canvas's bottom-left corner.
+    Image* AddImage(GameObject* parent, const std::string& name, float x, float y, float w, float h,
+                    std::string sprite, Color color = {}) {
+        GameObject* object =
+            parent ? parent->CreateChild(name) : _game.Scenes().Active().CreateObject(name);
+        auto& rect = object->Transform();
+        rect.anchorMin = rect.anchorMax = {0, 0};
+        rect.pivot = {0, 0};
+        rect.anchoredPosition = {x, y};
+        rect.sizeDelta = {w, h};
+        auto* image = object->AddComponent<Image>();
+        image->sprite = std::move(sprite);
+        image->color = color;
+        return image;
+    }
+
+    void Render() { _renderer->Render(_game.Scenes()); }
+    // The target pixel over a canvas point (canvas units from the bottom-left).
+    Pixel At(float canvasX, float canvasY) const {
+        return _target->PixelAt(static_cast<int>(canvasX * 0.5f),
+                                static_cast<int>(80 + (1280 - canvasY) * 0.5f));
+    }
+
+    TempAssets _assets;
+    engine::SpriteLibrary _sprites;
+    engine::Game _game;
+    std::unique_ptr<engine::RenderTarget> _target;
+    std::unique_ptr<engine::SceneRenderer> _renderer;
+};
+
+TEST_F(SceneRendererTest, LetterboxesTheCanvasAndDrawsImagesWhereTheirRectanglesAre) {
+    AddImage(nullptr, "Plain", 100, 100, 200, 200, "", {0, 1, 0, 1});
+    AddImage(nullptr, "Sprite", 400, 600, 100, 100, "red");
+    Render();
+
+    EXPECT_TRUE(Near(_target->PixelAt(180, 40), 128, 128, 128)) << "bar above";
+    EXPECT_TRUE(Near(_target->PixelAt(180, 760), 128, 128, 128)) << "bar below";
+    EXPECT_TRUE(Near(At(600, 1000), 0, 0, 0)) << "canvas background";
+    EXPECT_TRUE(Near(At(200, 200), 0, 255, 0)) << Describe(At(200, 200));
+    EXPECT_TRUE(Near(At(450, 650), 255, 0, 0)) << Describe(At(450, 650));
+    EXPECT_TRUE(Near(At(350, 200), 0, 0, 0)) << "right of the plain image";
+    EXPECT_TRUE(Near(At(450, 750), 0, 0, 0)) << "above the sprite";
+}
+
+TEST_F(SceneRendererTest, LaterSiblingsDrawOnTopAndInactiveObjectsNotAtAll) {
+    Image* below = AddImage(nullptr, "Below", 100, 100, 200, 200, "red");
+    Image* above = AddImage(nullptr, "Above", 100, 100, 200, 200, "blue");
+    Image* hidden = AddImage(nullptr, "Hidden", 100, 100, 200, 200, "", {0, 1, 0, 1});
+    hidden->Object().SetActive(false);
+    Render();
+    EXPECT_TRUE(Near(At(200, 200), 0, 0, 255)) << Describe(At(200, 200));
+
+    above->Object().SetAsFirstSibling();
+    Render();
+    EXPECT_TRUE(Near(At(200, 200), 255, 0, 0)) << Describe(At(200, 200));
+
+    below->SetEnabled(false);
+    Render();
+    EXPECT_TRUE(Near(At(200, 200), 0, 0, 255)) << "a disabled image is not drawn";
+}
+
+TEST_F(SceneRendererTest, AppliesAlphaFillAndTheGreyMaterial) {
+    AddImage(nullptr, "Back", 0, 0, 720, 1280, "", {0, 1, 0, 1});
+    AddImage(nullptr, "Half", 100, 100, 200, 200, "red", {1, 1, 1, 0.5f});
+    Image* filled = AddImage(nullptr, "Filled", 400, 100, 200, 200, "red");
+    filled->fillAmount = 0.25f;
+    Image* vertical = AddImage(nullptr, "Vertical", 100, 600, 200, 200, "blue");
+    vertical->fillMethod = engine::FillMethod::Vertical;
+    vertical->fillAmount = 0.5f;
+    Image* grey = AddImage(nullptr, "Grey", 400, 600, 200, 200, "red");
+    grey->grey = true;
+    Image* pie = AddImage(nullptr, "Pie", 100, 1000, 200, 200, "blue");
+    pie->fillMethod = engine::FillMethod::Radial360;
+    pie->fillAmount = 0.25f;
+    Render();
+
+    EXPECT_TRUE(Near(At(200, 200), 128, 128, 0))
+        << "half red over green " << Describe(At(200, 200));
+    EXPECT_TRUE(Near(At(420, 200), 255, 0, 0)) << "inside the filled quarter";
+    EXPECT_TRUE(Near(At(520, 200), 0, 255, 0)) << "beyond the fill";
+    EXPECT_TRUE(Near(At(200, 640), 0, 0, 255)) << "lower half of a vertical fill";
+    EXPECT_TRUE(Near(At(200, 760), 0, 255, 0)) << "upper half of a vertical fill";
+    EXPECT_TRUE(Near(At(500, 700), 76, 76, 76)) << "grey red " << Describe(At(500, 700));
+    EXPECT_TRUE(Near(At(250, 1150), 0, 0, 255)) << "the pie's top-right quarter";
+    EXPECT_TRUE(Near(At(150, 1150), 0, 255, 0)) << "outside the pie";
+    EXPECT_TRUE(Near(At(250, 1050), 0, 255, 0)) << "outside the pie";
+}
+
+TEST_F(SceneRendererTest, UnknownSpriteDrawsNothingAndIsLoggedOnce) {
+    AddImage(nullptr, "Missing", 100, 100, 200, 200, "no_such_sprite");
+    engine::LogCapture log;
+    Render();
+    Render();
+    EXPECT_TRUE(Near(At(200, 200), 0, 0, 0));
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 1);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "no_such_sprite"));
+}
+
+TEST_F(SceneRendererTest, MaskClipsDescendantsToItsRectangle) {
+    Image* viewport = AddImage(nullptr, "Viewport", 100, 100, 200, 200, "", {0, 0, 0, 0});
+    viewport->Object().AddComponent<engine::RectMask>();
+    AddImage(&viewport->Object(), "Content", 0, 0, 600, 200, "red");
+    Render();
+    EXPECT_TRUE(Near(At(250, 200), 255, 0, 0)) << "inside the mask";
+    EXPECT_TRUE(Near(At(450, 200), 0, 0, 0)) << "outside the mask " << Describe(At(450, 200));
+}
+
+TEST_F(SceneRendererTest, DrawsTextGlyphsInTheirColour) {
+    GameObject* object = _game.Scenes().Active().CreateObject("Label");
+    object->Transform().sizeDelta = {600, 200};
+    auto* text = object->AddComponent<engine::Text>();
+    text->text = "金币 888";
+    text->fontSize = 120;
+    text->color = {1, 1, 0, 1};
+    Render();
+    ASSERT_NE(_renderer->Texts(), nullptr);
+
+    // Count yellow pixels over the label's rectangle (canvas 60..660 x 540..740).
+    int yellow = 0;
+    for (int y = 80 + 270; y < 80 + 370; ++y) {
+        for (int x = 30; x < 330; ++x) {
+            yellow += Near(_target->PixelAt(x, y), 255, 255, 0, 10) ? 1 : 0;
+        }
+    }
+    EXPECT_GT(yellow, 500);
+    EXPECT_EQ(_renderer->Texts()->Misses(), 1);
+    Render();
+    EXPECT_EQ(_renderer->Texts()->Misses(), 1) << "the second frame reuses the texture";
+    EXPECT_EQ(_renderer->Texts()->Hits(), 1);
+}
+
+TEST(ScreenshotTest, WritesThePngOfAWideTargetWithBarsOnTheSides) {
+    engine::Game game;
+    engine::SpriteLibrary sprites;
+    auto target = engine::RenderTarget::CreateSoftware(800, 400);
+    ASSERT_NE(target, nullptr);
+    engine::SceneRenderer renderer(*target, sprites, std::nullopt);
+    renderer.barColor = {0, 0, 0, 1};
+    GameObject* object = game.Scenes().Active().CreateObject("Full");
+    object->Transform().anchorMin = {0, 0};
+    object->Transform().anchorMax = {1, 1};
+    object->Transform().sizeDelta = {0, 0};
+    object->AddComponent<Image>()->color = {1, 1, 1, 1};
+    renderer.Render(game.Scenes());
+
+    const auto file = std::filesystem::temp_directory_path() /
+                      ("zeph-shot-" + std::to_string(::getpid()) + ".png");
+    ASSERT_TRUE(target->SavePng(file));
+    SDL_Surface* loaded = IMG_Load(file.string().c_str());
+    ASSERT_NE(loaded, nullptr);
+    SDL_Surface* image = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    std::filesystem::remove(file);
+    ASSERT_NE(image, nullptr);
+    EXPECT_EQ(image->w, 800);
+    EXPECT_EQ(image->h, 400);
+    // The canvas is 225x400 in the middle (scale 400/1280), bars left and right.
+    auto pixel = [&](int x, int y) {
+        const auto* p = static_cast<const std::uint8_t*>(image->pixels) + y * image->pitch + x * 4;
+        return Pixel{p[0], p[1], p[2], p[3]};
+    };
+    EXPECT_TRUE(Near(pixel(400, 200), 255, 255, 255));
+    EXPECT_TRUE(Near(pixel(100, 200), 0, 0, 0));
+    EXPECT_TRUE(Near(pixel(700, 200), 0, 0, 0));
+    EXPECT_TRUE(Near(pixel(290, 200), 255, 255, 255)) << "left edge of the canvas";
+    EXPECT_TRUE(Near(pixel(284, 200), 0, 0, 0)) << "just left of the canvas";
+    SDL_FreeSurface(image);
+}
+
+}  // namespace
