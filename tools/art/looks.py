@@ -180,8 +180,9 @@ def chip(emoji, uid, w, h, source, o):
 
 
 def badge(emoji, uid, w, h, source):
-    """A small emoji in the lower right corner, used to mark variants of an icon."""
-    size = min(w, h) * 0.46
+    """A small emoji in the lower right corner, used to mark variants of an icon or what a
+    figure carries (smaller on the big figures)."""
+    size = min(w, h) * (0.36 if min(w, h) >= 128 else 0.46)
     return _figure(emoji, uid, source, w - size * 0.55, h - size * 0.55, size, min(w, h) * 0.02)
 
 
