@@ -36,11 +36,11 @@ rest() { sox -n "${FMT[@]}" "$1" trim 0 "$2"; }
 
 # chord FILE SECONDS NOTE...: plucked notes sounding together
 chord() {
-    local file="$1" dur="$2" specs=() k=0 wide
+    local file="$1" dur="$2" voices=() k=0 wide
     shift 2
-    for note in "$@"; do specs+=(pluck "$(pitch "$note")"); k=$((k + 1)); done
+    for note in "$@"; do voices+=(pluck "$(pitch "$note")"); k=$((k + 1)); done
     wide="$(tmp)"
-    sox -n -r "$RATE" -c "$k" -b 16 "$wide" synth "$dur" "${specs[@]}" fade q 0.004 "$dur" "$dur" gain -8
+    sox -n -r "$RATE" -c "$k" -b 16 "$wide" synth "$dur" "${voices[@]}" fade q 0.004 "$dur" "$dur" gain -8
     sox "$wide" "${FMT[@]}" "$file" remix "1-$k"
 }
 
