@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """Checks the committed art against the lists of tools/art without re-drawing anything:
 every atlas description is well formed and fits its PNG, names are unique across atlases and
-match sprites.txt, every sprite the game and its tables name exists, and every sound clip is a
-readable WAV file within the size budget. Exits non-zero with the problems found.
+match sprites.txt, every sprite the game, its tables (assets/Config*) and
+tools/data/sprite_names.txt name exists, and every sound clip is a readable WAV file within the
+size budget. Exits non-zero with the problems found.
 Usage: check.py [--assets DIR]"""
 
 import argparse
@@ -38,6 +39,36 @@ REQUIRED = (
     + "ui_icon_hua_1 ui_icon_hua_2 ui_icon_lb_3 ui_icon_libao ui_icon_mf ui_icon_mf_1".split()
     + "ui_icon_xydzp_1 ui_btn_djcj_1 ui_btn_gk ui_btn_yj ui_btn_slhb_hb ui_btn_slhb_tx ui_btn_kong".split()
 )
+
+
+PICTURE = re.compile(r"(icon|hero|enemy|ui_icon|ui_btn|bullet)_\w+")
+RED_RECORD = re.compile(r"^\s*redRecord_\d+\s*=[^,]*,\s*(\S+)\s*$", re.M)
+
+
+def table_pictures(assets):
+    """Every picture name that the shipped tables and texts refer to: text values of the
+    tables that look like sprite names, and the icon part of the "redRecord_" texts."""
+    found = set()
+
+    def walk(value):
+        if isinstance(value, dict):
+            for v in value.values():
+                walk(v)
+        elif isinstance(value, list):
+            for v in value:
+                walk(v)
+        elif isinstance(value, str) and PICTURE.fullmatch(value):
+            found.add(value)
+
+    for folder in ("Config", "Config_Audit"):
+        path = os.path.join(assets, folder)
+        for file in sorted(os.listdir(path)) if os.path.isdir(path) else []:
+            with open(os.path.join(path, file), encoding="utf-8") as f:
+                if file.endswith(".json"):
+                    walk(json.load(f))
+                elif file.endswith(".txt"):
+                    found.update(RED_RECORD.findall(f.read()))
+    return found
 
 
 def png_size(path):
@@ -108,7 +139,7 @@ def main():
         problems.append(f"'{name}' is in sprites.txt but in no atlas (run build.py)")
     for name in sorted(found - listed):
         problems.append(f"'{name}' is in an atlas but not in sprites.txt")
-    wanted = set(REQUIRED)
+    wanted = set(REQUIRED) | table_pictures(args.assets)
     if os.path.exists(DATA_NAMES):
         with open(DATA_NAMES, encoding="utf-8") as f:
             wanted |= {n.strip() for n in f if n.strip() and not n.startswith("#")}
