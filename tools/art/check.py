@@ -41,7 +41,7 @@ REQUIRED = (
 )
 
 
-PICTURE = re.compile(r"(icon|hero|enemy|ui_icon|ui_btn|bullet)_\w+")
+PICTURE = re.compile(r"(icon|hero|enemy|ui_icon|ui_btn|zidan)_\w+")
 RED_RECORD = re.compile(r"^\s*redRecord_\d+\s*=[^,]*,\s*(\S+)\s*$", re.M)
 
 
