@@ -90,7 +90,8 @@ private:
     std::deque<Input> _queue;
     Handle<GameObject> _selected;
     Handle<GameObject> _pressed;      // raycast hit at the press
-    Handle<GameObject> _pressTarget;  // object whose down / up / click handlers got the press
+    Handle<GameObject> _upTarget;     // gets the release: the press's down (else click) handler
+    Handle<GameObject> _clickTarget;  // click handler at the press; clicked if still under it
     Handle<GameObject> _dragTarget;   // object whose drag handlers get this press's drag
     Vec2 _pressPosition;
     Vec2 _lastPosition;

@@ -21,9 +21,10 @@ public:
     // Declares fields on `type`.
     explicit ComponentTypeBuilder(ComponentType& type) : _type(&type) {}
 
-    // Declares a field under a name.
-    template <class M>
-    ComponentTypeBuilder& Field(std::string name, M T::*member) {
+    // Declares a field under a name (a member of T or of one of its bases).
+    template <class M, class Owner>
+    ComponentTypeBuilder& Field(std::string name, M Owner::*member) {
+        static_assert(std::is_base_of_v<Owner, T>, "the field must belong to the component type");
         FieldBinding binding;
         binding.name = std::move(name);
         if constexpr (IsVector<M>::value && IsReference<typename IsVector<M>::Element>()) {

@@ -3,6 +3,7 @@
 #include "engine/json/Json.h"
 
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -12,6 +13,7 @@ namespace engine {
 
 class Component;
 class ComponentRegistry;
+class Game;
 class GameObject;
 
 // Builds object trees from layout files (assets/layouts/<name>.json). A layout is
@@ -28,6 +30,8 @@ class GameObject;
 //    "children": [ <object>, ... ]}
 // or {"include": "<layout name>"}, which puts that layout's objects here. Every member is
 // optional except "name". Shortcuts take "fields" members directly plus an optional "refs".
+// "size" is sizeDelta (the size itself when anchorMin equals anchorMax); "anchor" sets both
+// anchors to one point.
 //
 // References name objects by path: "A/B/C" from the top-level objects of the file the reference
 // is written in, "./x" or "../x" (and "." itself) from the object carrying the component, and
@@ -41,39 +45,44 @@ public:
     // Builds with the component types of `registry`.
     explicit LayoutLoader(const ComponentRegistry& registry);
     ~LayoutLoader();
+    LayoutLoader(const LayoutLoader&) = delete;
+    LayoutLoader& operator=(const LayoutLoader&) = delete;
 
     // Builds the layout stored as layouts/<name>.json under `parent`, its components bound but
-    // not yet awake (the caller wakes and activates them). Returns the new top-level objects, or
-    // an empty list with Errors() filled.
+    // not yet awake (the caller wakes and activates them). Returns the new top-level objects; on
+    // any error nothing is added and Errors() tells why.
     std::vector<GameObject*> BuildFile(std::string_view name, GameObject& parent);
     // Same for a layout text; `source` names it in errors.
     std::vector<GameObject*> BuildText(std::string_view text, std::string_view source,
                                        GameObject& parent);
-    // The errors of the last build.
+    // Builds layouts/<name>.json into a scratch object of `game` and throws it away: true when it
+    // loads with every binding resolved, else Errors() tells why.
+    bool CheckFile(std::string_view name, Game& game);
+    // The errors of the last build, each naming the file and object.
     const std::vector<std::string>& Errors() const { return _errors; }
 
-    // Builds a layout under a scratch object and throws the result away; returns the errors
-    // (empty when it loads with every binding resolved).
-    static std::vector<std::string> Check(std::string_view name, const ComponentRegistry& registry);
-
 private:
-    struct PendingRefs;
     struct File;
-    bool BuildInto(std::string_view name, const Json& layout, GameObject& parent,
-                   std::vector<GameObject*>& created);
-    void BuildObject(const Json& node, GameObject& parent, File& file,
-                     std::vector<GameObject*>& created);
+    struct PendingRefs;
+    std::optional<Json> ReadLayout(std::string_view name, std::string_view text);
+    std::vector<GameObject*> BuildLayout(const Json& layout, const std::string& source,
+                                         GameObject& parent);
+    void BuildObject(const Json& node, GameObject& parent, File& file, bool top);
+    void Include(const Json& node, GameObject& parent, File& file, bool top);
     void ReadRect(const Json& rect, GameObject& object, const File& file);
-    void AddComponentFrom(const Json& entry, std::string_view type, GameObject& object, File& file);
+    void AddComponentFrom(const Json& fields, const Json* refs, std::string_view typeName,
+                          GameObject& object, File& file);
     void ResolveRefs();
-    std::vector<GameObject*> ResolvePath(const PendingRefs& refs, const Json& path, bool list);
-    void Error(const File& file, const GameObject* object, const std::string& message);
+    std::vector<GameObject*> ResolvePath(const PendingRefs& pending, const std::string& path,
+                                         bool list, std::string& error) const;
+    void Error(const std::string& source, const GameObject* object, const std::string& message);
 
     const ComponentRegistry& _registry;
+    GameObject* _scratch = nullptr;  // the object builds hang under until they succeed
     std::vector<std::string> _errors;
     std::vector<std::unique_ptr<File>> _files;
     std::vector<PendingRefs> _pending;
-    std::set<std::string> _including;  // include chain, to refuse cycles
+    std::set<std::string, std::less<>> _including;  // include chain, to refuse cycles
 };
 
 }  // namespace engine

@@ -50,6 +50,8 @@ public:
     void ResumeEndOfFrame();
     // Frees every routine at once (game shutdown).
     void Clear();
+    // True while routines waiting for the end of the frame are being resumed.
+    static bool InEndOfFramePhase();
 
 private:
     struct Entry {
@@ -70,7 +72,6 @@ private:
 
     std::vector<std::unique_ptr<Entry>> _entries;
     std::uint64_t _nextId = 0;
-    int _resumeDepth = 0;
 };
 
 }  // namespace engine

@@ -91,6 +91,8 @@ protected:
 
 private:
     friend class GameObject;
+    RoutineHandle Launch(Routine routine, std::string name, bool invoke);
+
     friend class Lifecycle;
 
     GameObject* _object = nullptr;

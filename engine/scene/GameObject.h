@@ -125,10 +125,13 @@ private:
     friend class Component;
     friend class Lifecycle;
 
+    struct CopyRecord;
     GameObject(Game& game, std::string name);
+    GameObject* CopyFrom(const GameObject& original, CopyRecord& record);
     GameObject* AdoptChild(std::unique_ptr<GameObject> child, int index);
     std::unique_ptr<GameObject> ReleaseChild(GameObject& child);
     Component* AttachComponent(std::unique_ptr<Component> component, bool awaken);
+    void RemoveComponent(Component& component);
 
     Game* _game;
     std::string _name;
@@ -136,6 +139,7 @@ private:
     bool _activeSelf = true;
     bool _activeInHierarchy = false;
     bool _destroying = false;
+    bool _tornDown = false;  // being destroyed now: inactive for good
     bool _isSceneRoot = false;
     Scene* _scene = nullptr;  // set on scene roots only
     GameObject* _parent = nullptr;

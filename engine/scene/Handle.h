@@ -14,19 +14,14 @@ public:
     // An empty handle.
     Handle() = default;
     // A handle watching `target` (empty for nullptr).
-    Handle(T* target) {  // NOLINT: implicit on purpose, handles stand in for pointers
+    Handle(T* target) : _target(target) {  // NOLINT: implicit, handles stand in for pointers
         if (target) {
             _cell = static_cast<const SceneObject*>(target)->LifeCell();
         }
     }
 
-    // The target, or nullptr when empty or freed.
-    T* Get() const {
-        if (!_cell || !*_cell) {
-            return nullptr;
-        }
-        return static_cast<T*>(*_cell);
-    }
+    // The target, or nullptr when empty or freed (T may be incomplete here).
+    T* Get() const { return _cell && *_cell ? _target : nullptr; }
     // Same as Get().
     T* operator->() const { return Get(); }
     // True while the target lives.
@@ -35,7 +30,8 @@ public:
     friend bool operator==(const Handle& a, const Handle& b) { return a._cell == b._cell; }
 
 private:
-    std::shared_ptr<SceneObject*> _cell;
+    T* _target = nullptr;                 // the target's address, valid while *_cell is set
+    std::shared_ptr<SceneObject*> _cell;  // the target's liveness cell
 };
 
 }  // namespace engine

@@ -63,6 +63,7 @@ public:
     void Keep(GameObject& root);
 
 private:
+    bool BuildAndSwitch(const std::string& name);
     void SwitchTo(std::unique_ptr<Scene> next);
     Game& _game;
     std::unique_ptr<Scene> _active;

@@ -13,6 +13,11 @@ enum class FillMethod {
     Radial360,   // shows a pie of fillAmount * 360 degrees, clockwise from the top
 };
 
+// Reads a fill method by name ("Horizontal", "Vertical", "Radial360") or number.
+void from_json(const Json& j, FillMethod& method);
+// Writes a fill method by name.
+void to_json(Json& j, const FillMethod& method);
+
 // A sprite (by name, from the atlases) drawn over the object's rectangle, tinted by the colour.
 // An empty sprite name draws the rectangle in the plain colour; an unknown name draws nothing
 // (the sprite library logs it once).

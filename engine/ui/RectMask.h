@@ -8,7 +8,8 @@ namespace engine {
 // pointer, outside the rectangle (a scroll list's viewport).
 class RectMask : public Component {
 public:
-    // True when a world point lies inside the clipping rectangle.
+    // True when a world point lies inside the clipping rectangle (always while the mask is not
+    // active and enabled: it clips nothing then).
     bool Contains(float worldX, float worldY) const;
 };
 

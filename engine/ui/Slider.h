@@ -2,6 +2,7 @@
 
 #include "engine/input/IDragHandler.h"
 #include "engine/input/IPointerDownHandler.h"
+#include "engine/json/Json.h"
 #include "engine/scene/Event.h"
 #include "engine/ui/Selectable.h"
 
@@ -11,6 +12,11 @@ class RectTransform;
 
 // Direction in which a slider's value grows.
 enum class SliderDirection { LeftToRight, BottomToTop };
+
+// Reads a direction by name ("LeftToRight", "BottomToTop") or number.
+void from_json(const Json& j, SliderDirection& direction);
+// Writes a direction by name.
+void to_json(Json& j, const SliderDirection& direction);
 
 // A value between a minimum and a maximum, shown by stretching `fillRect` (its anchorMax follows
 // the value) and placing `handleRect`; pressing or dragging on the slider sets the value.

@@ -19,6 +19,11 @@ enum class TextAnchor {
     LowerRight,
 };
 
+// Reads an alignment by name ("UpperLeft" ... "LowerRight") or number.
+void from_json(const Json& j, TextAnchor& anchor);
+// Writes an alignment by name.
+void to_json(Json& j, const TextAnchor& anchor);
+
 // A UTF-8 text label (CJK included) drawn inside the object's rectangle. Not a raycast target
 // unless asked for.
 class Text : public Graphic {

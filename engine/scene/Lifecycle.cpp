@@ -1,0 +1,191 @@
+#include "engine/scene/Lifecycle.h"
+
+#include "engine/log/Log.h"
+#include "engine/routine/RoutineScheduler.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Game.h"
+#include "engine/scene/GameObject.h"
+
+#include <exception>
+#include <string>
+
+namespace engine {
+
+namespace {
+
+int g_callbackDepth = 0;
+
+// Runs one callback of a component; an escaping exception is logged with where it came from.
+template <class F>
+void Guarded(Component& component, const char* what, F&& call) {
+    Lifecycle::CallbackScope scope;
+    try {
+        call();
+    } catch (const std::exception& e) {
+        Log::Error(std::string(what) + " of a component on '" + component.Object().Path() +
+                   "' failed: " + e.what());
+    } catch (...) {
+        Log::Error(std::string(what) + " of a component on '" + component.Object().Path() +
+                   "' failed with an unknown exception");
+    }
+}
+
+}  // namespace
+
+Lifecycle::CallbackScope::CallbackScope() {
+    ++g_callbackDepth;
+}
+Lifecycle::CallbackScope::~CallbackScope() {
+    --g_callbackDepth;
+}
+bool Lifecycle::InCallback() {
+    return g_callbackDepth > 0;
+}
+
+void Lifecycle::Awaken(Component& component) {
+    if (component._awake || component._destroyed) {
+        return;
+    }
+    component._awake = true;
+    Guarded(component, "Awake", [&] {
+        component.BeforeAwake();
+        component.Awake();
+    });
+}
+
+void Lifecycle::Awaken(GameObject& root) {
+    for (std::size_t i = 0; i < root._components.size(); ++i) {
+        Awaken(*root._components[i]);
+    }
+    for (std::size_t i = 0; i < root._children.size(); ++i) {
+        Awaken(*root._children[i]);
+    }
+}
+
+void Lifecycle::RefreshComponent(Component& component) {
+    const bool should = component._awake && !component._destroyed && component._enabled &&
+                        component._object->_activeInHierarchy;
+    if (should && !component._enableCalled) {
+        component._enableCalled = true;
+        Guarded(component, "OnEnable", [&] { component.OnEnable(); });
+    } else if (!should && component._enableCalled) {
+        component._enableCalled = false;
+        Guarded(component, "OnDisable", [&] { component.OnDisable(); });
+    }
+}
+
+void Lifecycle::RefreshActivation(GameObject& object) {
+    const bool now =
+        !object._tornDown && object._activeSelf &&
+        (object._isSceneRoot || (object._parent != nullptr && object._parent->_activeInHierarchy));
+    if (now == object._activeInHierarchy) {
+        return;
+    }
+    object._activeInHierarchy = now;
+    for (std::size_t i = 0; i < object._components.size(); ++i) {
+        Component& component = *object._components[i];
+        RefreshComponent(component);
+        if (!object._activeInHierarchy) {
+            object.OwnerGame().Routines().StopAll(component);
+        }
+    }
+    for (std::size_t i = 0; i < object._children.size(); ++i) {
+        RefreshActivation(*object._children[i]);
+    }
+}
+
+void Lifecycle::Collect(GameObject& object, std::vector<Component*>& out) {
+    if (!object._activeInHierarchy) {
+        return;
+    }
+    for (const auto& component : object._components) {
+        if (component->IsActiveAndEnabled()) {
+            out.push_back(component.get());
+        }
+    }
+    for (const auto& child : object._children) {
+        Collect(*child, out);
+    }
+}
+
+void Lifecycle::RunStart(const std::vector<GameObject*>& roots) {
+    std::vector<Component*> components;
+    for (GameObject* root : roots) {
+        Collect(*root, components);
+    }
+    for (Component* component : components) {
+        if (!component->_started && component->IsActiveAndEnabled()) {
+            component->_started = true;
+            Guarded(*component, "Start", [&] { component->Start(); });
+        }
+    }
+}
+
+void Lifecycle::RunUpdate(const std::vector<GameObject*>& roots, float deltaTime) {
+    std::vector<Component*> components;
+    for (GameObject* root : roots) {
+        Collect(*root, components);
+    }
+    for (Component* component : components) {
+        if (component->_started && component->IsActiveAndEnabled()) {
+            Guarded(*component, "Update", [&] { component->Update(deltaTime); });
+        }
+    }
+}
+
+void Lifecycle::RunLateUpdate(const std::vector<GameObject*>& roots, float deltaTime) {
+    std::vector<Component*> components;
+    for (GameObject* root : roots) {
+        Collect(*root, components);
+    }
+    for (Component* component : components) {
+        if (component->_started && component->IsActiveAndEnabled()) {
+            Guarded(*component, "LateUpdate", [&] { component->LateUpdate(deltaTime); });
+        }
+    }
+}
+
+void Lifecycle::StopRoutines(GameObject& object) {
+    for (const auto& component : object._components) {
+        object.OwnerGame().Routines().StopAll(*component);
+    }
+    for (const auto& child : object._children) {
+        StopRoutines(*child);
+    }
+}
+
+void Lifecycle::CallOnDestroy(GameObject& object) {
+    for (std::size_t i = 0; i < object._components.size(); ++i) {
+        Component& component = *object._components[i];
+        if (!component._destroyed) {
+            component._destroyed = true;
+            if (component._awake) {
+                Guarded(component, "OnDestroy", [&] { component.OnDestroy(); });
+            }
+        }
+    }
+    for (std::size_t i = 0; i < object._children.size(); ++i) {
+        CallOnDestroy(*object._children[i]);
+    }
+}
+
+void Lifecycle::TearDown(GameObject& root) {
+    root._tornDown = true;
+    RefreshActivation(root);
+    CallOnDestroy(root);
+    StopRoutines(root);
+}
+
+void Lifecycle::TearDown(Component& component) {
+    if (component._destroyed) {
+        return;
+    }
+    component._destroyed = true;
+    RefreshComponent(component);
+    if (component._awake) {
+        Guarded(component, "OnDestroy", [&] { component.OnDestroy(); });
+    }
+    component._object->OwnerGame().Routines().StopAll(component);
+}
+
+}  // namespace engine

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <vector>
+
+namespace engine {
+
+class Component;
+class GameObject;
+
+// Runs the lifecycle of components: waking, enabling and disabling as activity changes, the
+// frame's Start / Update / LateUpdate passes and teardown on destruction. Every call into a
+// component goes through here, so an exception escaping it is logged and the game goes on.
+class Lifecycle {
+public:
+    // While alive, marks that a component callback (or routine, or input handler) is running, so
+    // operations that would free objects under its feet refuse.
+    class CallbackScope {
+    public:
+        CallbackScope();
+        ~CallbackScope();
+        CallbackScope(const CallbackScope&) = delete;
+        CallbackScope& operator=(const CallbackScope&) = delete;
+    };
+
+    // True while any component callback runs.
+    static bool InCallback();
+
+    // Awake for every component of the subtree not yet awake (depth first, in order added).
+    static void Awaken(GameObject& root);
+    // Awake for one component (when not yet awake).
+    static void Awaken(Component& component);
+    // Recomputes active-in-hierarchy below `object` and calls OnEnable / OnDisable on the
+    // components whose state changed; routines of components that became inactive end.
+    static void RefreshActivation(GameObject& object);
+    // Calls OnEnable or OnDisable when one component's state no longer matches its flags.
+    static void RefreshComponent(Component& component);
+
+    // Start for every active, enabled component below the roots that has not started.
+    static void RunStart(const std::vector<GameObject*>& roots);
+    // Update for every active, enabled, started component below the roots.
+    static void RunUpdate(const std::vector<GameObject*>& roots, float deltaTime);
+    // LateUpdate likewise.
+    static void RunLateUpdate(const std::vector<GameObject*>& roots, float deltaTime);
+
+    // OnDisable and OnDestroy for every component of the subtree, routines ended; the caller
+    // frees the objects afterwards.
+    static void TearDown(GameObject& root);
+    // OnDisable and OnDestroy for one component; the caller removes it afterwards.
+    static void TearDown(Component& component);
+
+private:
+    static void Collect(GameObject& object, std::vector<Component*>& out);
+    static void CallOnDestroy(GameObject& object);
+    static void StopRoutines(GameObject& object);
+};
+
+}  // namespace engine
