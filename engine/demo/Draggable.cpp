@@ -6,7 +6,8 @@
 namespace engine {
 
 void Draggable::OnBeginDrag(PointerEvent& event) {
-    auto world = event.system->ScreenToWorld(Transform(), event.position);
+    // Grab where the pointer went down: the drag begins only after the pointer has moved a bit.
+    auto world = event.system->ScreenToWorld(Transform(), event.pressPosition);
     if (!world) {
         return;
     }

@@ -1,0 +1,119 @@
+// Frame cost of drawing 500 active UI objects (sprite images, plain images and texts) with the
+// software renderer on a 720x1280 target.
+#include "engine/render/FontLocator.h"
+#include "engine/render/RenderTarget.h"
+#include "engine/render/SceneRenderer.h"
+#include "engine/render/SpriteLibrary.h"
+#include "engine/resources/Resources.h"
+#include "engine/scene/Game.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace {
+
+constexpr int kObjects = 500;
+constexpr int kSprites = 16;
+constexpr int kSpriteSize = 64;
+
+// A 256x256 atlas of 16 coloured 64x64 sprites in a temporary assets folder.
+class BenchAssets {
+public:
+    BenchAssets()
+        : _root(std::filesystem::temp_directory_path() /
+                ("zeph-bench-" + std::to_string(::getpid()))) {
+        std::filesystem::create_directories(_root / "sprites");
+        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 4 * kSpriteSize, 4 * kSpriteSize,
+                                                              32, SDL_PIXELFORMAT_RGBA32);
+        std::string json = R"({"image": "bench.png", "sprites": [)";
+        for (int i = 0; i < kSprites; ++i) {
+            SDL_Rect cell{(i % 4) * kSpriteSize, (i / 4) * kSpriteSize, kSpriteSize, kSpriteSize};
+            SDL_FillRect(surface, &cell,
+                         SDL_MapRGBA(surface->format, static_cast<Uint8>(40 + i * 13),
+                                     static_cast<Uint8>(200 - i * 9), 120, 255));
+            json += (i ? "," : "") + std::string(R"({"name": "s)") + std::to_string(i) +
+                    R"(", "x": )" + std::to_string(cell.x) + R"(, "y": )" + std::to_string(cell.y) +
+                    R"(, "w": 64, "h": 64})";
+        }
+        json += "]}";
+        IMG_SavePNG(surface, (_root / "sprites/bench.png").string().c_str());
+        SDL_FreeSurface(surface);
+        std::ofstream(_root / "sprites/bench.json") << json;
+        engine::Resources::SetRoot(_root);
+        _sprites.LoadFolder("sprites");
+    }
+    ~BenchAssets() {
+        std::error_code ignored;
+        std::filesystem::remove_all(_root, ignored);
+    }
+    const engine::SpriteLibrary& Sprites() const { return _sprites; }
+
+private:
+    std::filesystem::path _root;
+    engine::SpriteLibrary _sprites;
+};
+
+// 500 objects in rows: 300 sprite images, 100 half-transparent plain images and 100 texts.
+void BuildScene(engine::Game& game) {
+    engine::Scene& scene = game.Scenes().Active();
+    for (int i = 0; i < kObjects; ++i) {
+        engine::GameObject* object = scene.CreateObject("o" + std::to_string(i));
+        auto& rect = object->Transform();
+        rect.anchorMin = rect.anchorMax = {0, 0};
+        rect.anchoredPosition = {40.0f + static_cast<float>(i % 10) * 70,
+                                 40.0f + static_cast<float>(i / 10) * 24};
+        rect.sizeDelta = {64, 64};
+        if (i % 5 < 3) {
+            object->AddComponent<engine::Image>()->sprite = "s" + std::to_string(i % kSprites);
+        } else if (i % 5 == 3) {
+            object->AddComponent<engine::Image>()->color = {0.9f, 0.5f, 0.2f, 0.8f};
+        } else {
+            auto* text = object->AddComponent<engine::Text>();
+            text->text = "金币 " + std::to_string(i);
+            text->fontSize = 20;
+        }
+    }
+}
+
+void BM_RenderFrameSoftware(benchmark::State& state) {
+    BenchAssets assets;
+    engine::Game game;
+    BuildScene(game);
+    auto target = engine::RenderTarget::CreateSoftware(720, 1280);
+    engine::SceneRenderer renderer(*target, assets.Sprites(), engine::FontLocator::FindDefault());
+    renderer.Render(game.Scenes());  // atlas and text textures made once
+    for (auto _ : state) {
+        renderer.Render(game.Scenes());
+    }
+    state.counters["draw_calls_per_frame"] = benchmark::Counter(
+        static_cast<double>(renderer.DrawCalls()) / static_cast<double>(state.iterations() + 1));
+}
+BENCHMARK(BM_RenderFrameSoftware)->Unit(benchmark::kMillisecond);
+
+// A whole frame (updates, routines, scene change, render) with the renderer plugged into Game.
+void BM_GameStepWithSoftwareRenderer(benchmark::State& state) {
+    BenchAssets assets;
+    engine::Game game;
+    BuildScene(game);
+    auto target = engine::RenderTarget::CreateSoftware(720, 1280);
+    engine::SceneRenderer renderer(*target, assets.Sprites(), engine::FontLocator::FindDefault());
+    game.SetRenderer(&renderer);
+    game.Step();
+    for (auto _ : state) {
+        game.Step();
+    }
+}
+BENCHMARK(BM_GameStepWithSoftwareRenderer)->Unit(benchmark::kMillisecond);
+
+}  // namespace

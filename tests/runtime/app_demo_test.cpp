@@ -1,0 +1,104 @@
+#include "engine/anim/AnimationTypes.h"
+#include "engine/demo/ClickCounter.h"
+#include "engine/demo/DemoTypes.h"
+#include "engine/demo/Draggable.h"
+#include "engine/input/EventSystem.h"
+#include "engine/layout/ComponentRegistry.h"
+#include "engine/layout/LayoutLoader.h"
+#include "engine/log/Log.h"
+#include "engine/render/FontLocator.h"
+#include "engine/render/RenderTarget.h"
+#include "engine/render/SceneRenderer.h"
+#include "engine/render/SpriteLibrary.h"
+#include "engine/scene/Game.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/ui/Text.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// The demo layout as the zeph executable runs it: registered types, loaded scene, fixed clock.
+class DemoTest : public testing::Test {
+protected:
+    void SetUp() override {
+        engine::AnimationTypes::Register(engine::ComponentRegistry::Shared());
+        engine::DemoTypes::Register(engine::ComponentRegistry::Shared());
+        ASSERT_TRUE(_game.Scenes().LoadSceneNow("demo"));
+        _game.RunFixed(2);
+    }
+    engine::GameObject& Find(std::string_view path) {
+        engine::GameObject* object = _game.Scenes().Find(path);
+        EXPECT_NE(object, nullptr) << path;
+        return *object;
+    }
+
+    engine::Game _game;
+};
+
+TEST_F(DemoTest, LoadsWithEveryBindingResolved) {
+    engine::LayoutLoader loader(engine::ComponentRegistry::Shared());
+    EXPECT_TRUE(loader.CheckFile("demo", _game)) << testing::PrintToString(loader.Errors());
+    EXPECT_NE(Find("Canvas/Title").GetComponent<engine::Text>(), nullptr);
+}
+
+TEST_F(DemoTest, TheButtonCountsClicks) {
+    auto* counter = Find("Canvas").GetComponent<engine::ClickCounter>();
+    ASSERT_NE(counter, nullptr);
+    auto* label = Find("Canvas/Panel/CountButton/Label").GetComponent<engine::Text>();
+    EXPECT_EQ(label->text, "点击次数 Clicks: 0");
+    for (int i = 0; i < 3; ++i) {
+        _game.Events().Click(Find("Canvas/Panel/CountButton"));
+        _game.RunFixed(1);
+    }
+    EXPECT_EQ(counter->Count(), 3);
+    EXPECT_EQ(label->text, "点击次数 Clicks: 3");
+}
+
+TEST_F(DemoTest, TheHeroFollowsADragAndComesToTheFront) {
+    engine::GameObject& hero = Find("Canvas/Hero");
+    engine::GameObject& title = Find("Canvas/Title");
+    hero.SetAsFirstSibling();
+    const engine::Vec2 before = hero.Transform().Position();
+    _game.Events().Drag(hero, title, 8);
+    _game.RunFixed(1);
+    const engine::Vec2 after = hero.Transform().Position();
+    EXPECT_NEAR(after.x, title.Transform().Position().x, 1.0f);
+    EXPECT_NEAR(after.y, title.Transform().Position().y, 1.0f);
+    EXPECT_GT((after - before).Length(), 100);
+    EXPECT_EQ(hero.SiblingIndex(), hero.Parent()->ChildCount() - 1);
+    EXPECT_FALSE(hero.GetComponent<engine::Draggable>()->Dragging());
+}
+
+TEST_F(DemoTest, ScreenshotShowsTheTitleAndTheButton) {
+    auto target = engine::RenderTarget::CreateSoftware(720, 1280);
+    ASSERT_NE(target, nullptr);
+    engine::LogCapture log;
+    engine::SceneRenderer renderer(*target, engine::SpriteLibrary::Current(),
+                                   engine::FontLocator::FindDefault());
+    _game.SetRenderer(&renderer);
+    _game.Step();
+    _game.SetRenderer(nullptr);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 0) << "every sprite of the demo exists";
+
+    // Dark blue title glyphs (#1F4E79) in the title's rectangle, rows 95..205 from the top.
+    int glyphs = 0;
+    for (int y = 95; y < 205; ++y) {
+        for (int x = 20; x < 700; ++x) {
+            const engine::Pixel p = target->PixelAt(x, y);
+            glyphs += (p.r < 60 && p.g < 100 && p.b > 90 && p.b < 150) ? 1 : 0;
+        }
+    }
+    EXPECT_GT(glyphs, 1000);
+    // The orange button, below its label and left of it (canvas x 200, 190 from the bottom).
+    const engine::Pixel button = target->PixelAt(200, 1280 - 190);
+    EXPECT_GT(button.r, 200);
+    EXPECT_LT(button.b, 80);
+    // The background above the panel is the light blue sky.
+    const engine::Pixel sky = target->PixelAt(60, 700);
+    EXPECT_GT(sky.b, 200);
+    EXPECT_GT(sky.b, sky.r);
+}
+
+}  // namespace
