@@ -291,4 +291,11 @@ std::string Utils::Format(std::string_view pattern, const std::vector<std::strin
     return text;
 }
 
+engine::Routine Utils::DelayInvoke(std::function<void()> action, float seconds) {
+    co_await engine::WaitSeconds(seconds);
+    if (action) {
+        action();
+    }
+}
+
 }  // namespace zeph

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "engine/routine/Routine.h"
 #include "engine/time/Clock.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -62,6 +64,9 @@ public:
     // The pattern with each "{n}" replaced by args[n]; other text, and placeholders without an
     // argument, are kept as written.
     static std::string Format(std::string_view pattern, const std::vector<std::string>& args);
+    // A timed routine for a component to start: waits `seconds` of game time, then calls
+    // `action` when one is given.
+    static engine::Routine DelayInvoke(std::function<void()> action, float seconds);
 
 private:
     static inline int s_screenHeight = 1280;  // screen height in pixels

@@ -77,7 +77,9 @@ void ScrollRect::OnBeginDrag(PointerEvent& event) {
     if (!content || !event.system) {
         return;
     }
-    const std::optional<Vec2> local = event.system->ScreenToLocal(ViewportRect(), event.position);
+    // From the press: the movement up to the drag threshold moves the list too.
+    const std::optional<Vec2> local =
+        event.system->ScreenToLocal(ViewportRect(), event.pressPosition);
     if (!local) {
         return;
     }
