@@ -24,6 +24,9 @@ class WindowInputTest : public testing::Test {
 protected:
     void SetUp() override {
         ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        // No GPU driver libraries: they keep allocations the leak checker would report.
+        ::setenv("SDL_RENDER_DRIVER", "software", 1);
+        ::setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 1);
         std::string error;
         _window = engine::RenderTarget::CreateWindow("test", 720, 1280, &error);
         ASSERT_NE(_window, nullptr) << error;
@@ -33,6 +36,8 @@ protected:
         _input.reset();
         _window.reset();
         ::unsetenv("SDL_VIDEODRIVER");
+        ::unsetenv("SDL_RENDER_DRIVER");
+        ::unsetenv("SDL_FRAMEBUFFER_ACCELERATION");
     }
     void PushMouse(Uint32 type, engine::Vec2 at) {
         SDL_Event event{};
