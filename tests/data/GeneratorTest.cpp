@@ -1,0 +1,92 @@
+#include "engine/random/Random.h"
+#include "engine/resources/Resources.h"
+
+#include <gtest/gtest.h>
+
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace zeph {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Bytes(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+// The exit status of a program run with these arguments (no shell), or -1 when it cannot run.
+int RunProgram(std::vector<std::string> arguments) {
+    std::vector<char*> argv;
+    for (std::string& argument : arguments) {
+        argv.push_back(argument.data());
+    }
+    argv.push_back(nullptr);
+    pid_t child = 0;
+    if (posix_spawnp(&child, argv[0], nullptr, nullptr, argv.data(), environ) != 0) {
+        return -1;
+    }
+    int status = 0;
+    if (waitpid(child, &status, 0) != child || !WIFEXITED(status)) {
+        return -1;
+    }
+    return WEXITSTATUS(status);
+}
+
+// File names directly in a folder.
+std::set<std::string> Names(const fs::path& folder) {
+    std::set<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        names.insert(entry.path().filename().string());
+    }
+    return names;
+}
+
+class GeneratorTest : public testing::Test {
+protected:
+    GeneratorTest()
+        : _repo(fs::absolute(engine::Resources::Root()).parent_path()),
+          _out(fs::temp_directory_path() / ("zeph-data-test-" + engine::Random::NewGuid())) {
+        fs::create_directories(_out);
+    }
+    ~GeneratorTest() override {
+        std::error_code ignored;
+        fs::remove_all(_out, ignored);
+    }
+
+    fs::path _repo;
+    fs::path _out;
+};
+
+// The committed tables, texts and sprite list are exactly what the generator makes.
+TEST_F(GeneratorTest, ReproducesTheCommittedDataByteForByte) {
+    const fs::path sprites = _out / "sprite_names.txt";
+    ASSERT_EQ(RunProgram({"python3", (_repo / "tools/data/generate.py").string(), "--assets",
+                          (_out / "assets").string(), "--sprites", sprites.string()}),
+              0);
+    EXPECT_EQ(Bytes(sprites), Bytes(_repo / "tools/data/sprite_names.txt"));
+    for (const char* folder : {"Config", "Config_Audit"}) {
+        SCOPED_TRACE(folder);
+        const fs::path made = _out / "assets" / folder;
+        const fs::path committed = _repo / "assets" / folder;
+        ASSERT_EQ(Names(made), Names(committed));  // no stale file either
+        for (const std::string& name : Names(made)) {
+            EXPECT_EQ(Bytes(made / name), Bytes(committed / name)) << name;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace zeph
