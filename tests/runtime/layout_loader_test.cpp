@@ -1,11 +1,8 @@
-// Layout files: every shipped layout loads with all bindings resolved; references, includes,
-// field values and the errors a broken layout reports.
-#include "engine/anim/AnimationTypes.h"
-#include "engine/demo/DemoTypes.h"
+// Layout files: references, includes, field values, scene loading and the errors a broken layout
+// reports. (That every shipped layout loads is checked with the game's types, in tests/ui.)
 #include "engine/layout/ComponentRegistry.h"
 #include "engine/layout/LayoutLoader.h"
 #include "engine/log/Log.h"
-#include "engine/resources/Resources.h"
 #include "engine/scene/Game.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
@@ -18,7 +15,6 @@
 #include "engine/ui/Toggle.h"
 #include "render_TempAssets.h"
 #include "scene_Recorder.h"
-#include "ui/UIComponentTypes.h"
 
 #include <gtest/gtest.h>
 
@@ -46,13 +42,9 @@ std::string Joined(const std::vector<std::string>& errors) {
     return text;
 }
 
-// The shared registry with the types of every folder that ships layouts (add a folder's
-// registration here when its layouts land) and this file's test types.
+// The shared registry with this file's test types.
 engine::ComponentRegistry& Registry() {
     engine::ComponentRegistry& registry = engine::ComponentRegistry::Shared();
-    engine::AnimationTypes::Register(registry);
-    engine::DemoTypes::Register(registry);
-    zeph::UIComponentTypes::Register(registry);
     registry.Register<Wiring>("Wiring")
         .Field("speed", &Wiring::speed)
         .Field("title", &Wiring::title)
@@ -83,19 +75,6 @@ constexpr const char* kGrid = R"({"objects": [
   {"name": "Other"}]})";
 
 }  // namespace
-
-TEST(LayoutLoader, EveryShippedLayoutLoadsWithAllBindingsResolved) {
-    engine::ComponentRegistry& registry = Registry();
-    engine::Game game;
-    const std::vector<std::string> files = engine::Resources::List("layouts");
-    ASSERT_FALSE(files.empty()) << "no layouts under " << engine::Resources::Root();
-    for (const std::string& file : files) {
-        ASSERT_TRUE(file.ends_with(".json")) << file;
-        const std::string name = file.substr(0, file.size() - 5);
-        engine::LayoutLoader loader(registry);
-        EXPECT_TRUE(loader.CheckFile(name, game)) << name << ":\n" << Joined(loader.Errors());
-    }
-}
 
 TEST(LayoutLoader, BuildsObjectsComponentsValuesAndReferences) {
     engine::Game game;
@@ -208,18 +187,22 @@ TEST(LayoutLoader, LoadSceneReplacesAtTheEndOfTheFrameAndWakesTheNewScene) {
     assets.Write("layouts/main.json",
                  R"({"objects": [{"name": "Play", "components": [{"type": "Recorder"}]}]})");
     Registry();
+    std::vector<std::string> journal;
     engine::Game game;
     ASSERT_TRUE(game.Scenes().LoadSceneNow("start"));
     auto* boot = game.Scenes().Find("Boot")->GetComponent<Recorder>();
     EXPECT_TRUE(boot->IsActiveAndEnabled());
+    boot->journal = &journal;
     game.Step();
-    EXPECT_EQ(boot->updates, 1);
     engine::Handle<Recorder> bootHandle(boot);
     game.Scenes().LoadScene("main");
     EXPECT_EQ(game.Scenes().Active().Name(), "start") << "not before the frame's scene change";
     game.Step();
-    EXPECT_EQ(boot->updates, 2) << "the old scene still got this frame's Update";
     EXPECT_FALSE(bootHandle);
+    EXPECT_EQ(journal, (std::vector<std::string>{"Boot.Start", "Boot.Update", "Boot.LateUpdate",
+                                                 "Boot.Update", "Boot.LateUpdate", "Boot.OnDisable",
+                                                 "Boot.OnDestroy"}))
+        << "the old scene still got the frame's updates";
     EXPECT_EQ(game.Scenes().Active().Name(), "main");
     auto* play = game.Scenes().Find("Play")->GetComponent<Recorder>();
     EXPECT_TRUE(play->IsActiveAndEnabled());
