@@ -15,9 +15,9 @@ struct HeroConfig {
     std::string ImageName{};         // picture and animation name
     std::string HurtInformation{};   // damage description shown in the handbook
     std::string CriticalStrike{};    // critical-hit description shown in the handbook
-    int64_t Attack{};                // damage per hit
+    int64_t Attack{};                // damage per second
     float AttackRange{};             // attack reach
-    float AttackSpeed{};             // attack rate
+    float AttackSpeed{};             // seconds between shots (a shot deals AttackSpeed x Attack)
     int32_t Critical{};              // critical-hit value used by the damage computation
     std::string BulletType{};        // projectile kind
     float BulletSpeed{};             // projectile speed

@@ -1,22 +1,17 @@
 """Tasks, seven-day goals, sign-in, online-time rewards and the roulette."""
 
 from . import icons
-from .rewards import AD_ONLY_MONEY, Reward, box, energy, money
+from .rewards import AD_ONLY_MONEY, Reward, box, energy, kind_number, money
 from .schema import record
 
 # Reward kind numbers of the task, sign-in and roulette tables (audit money replaces money).
 TASK_KIND = {Reward.MONEY: 1, Reward.ENERGY: 2, Reward.BOX: 3}
 SIGN_KIND = {Reward.MONEY: 1, Reward.ENERGY: 2, Reward.BOX: 3}
 ROULETTE_KIND = {Reward.ENERGY: 1, Reward.MONEY: 2, Reward.BOX: 3}
-AUDIT_MONEY = 4
-
-
-def _kind(table, reward, audit):
-    return AUDIT_MONEY if audit and reward.kind == Reward.MONEY else table[reward.kind]
-
 
 # Counted events (ETaskType).
-ENERGY_BY_AD, TOTAL_AD, ROULETTE, MERGE, SIGN, KILL, TOP_LEVEL, TOTAL_MONEY, DAILY, BUY = range(1, 11)
+(ENERGY_BY_AD, TOTAL_AD, ROULETTE, MERGE, SIGN, KILL, TOP_LEVEL, TOTAL_MONEY, DAILY,
+ BUY) = range(1, 11)
 DAILY_TAB, ACHIEVEMENT_TAB, BONUS_TAB = 1, 2, 3
 
 # (id, event, target, description, reward, window opened by the go button)
@@ -54,7 +49,7 @@ BONUS_TASKS = [
 
 def _task(task_id, pre, tab, event, target, desc, reward, window, sort, audit):
     return record("Task", taskId=task_id, preTaskId=pre, tabType=tab, taskType=event,
-                  needCount=target, desc=desc, rewardType=_kind(TASK_KIND, reward, audit),
+                  needCount=target, desc=desc, rewardType=kind_number(TASK_KIND, reward, audit),
                   rewardCount=reward.count, rewardIcon=reward.icon(audit),
                   rewardName=reward.name(audit), window=window, sort=sort)
 
@@ -129,7 +124,7 @@ SIGN_DAYS = [money(200), energy(20), money(300), box(2), money(400), energy(30),
 
 
 def sign_table(audit):
-    return [record("Sign", day=day, rewardType=_kind(SIGN_KIND, reward, audit),
+    return [record("Sign", day=day, rewardType=kind_number(SIGN_KIND, reward, audit),
                    rewardCount=reward.count, rewardIcon=reward.icon(audit))
             for day, reward in enumerate(SIGN_DAYS, start=1)]
 
@@ -158,7 +153,7 @@ WHEEL = [
 
 
 def roulette_table(audit):
-    return [record("Roulette", index=slot, rewardType=_kind(ROULETTE_KIND, reward, audit),
+    return [record("Roulette", index=slot, rewardType=kind_number(ROULETTE_KIND, reward, audit),
                    count=reward.count, rewardName=reward.label(audit), icon=reward.icon(audit),
                    weight=weight, ad=ad)
             for slot, (reward, weight, ad) in enumerate(WHEEL)]

@@ -27,7 +27,9 @@ def withdraw_table(audit):
 
 
 def withdraw_new_player_table():
-    steps = [(1, 1, 0.3, 0.2, 0.4, 3000), (2, 5, 0.5, 0.1, 0.2, 5000), (3, 10, 1.0, 0.05, 0.1, 10000)]
+    # (step, unlock level, yuan, progress per video from, to, coins)
+    steps = [(1, 1, 0.3, 0.2, 0.4, 3000), (2, 5, 0.5, 0.1, 0.2, 5000),
+             (3, 10, 1.0, 0.05, 0.1, 10000)]
     return [
         record("WithDrawNewPlayer", id=step, unlockLevel=level, amount=yuan, randomRatioMin=low,
                randomRatioMax=high, withDrawCoin=coins)

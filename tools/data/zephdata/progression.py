@@ -1,14 +1,13 @@
 """The player experience curve with its level rewards, and the piggy-bank levels."""
 
 from . import icons
-from .rewards import Reward, box, energy, money
+from .rewards import Reward, box, energy, kind_number, money
 from .schema import record
 
 PLAYER_LEVELS = 100
 
 # LevelUpRewardType numbers.
 LEVEL_UP_KIND = {Reward.MONEY: 1, Reward.ENERGY: 3, Reward.BOX: 5}
-AUDIT_MONEY = 4
 
 
 def level_up_exp(level):
@@ -33,12 +32,10 @@ def level_up_table(audit):
     rows = []
     for level in range(1, PLAYER_LEVELS + 1):
         reward = level_reward(level)
-        kind = 0
-        if reward:
-            kind = AUDIT_MONEY if audit and reward.kind == Reward.MONEY else LEVEL_UP_KIND[
-                reward.kind]
+        kind = kind_number(LEVEL_UP_KIND, reward, audit) if reward else 0
         rows.append(record("LevelUp", Level=level, LevelUpExp=level_up_exp(level),
-                           LevelUpRewardType=kind, LevelUpRewardCount=reward.count if reward else 0,
+                           LevelUpRewardType=kind,
+                           LevelUpRewardCount=reward.count if reward else 0,
                            LevelUpAddExp=5 + level // 2 if reward else 0))
     return rows
 

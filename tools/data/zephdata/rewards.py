@@ -9,6 +9,8 @@ from . import icons
 # Money amounts from this one on can only be taken after a video (key "AdGetMoneyLimit");
 # smaller ones offer a plain take or a doubled one after a video.
 AD_ONLY_MONEY = 500
+# The reward kind number of coins paid in audit mode, the same in every table that has it.
+AUDIT_MONEY = 4
 
 
 class Reward:
@@ -44,3 +46,8 @@ def energy(count):
 
 def box(count):
     return Reward(Reward.BOX, count)
+
+
+def kind_number(numbers, reward, audit):
+    """The table's number for the reward's kind; money becomes audit money in audit mode."""
+    return AUDIT_MONEY if audit and reward.kind == Reward.MONEY else numbers[reward.kind]

@@ -1,7 +1,7 @@
 """The shop (coins for energy and boxes, coins after a video) and the timed study items."""
 
 from . import icons
-from .rewards import Reward, box, energy, money
+from .rewards import Reward, box, energy, kind_number, money
 from .schema import record
 
 ENERGY, BOX, MONEY_AFTER_VIDEO = 2, 3, 4
@@ -35,15 +35,14 @@ STUDIES = [
     ("古籍破译", 5400, box(3), 1, 1), ("天命推演", 7200, money(490), 1, 1),
 ]
 STUDY_KIND = {Reward.MONEY: 1, Reward.ENERGY: 2, Reward.BOX: 3}
-AUDIT_MONEY = 4
 
 
 def technology_table(audit):
     rows = []
     for number, (name, seconds, reward, video, limit) in enumerate(STUDIES, start=1):
-        kind = AUDIT_MONEY if audit and reward.kind == Reward.MONEY else STUDY_KIND[reward.kind]
         rows.append(record("Technology", TechID=number, Desc=name, IconName=icons.study(number),
-                           PerNeedTime=seconds, AwardType=kind, AwardCount=float(reward.count),
+                           PerNeedTime=seconds, AwardType=kind_number(STUDY_KIND, reward, audit),
+                           AwardCount=float(reward.count),
                            LookAdvertising=video, WatchCount=limit,
                            ResourcesPicture=reward.icon(audit)))
     return rows
