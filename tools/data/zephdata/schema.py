@@ -8,9 +8,9 @@ INT32_MIN, INT32_MAX = -(2**31), 2**31 - 1
 INT64_MIN, INT64_MAX = -(2**63), 2**63 - 1
 
 
-def _fields(spec):
+def _fields(layout):
     """Layout from "name:type name:type ..."."""
-    return [tuple(field.split(":")) for field in spec.split()]
+    return [tuple(field.split(":")) for field in layout.split()]
 
 
 # The shop and the technology table share one record layout.
