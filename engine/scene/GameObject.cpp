@@ -235,9 +235,9 @@ struct GameObject::CopyRecord {
     std::vector<std::pair<const Component*, Component*>> components;
 };
 
-GameObject* GameObject::CopyFrom(const GameObject& original, CopyRecord& record) {
-    GameObject* copy =
-        AdoptChild(std::unique_ptr<GameObject>(new GameObject(*_game, original._name)), -1);
+std::unique_ptr<GameObject> GameObject::CopyTree(const GameObject& original, CopyRecord& record) {
+    std::unique_ptr<GameObject> owned(new GameObject(*original._game, original._name));
+    GameObject* copy = owned.get();
     copy->_activeSelf = original._activeSelf;
     copy->_tag = original._tag;
     copy->_transform.CopyPlacementFrom(original._transform);
@@ -266,15 +266,16 @@ GameObject* GameObject::CopyFrom(const GameObject& original, CopyRecord& record)
                                        copy->AttachComponent(std::move(made), false));
     }
     for (const auto& child : original._children) {
-        copy->CopyFrom(*child, record);
+        copy->AdoptChild(CopyTree(*child, record), -1);
     }
-    return copy;
+    return owned;
 }
 
 GameObject* GameObject::Instantiate(const GameObject& original, GameObject* parent) {
     GameObject& target = parent ? *parent : original._game->Scenes().Active().RootObject();
     CopyRecord record;
-    GameObject* copy = target.CopyFrom(original, record);
+    // Built apart, then placed: the target may lie inside the original's subtree.
+    GameObject* copy = target.AdoptChild(CopyTree(original, record), -1);
     copy->_name += kCloneSuffix;
     // References into the copied subtree now point at the copies; others stay as they were.
     const ComponentRegistry& registry = ComponentRegistry::Shared();

@@ -127,7 +127,7 @@ private:
 
     struct CopyRecord;
     GameObject(Game& game, std::string name);
-    GameObject* CopyFrom(const GameObject& original, CopyRecord& record);
+    static std::unique_ptr<GameObject> CopyTree(const GameObject& original, CopyRecord& record);
     GameObject* AdoptChild(std::unique_ptr<GameObject> child, int index);
     std::unique_ptr<GameObject> ReleaseChild(GameObject& child);
     Component* AttachComponent(std::unique_ptr<Component> component, bool awaken);

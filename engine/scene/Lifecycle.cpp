@@ -6,6 +6,7 @@
 #include "engine/scene/Game.h"
 #include "engine/scene/GameObject.h"
 
+#include <algorithm>
 #include <exception>
 #include <string>
 
@@ -53,12 +54,23 @@ void Lifecycle::Awaken(Component& component) {
     });
 }
 
-void Lifecycle::Awaken(GameObject& root) {
-    for (std::size_t i = 0; i < root._components.size(); ++i) {
-        Awaken(*root._components[i]);
+void Lifecycle::CollectAll(GameObject& object, std::vector<Handle<Component>>& out) {
+    for (const auto& component : object._components) {
+        out.emplace_back(component.get());
     }
-    for (std::size_t i = 0; i < root._children.size(); ++i) {
-        Awaken(*root._children[i]);
+    for (const auto& child : object._children) {
+        CollectAll(*child, out);
+    }
+}
+
+void Lifecycle::Awaken(GameObject& root) {
+    // A snapshot first: an Awake may move objects (DontDestroyOnLoad) or add new ones.
+    std::vector<Handle<Component>> components;
+    CollectAll(root, components);
+    for (const Handle<Component>& component : components) {
+        if (Component* alive = component.Get()) {
+            Awaken(*alive);
+        }
     }
 }
 
@@ -82,15 +94,28 @@ void Lifecycle::RefreshActivation(GameObject& object) {
         return;
     }
     object._activeInHierarchy = now;
-    for (std::size_t i = 0; i < object._components.size(); ++i) {
-        Component& component = *object._components[i];
-        RefreshComponent(component);
+    // Snapshots: hooks may add, remove or move components and children while this runs; what
+    // moves away was refreshed by the move itself.
+    std::vector<Handle<Component>> components(object._components.size());
+    std::transform(object._components.begin(), object._components.end(), components.begin(),
+                   [](const auto& c) { return Handle<Component>(c.get()); });
+    for (const Handle<Component>& handle : components) {
+        Component* component = handle.Get();
+        if (!component || component->_object != &object) {
+            continue;
+        }
+        RefreshComponent(*component);
         if (!object._activeInHierarchy) {
-            object.OwnerGame().Routines().StopAll(component);
+            object.OwnerGame().Routines().StopAll(*component);
         }
     }
-    for (std::size_t i = 0; i < object._children.size(); ++i) {
-        RefreshActivation(*object._children[i]);
+    std::vector<Handle<GameObject>> children(object._children.size());
+    std::transform(object._children.begin(), object._children.end(), children.begin(),
+                   [](const auto& c) { return Handle<GameObject>(c.get()); });
+    for (const Handle<GameObject>& handle : children) {
+        if (GameObject* child = handle.Get(); child && child->_parent == &object) {
+            RefreshActivation(*child);
+        }
     }
 }
 

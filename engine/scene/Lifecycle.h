@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/scene/Handle.h"
+
 #include <vector>
 
 namespace engine {
@@ -50,6 +52,7 @@ public:
 
 private:
     static void Collect(GameObject& object, std::vector<Component*>& out);
+    static void CollectAll(GameObject& object, std::vector<Handle<Component>>& out);
     static void CallOnDestroy(GameObject& object);
     static void StopRoutines(GameObject& object);
 };

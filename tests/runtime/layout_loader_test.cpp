@@ -43,6 +43,11 @@ std::string Joined(const std::vector<std::string>& errors) {
 }
 
 // The shared registry with this file's test types.
+// Moves its object to the kept objects while the scene wakes, as a scene loader does.
+struct Keeper : engine::Component {
+    void Awake() override { Object().DontDestroyOnLoad(); }
+};
+
 engine::ComponentRegistry& Registry() {
     engine::ComponentRegistry& registry = engine::ComponentRegistry::Shared();
     registry.Register<Wiring>("Wiring")
@@ -54,6 +59,7 @@ engine::ComponentRegistry& Registry() {
         .Field("cells", &Wiring::cells)
         .Field("marks", &Wiring::marks);
     registry.Register<Recorder>("Recorder");
+    registry.Register<Keeper>("Keeper");
     return registry;
 }
 
@@ -183,7 +189,8 @@ TEST(LayoutLoader, IncludesPlaceOtherLayoutsAndRefuseCycles) {
 TEST(LayoutLoader, LoadSceneReplacesAtTheEndOfTheFrameAndWakesTheNewScene) {
     TempAssets assets;
     assets.Write("layouts/start.json",
-                 R"({"objects": [{"name": "Boot", "components": [{"type": "Recorder"}]}]})");
+                 R"({"objects": [{"name": "Loader", "components": [{"type": "Keeper"}]},
+                                 {"name": "Boot", "components": [{"type": "Recorder"}]}]})");
     assets.Write("layouts/main.json",
                  R"({"objects": [{"name": "Play", "components": [{"type": "Recorder"}]}]})");
     Registry();
@@ -191,7 +198,9 @@ TEST(LayoutLoader, LoadSceneReplacesAtTheEndOfTheFrameAndWakesTheNewScene) {
     engine::Game game;
     ASSERT_TRUE(game.Scenes().LoadSceneNow("start"));
     auto* boot = game.Scenes().Find("Boot")->GetComponent<Recorder>();
-    EXPECT_TRUE(boot->IsActiveAndEnabled());
+    EXPECT_TRUE(boot->IsActiveAndEnabled()) << "woken although a sibling moved away in Awake";
+    GameObject* loader = game.Scenes().Find("Loader");
+    EXPECT_EQ(loader->OwnerScene(), &game.Scenes().Kept());
     boot->journal = &journal;
     game.Step();
     engine::Handle<Recorder> bootHandle(boot);
@@ -204,6 +213,7 @@ TEST(LayoutLoader, LoadSceneReplacesAtTheEndOfTheFrameAndWakesTheNewScene) {
                                                  "Boot.OnDestroy"}))
         << "the old scene still got the frame's updates";
     EXPECT_EQ(game.Scenes().Active().Name(), "main");
+    EXPECT_EQ(game.Scenes().Find("Loader"), loader) << "kept across the load";
     auto* play = game.Scenes().Find("Play")->GetComponent<Recorder>();
     EXPECT_TRUE(play->IsActiveAndEnabled());
     game.Step();

@@ -112,6 +112,11 @@ TEST(SceneObjects, InstantiateCopiesSubtreeNamesCloneAndRedirectsInnerReferences
     GameObject* second = GameObject::Instantiate(*original);
     EXPECT_EQ(second->Parent(), nullptr);
     EXPECT_EQ(second->Name(), "Item(Clone)");
+
+    GameObject* inside = GameObject::Instantiate(*original, original);
+    EXPECT_EQ(inside->Parent(), original) << "a copy placed inside its original";
+    EXPECT_EQ(Names(*inside), (std::vector<std::string>{"Label"}));
+    EXPECT_EQ(Names(*original), (std::vector<std::string>{"Label", "Item(Clone)"}));
 }
 
 TEST(SceneObjects, SiblingOrderAndParentChanges) {
