@@ -3,6 +3,7 @@
 #include "engine/anim/AnimationTypes.h"
 #include "engine/audio/Audio.h"
 #include "engine/demo/DemoTypes.h"
+#include "engine/http/Http.h"
 #include "engine/layout/ComponentRegistry.h"
 #include "engine/log/Log.h"
 #include "engine/render/FontLocator.h"
@@ -62,6 +63,17 @@ bool OpenPlayerData(const std::filesystem::path& dataDir) {
     engine::Prefs::SetCurrent(std::move(prefs));
     engine::Log::Info("Player data in " + folder->string());
     return true;
+}
+
+// Without a window, Ctrl+C (or a termination request) ends the run after the current frame.
+void StopOnInterrupt(engine::Game& game) {
+    std::signal(SIGINT, OnInterrupt);
+    std::signal(SIGTERM, OnInterrupt);
+    game.SetHook(engine::FrameHook::InputPoll, [&game] {
+        if (g_interrupted) {
+            game.Quit();
+        }
+    });
 }
 
 // Draws one more frame into an off-screen image with the software renderer and saves it.
@@ -162,6 +174,7 @@ int App::Run(const AppOptions& options) {
         return 1;
     }
 
+    game.SetHook(engine::FrameHook::HttpPoll, [] { engine::Http::Shared().Poll(); });
     std::unique_ptr<engine::SceneRenderer> renderer;
     std::unique_ptr<engine::WindowInput> input;
     if (window) {
@@ -171,19 +184,11 @@ int App::Run(const AppOptions& options) {
         game.SetRenderer(renderer.get());
         game.SetHook(engine::FrameHook::InputPoll, [&input] { input->Poll(); });
     } else {
-        std::signal(SIGINT, OnInterrupt);
-        std::signal(SIGTERM, OnInterrupt);
-        game.SetHook(engine::FrameHook::InputPoll, [&game] {
-            if (g_interrupted) {
-                game.Quit();
-            }
-        });
+        StopOnInterrupt(game);
     }
-
     RunFrames(game, options);
     const bool shotTaken =
         options.screenshot.empty() || TakeScreenshot(game, options.screenshot, font);
-    game.SetHook(engine::FrameHook::InputPoll, {});
     engine::Audio::Close();
     engine::Log::Info("Stopped after " + std::to_string(engine::Time::FrameCount()) + " frames");
     return shotTaken ? 0 : 1;
