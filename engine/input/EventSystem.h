@@ -73,30 +73,36 @@ public:
     float dragThreshold = kDefaultDragThreshold;
 
 private:
+    // One queued input.
     struct Input {
-        enum class Kind { Down, Move, Up, Text, Composition, Key } kind;
-        Vec2 position;
-        std::string text;
-        EditKey key = EditKey::Enter;
+        enum class Kind { Down, Move, Up, Text, Composition, Key } kind;  // what happened
+        Vec2 position;                 // pointer kinds: window pixel
+        std::string text;              // text kinds: UTF-8
+        EditKey key = EditKey::Enter;  // Key: which
     };
+    // Delivers one input.
     void Deliver(const Input& input);
+    // The pointer goes down: picks the press, click and drag targets.
     void OnDown(Vec2 screen);
+    // The pointer moves: begins and continues drags.
     void OnMove(Vec2 screen);
+    // The pointer goes up: release, click, end of drag.
     void OnUp(Vec2 screen);
+    // An event at a pixel with the press state filled in.
     PointerEvent MakeEvent(Vec2 screen, GameObject* current);
 
-    SceneManager& _scenes;
-    const CanvasScaler& _canvas;
-    std::deque<Input> _queue;
-    Handle<GameObject> _selected;
+    SceneManager& _scenes;            // where raycasts look
+    const CanvasScaler& _canvas;      // window to canvas mapping
+    std::deque<Input> _queue;         // input not yet delivered
+    Handle<GameObject> _selected;     // takes typed text
     Handle<GameObject> _pressed;      // raycast hit at the press
     Handle<GameObject> _upTarget;     // gets the release: the press's down (else click) handler
     Handle<GameObject> _clickTarget;  // click handler at the press; clicked if still under it
     Handle<GameObject> _dragTarget;   // object whose drag handlers get this press's drag
-    Vec2 _pressPosition;
-    Vec2 _lastPosition;
-    bool _down = false;
-    bool _dragging = false;
+    Vec2 _pressPosition;              // where the pointer went down
+    Vec2 _lastPosition;               // where the previous pointer event was
+    bool _down = false;               // the pointer is down
+    bool _dragging = false;           // a drag began since the press
 };
 
 }  // namespace engine

@@ -42,10 +42,11 @@ public:
     int Count() const { return static_cast<int>(_byName.size()); }
 
 private:
+    // The entry for a name (fields cleared when re-registered); nullptr when taken by another type.
     ComponentType* Add(std::string name, std::type_index type,
                        std::function<std::unique_ptr<Component>()> create);
-    std::map<std::string, std::unique_ptr<ComponentType>, std::less<>> _byName;
-    std::unordered_map<std::type_index, ComponentType*> _byType;
+    std::map<std::string, std::unique_ptr<ComponentType>, std::less<>> _byName;  // by layout name
+    std::unordered_map<std::type_index, ComponentType*> _byType;  // by C++ type (copies)
     ComponentType _discarded;  // target of a refused registration
 };
 

@@ -103,6 +103,7 @@ public:
     }
 
 private:
+    // Tells a std::vector (and its element type) from other types.
     template <class V>
     struct IsVector : std::false_type {
         using Element = void;
@@ -112,6 +113,7 @@ private:
         using Element = E;
     };
 
+    // True for the pointer types a reference field may have.
     template <class P>
     static constexpr bool IsReference() {
         if constexpr (std::is_pointer_v<P>) {
@@ -160,7 +162,7 @@ private:
         }
     }
 
-    ComponentType* _type;
+    ComponentType* _type;  // the type being declared
 };
 
 }  // namespace engine

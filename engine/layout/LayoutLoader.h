@@ -62,26 +62,37 @@ public:
     const std::vector<std::string>& Errors() const { return _errors; }
 
 private:
+    // One layout file being built: its name and top-level objects.
     struct File;
+    // The references of one component, resolved once everything is built.
     struct PendingRefs;
+    // Parses a layout text and checks its outer shape.
     std::optional<Json> ReadLayout(std::string_view name, std::string_view text);
+    // Builds a parsed layout's objects under `parent`; returns its top-level objects.
     std::vector<GameObject*> BuildLayout(const Json& layout, const std::string& source,
                                          GameObject& parent);
+    // Builds one object (or include) with its components and children.
     void BuildObject(const Json& node, GameObject& parent, File& file, bool top);
+    // Builds the objects of an included layout.
     void Include(const Json& node, GameObject& parent, File& file, bool top);
+    // Reads an object's "rect".
     void ReadRect(const Json& rect, GameObject& object, const File& file);
+    // Adds one component with its values; its references wait in _pending.
     void AddComponentFrom(const Json& fields, const Json* refs, std::string_view typeName,
                           GameObject& object, File& file);
+    // Binds every pending reference.
     void ResolveRefs();
+    // The objects a reference path names; `error` tells why when none.
     std::vector<GameObject*> ResolvePath(const PendingRefs& pending, const std::string& path,
                                          bool list, std::string& error) const;
+    // Records an error naming the file and the object.
     void Error(const std::string& source, const GameObject* object, const std::string& message);
 
-    const ComponentRegistry& _registry;
-    GameObject* _scratch = nullptr;  // the object builds hang under until they succeed
-    std::vector<std::string> _errors;
-    std::vector<std::unique_ptr<File>> _files;
-    std::vector<PendingRefs> _pending;
+    const ComponentRegistry& _registry;         // the known component types
+    GameObject* _scratch = nullptr;             // the object builds hang under until they succeed
+    std::vector<std::string> _errors;           // errors of the last build
+    std::vector<std::unique_ptr<File>> _files;  // files of the build in progress
+    std::vector<PendingRefs> _pending;          // references still to bind
     std::set<std::string, std::less<>> _including;  // include chain, to refuse cycles
 };
 

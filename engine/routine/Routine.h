@@ -33,7 +33,7 @@ public:
     bool Valid() const { return static_cast<bool>(_handle); }
 
 private:
-    std::coroutine_handle<RoutinePromise> _handle;
+    std::coroutine_handle<RoutinePromise> _handle;  // the coroutine frame, until released
 };
 
 }  // namespace engine

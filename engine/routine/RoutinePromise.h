@@ -34,8 +34,8 @@ public:
     std::exception_ptr Error() const { return _error; }
 
 private:
-    std::optional<Wait> _wait;
-    std::exception_ptr _error;
+    std::optional<Wait> _wait;  // what the routine is suspended on
+    std::exception_ptr _error;  // an exception that escaped the routine
 };
 
 }  // namespace engine

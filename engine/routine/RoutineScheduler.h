@@ -54,24 +54,29 @@ public:
     static bool InEndOfFramePhase();
 
 private:
+    // One started routine.
     struct Entry {
-        std::uint64_t id = 0;
-        Handle<Component> owner;
-        const Component* ownerAddress = nullptr;
-        std::string name;
-        bool invoke = false;
-        std::coroutine_handle<RoutinePromise> frame;
-        bool running = false;
-        bool stopped = false;
+        std::uint64_t id = 0;                         // its handle's id
+        Handle<Component> owner;                      // the owning component, while alive
+        const Component* ownerAddress = nullptr;      // the owner, for lookups by owner
+        std::string name;                             // name given at the start
+        bool invoke = false;                          // made by Invoke / InvokeRepeating
+        std::coroutine_handle<RoutinePromise> frame;  // the coroutine, until freed
+        bool running = false;                         // resumed right now
+        bool stopped = false;                         // finished or stopped
     };
+    // Runs a routine up to its next wait; frees it when it ended or was stopped meanwhile.
     void Resume(Entry& entry);
+    // Marks a routine stopped and frees its frame unless it is running.
     void Finish(Entry& entry);
+    // Drops the entries of ended routines (not while a callback runs).
     void Compact();
+    // Stops every running routine the predicate selects.
     template <class Pred>
     void StopWhere(Pred pred);
 
-    std::vector<std::unique_ptr<Entry>> _entries;
-    std::uint64_t _nextId = 0;
+    std::vector<std::unique_ptr<Entry>> _entries;  // in start order
+    std::uint64_t _nextId = 0;                     // last id handed out
 };
 
 }  // namespace engine

@@ -33,12 +33,12 @@ public:
     Kind WaitKind() const { return _kind; }
 
 private:
-    Kind _kind;
-    double _seconds;
-    std::function<bool()> _condition;
-    double _until = 0;         // game or real time at which a timed wait ends
-    std::int64_t _frame = 0;   // frame in which the wait began
-    bool _inEndPhase = false;  // began during the end-of-frame phase
+    Kind _kind;                        // what is waited for
+    double _seconds;                   // length of a timed wait
+    std::function<bool()> _condition;  // for WaitUntil
+    double _until = 0;                 // game or real time at which a timed wait ends
+    std::int64_t _frame = 0;           // frame in which the wait began
+    bool _inEndPhase = false;          // began during the end-of-frame phase
 };
 
 // Waits `seconds` of game time (scaled, clamped deltas); resumes in a later frame.

@@ -90,19 +90,20 @@ protected:
     virtual void BeforeAwake() {}
 
 private:
-    friend class GameObject;
+    friend class GameObject;  // attaches and copies components
+    friend class Lifecycle;   // calls the lifecycle hooks
+
+    // Hands a routine to the scheduler when the object is active (else logs and refuses).
     RoutineHandle Launch(Routine routine, std::string name, bool invoke);
 
-    friend class Lifecycle;
-
-    GameObject* _object = nullptr;
+    GameObject* _object = nullptr;                        // the object it is attached to
     std::unique_ptr<Component> (*_makeSame)() = nullptr;  // default-constructs this type (copies)
-    bool _enabled = true;
-    bool _awake = false;
-    bool _started = false;
-    bool _enableCalled = false;  // OnEnable called and OnDisable not yet
-    bool _destroying = false;
-    bool _destroyed = false;  // OnDestroy called
+    bool _enabled = true;                                 // own enabled flag
+    bool _awake = false;                                  // Awake has run
+    bool _started = false;                                // Start has run
+    bool _enableCalled = false;                           // OnEnable called and OnDisable not yet
+    bool _destroying = false;                             // Destroy() called, removal pending
+    bool _destroyed = false;                              // torn down: OnDestroy called
 };
 
 }  // namespace engine

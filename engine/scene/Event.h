@@ -53,12 +53,14 @@ public:
     }
 
 private:
+    // One listener.
     struct Entry {
-        ListenerId id;
-        Listener listener;
-        Handle<SceneObject> owner;
-        bool owned;
+        ListenerId id;              // for RemoveListener
+        Listener listener;          // the function
+        Handle<SceneObject> owner;  // what it lives as long as (when owned)
+        bool owned;                 // added with an owner
     };
+    // Appends a listener.
     ListenerId Add(Listener listener, Handle<SceneObject> owner) {
         if (!listener) {
             return 0;
@@ -67,8 +69,8 @@ private:
         _listeners.push_back({++_nextId, std::move(listener), std::move(owner), owned});
         return _nextId;
     }
-    std::vector<Entry> _listeners;
-    ListenerId _nextId = 0;
+    std::vector<Entry> _listeners;  // in the order added
+    ListenerId _nextId = 0;         // last id handed out
 };
 
 }  // namespace engine

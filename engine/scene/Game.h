@@ -72,17 +72,19 @@ public:
     bool InFrame() const { return _inFrame; }
 
 private:
+    // Runs the hooks in FrameHook order.
     void RunHooks();
-    std::unique_ptr<SceneManager> _scenes;
-    std::unique_ptr<RoutineScheduler> _routines;
-    std::unique_ptr<CanvasScaler> _canvas;
-    std::unique_ptr<EventSystem> _events;
-    FrameRenderer* _renderer = nullptr;
-    std::array<std::function<void()>, 3> _hooks;
-    Game* _previous = nullptr;
-    int _targetFrameRate = 60;
-    bool _quitRequested = false;
-    bool _inFrame = false;
+
+    std::unique_ptr<SceneManager> _scenes;        // scenes and kept objects
+    std::unique_ptr<RoutineScheduler> _routines;  // every component's routines
+    std::unique_ptr<CanvasScaler> _canvas;        // window to canvas mapping
+    std::unique_ptr<EventSystem> _events;         // input routing
+    FrameRenderer* _renderer = nullptr;           // draws frames (none headless)
+    std::array<std::function<void()>, 3> _hooks;  // by FrameHook
+    Game* _previous = nullptr;                    // the current game before this one
+    int _targetFrameRate = 60;                    // frames per second of RunRealtime
+    bool _quitRequested = false;                  // Quit() called
+    bool _inFrame = false;                        // Step() running
 };
 
 }  // namespace engine

@@ -119,33 +119,40 @@ public:
     static GameObject* Instantiate(const GameObject& original, GameObject* parent = nullptr);
 
 private:
-    friend class Scene;
-    friend class SceneManager;
-    friend class LayoutLoader;
-    friend class Component;
-    friend class Lifecycle;
+    friend class Scene;         // makes its root object
+    friend class SceneManager;  // moves and frees objects
+    friend class LayoutLoader;  // builds trees before they wake
+    friend class Component;     // reaches its object's state
+    friend class Lifecycle;     // keeps active-in-hierarchy up to date
 
+    // Copies and the originals they were made from, while Instantiate runs.
     struct CopyRecord;
+    // An unattached object of a game.
     GameObject(Game& game, std::string name);
+    // A detached copy of an object and its subtree, components unwoken.
     static std::unique_ptr<GameObject> CopyTree(const GameObject& original, CopyRecord& record);
+    // Takes ownership of a child at a sibling index (-1: last); no activation change.
     GameObject* AdoptChild(std::unique_ptr<GameObject> child, int index);
+    // Gives up ownership of a child; nullptr when it is not one.
     std::unique_ptr<GameObject> ReleaseChild(GameObject& child);
+    // Takes ownership of a component; `awaken` runs Awake and OnEnable at once.
     Component* AttachComponent(std::unique_ptr<Component> component, bool awaken);
+    // Frees a component of this object.
     void RemoveComponent(Component& component);
 
-    Game* _game;
-    std::string _name;
-    std::string _tag;
-    bool _activeSelf = true;
-    bool _activeInHierarchy = false;
-    bool _destroying = false;
-    bool _tornDown = false;  // being destroyed now: inactive for good
-    bool _isSceneRoot = false;
-    Scene* _scene = nullptr;  // set on scene roots only
-    GameObject* _parent = nullptr;
-    RectTransform _transform{*this};
-    std::vector<std::unique_ptr<GameObject>> _children;
-    std::vector<std::unique_ptr<Component>> _components;
+    Game* _game;                                          // the game it belongs to
+    std::string _name;                                    // its name
+    std::string _tag;                                     // its tag, "" when untagged
+    bool _activeSelf = true;                              // own active flag
+    bool _activeInHierarchy = false;                      // own flag and every ancestor's (cached)
+    bool _destroying = false;                             // Destroy() called, destruction pending
+    bool _tornDown = false;                               // being destroyed now: inactive for good
+    bool _isSceneRoot = false;                            // the hidden root of a scene
+    Scene* _scene = nullptr;                              // set on scene roots only
+    GameObject* _parent = nullptr;                        // owner (a scene root for root objects)
+    RectTransform _transform{*this};                      // placement on the canvas
+    std::vector<std::unique_ptr<GameObject>> _children;   // in sibling order
+    std::vector<std::unique_ptr<Component>> _components;  // in the order added
 };
 
 }  // namespace engine

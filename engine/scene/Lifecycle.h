@@ -51,9 +51,13 @@ public:
     static void TearDown(Component& component);
 
 private:
+    // The active, enabled components of an active subtree, depth first.
     static void Collect(GameObject& object, std::vector<Component*>& out);
+    // Every component of a subtree, depth first.
     static void CollectAll(GameObject& object, std::vector<Handle<Component>>& out);
+    // OnDestroy for every component of a subtree not yet torn down.
     static void CallOnDestroy(GameObject& object);
+    // Ends the routines of every component of a subtree.
     static void StopRoutines(GameObject& object);
 };
 

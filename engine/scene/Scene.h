@@ -34,9 +34,9 @@ public:
     bool Live() const;
 
 private:
-    friend class SceneManager;
-    std::string _name;
-    std::unique_ptr<GameObject> _root;
+    friend class SceneManager;          // switches scenes live
+    std::string _name;                  // the scene's name
+    std::unique_ptr<GameObject> _root;  // the hidden object holding the roots
 };
 
 }  // namespace engine

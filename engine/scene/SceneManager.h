@@ -63,14 +63,17 @@ public:
     void Keep(GameObject& root);
 
 private:
+    // Builds a scene from its layout and switches to it; false (logged) on layout errors.
     bool BuildAndSwitch(const std::string& name);
+    // Tears the loaded scene down, then wakes and activates `next`.
     void SwitchTo(std::unique_ptr<Scene> next);
-    Game& _game;
-    std::unique_ptr<Scene> _active;
-    std::unique_ptr<Scene> _kept;
-    std::string _pending;
-    std::vector<Handle<GameObject>> _doomedObjects;
-    std::vector<Handle<Component>> _doomedComponents;
+
+    Game& _game;                                       // the owning game
+    std::unique_ptr<Scene> _active;                    // the loaded scene
+    std::unique_ptr<Scene> _kept;                      // objects kept across loads
+    std::string _pending;                              // scene asked for by LoadScene
+    std::vector<Handle<GameObject>> _doomedObjects;    // to destroy at the end of the frame
+    std::vector<Handle<Component>> _doomedComponents;  // to remove at the end of the frame
 };
 
 }  // namespace engine

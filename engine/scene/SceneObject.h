@@ -20,8 +20,8 @@ public:
     const std::shared_ptr<SceneObject*>& LifeCell() const { return _life; }
 
 private:
-    std::uint64_t _id;
-    std::shared_ptr<SceneObject*> _life;
+    std::uint64_t _id;                    // unique instance id
+    std::shared_ptr<SceneObject*> _life;  // this object's address until it is freed
 };
 
 }  // namespace engine

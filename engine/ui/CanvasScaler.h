@@ -32,11 +32,12 @@ public:
     bool OnCanvas(Vec2 screen) const;
 
 private:
+    // Recomputes scale and offset from the window size.
     void Refit();
-    int _width;
-    int _height;
-    float _scale = 1;
-    Vec2 _offset;
+    int _width;        // window width in pixels
+    int _height;       // window height in pixels
+    float _scale = 1;  // window pixels per canvas unit
+    Vec2 _offset;      // window pixel of the canvas's top-left corner
 };
 
 }  // namespace engine

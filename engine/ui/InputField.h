@@ -58,13 +58,16 @@ protected:
     void Awake() override;
 
 private:
+    // Byte position of a character position in the content.
     std::size_t ByteOffset(int characters) const;
+    // Shows the change and runs onValueChanged when `notify`.
     void Changed(bool notify);
+    // Shows the content (with the composition) and the placeholder.
     void Refresh();
-    std::string _text;
-    std::string _composition;
-    int _caret = 0;
-    bool _focused = false;
+    std::string _text;         // the content, valid UTF-8
+    std::string _composition;  // the input method's unfinished text
+    int _caret = 0;            // caret in characters
+    bool _focused = false;     // selected for typing
 };
 
 }  // namespace engine

@@ -79,8 +79,9 @@ public:
     bool ContainsWorldPoint(Vec2 world) const;
 
 private:
+    // The pivot's position in the parent's local space.
     Vec2 PivotInParent() const;
-    GameObject* _owner;
+    GameObject* _owner;  // the object placed
 };
 
 }  // namespace engine

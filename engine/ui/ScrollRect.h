@@ -42,12 +42,15 @@ public:
     void OnEndDrag(PointerEvent& event) override;
 
 private:
+    // The viewport, or the ScrollRect's own rectangle when none is set.
     RectTransform& ViewportRect() const;
+    // How far the content can move on each axis (0 when it fits).
     Vec2 ScrollRange() const;
+    // Moves the content back inside its limits.
     void ClampContent();
-    Vec2 _contentStart;
-    Vec2 _pointerStart;
-    bool _dragging = false;
+    Vec2 _contentStart;      // content's world position when the drag began
+    Vec2 _pointerStart;      // press point in viewport space when the drag began
+    bool _dragging = false;  // following the pointer
 };
 
 }  // namespace engine

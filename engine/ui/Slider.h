@@ -53,11 +53,13 @@ protected:
     void Awake() override;
 
 private:
+    // Sets the value from where the pointer is along the slider.
     void SetFromPointer(const PointerEvent& event);
+    // Moves the fill and handle to the value.
     void UpdateVisuals();
-    float _value = 0;
-    float _min = 0;
-    float _max = 1;
+    float _value = 0;  // current value
+    float _min = 0;    // smallest value
+    float _max = 1;    // largest value
 };
 
 }  // namespace engine

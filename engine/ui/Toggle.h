@@ -25,8 +25,9 @@ protected:
     void Awake() override;
 
 private:
+    // Shows the graphic while on.
     void ShowGraphic();
-    bool _isOn = false;
+    bool _isOn = false;  // the state
 };
 
 }  // namespace engine
