@@ -47,9 +47,11 @@ public:
 
     // Shows the frame drawn (windows); nothing for an in-memory target.
     void Present();
-    // The colour of one pixel of the frame drawn; transparent black outside the target.
+    // The colour of one pixel of the frame drawn (for a window: before Present); transparent
+    // black outside the target.
     Pixel PixelAt(int x, int y) const;
-    // Writes the frame drawn as a PNG file; false (and a logged error) on failure.
+    // Writes the frame drawn (for a window: before Present) as a PNG file; false (and a logged
+    // error) on failure.
     bool SavePng(const std::filesystem::path& file) const;
 
 private:

@@ -84,6 +84,7 @@ void SceneRenderer::Render(const SceneManager& scenes) {
         static_cast<int>(std::lround(RectTransform::kCanvasHeight * _canvas.Scale()))};
 
     SDL_RenderSetClipRect(renderer, nullptr);
+    _clip = {0, 0, _target.Width(), _target.Height()};  // no clip
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer, Color::ToByte(barColor.r), Color::ToByte(barColor.g),
                            Color::ToByte(barColor.b), 255);
@@ -114,7 +115,7 @@ void SceneRenderer::DrawTree(const GameObject& object, const SDL_Rect& clip) {
     if (inner.w <= 0 || inner.h <= 0) {
         return;
     }
-    SDL_RenderSetClipRect(_target.Renderer(), &inner);
+    SetClip(inner);
     for (const auto& component : object.Components()) {
         if (!component->Enabled()) {
             continue;
@@ -132,7 +133,12 @@ void SceneRenderer::DrawTree(const GameObject& object, const SDL_Rect& clip) {
     for (const auto& child : object.Children()) {
         DrawTree(*child, inner);
     }
-    if (inner.x != clip.x || inner.y != clip.y || inner.w != clip.w || inner.h != clip.h) {
+}
+
+void SceneRenderer::SetClip(const SDL_Rect& clip) {
+    const std::array<int, 4> wanted{clip.x, clip.y, clip.w, clip.h};
+    if (wanted != _clip) {
+        _clip = wanted;
         SDL_RenderSetClipRect(_target.Renderer(), &clip);
     }
 }

@@ -53,6 +53,8 @@ public:
 private:
     // Draws an active object and its descendants, clipped to `clip` (target pixels).
     void DrawTree(const GameObject& object, const SDL_Rect& clip);
+    // Clips further drawing to `clip` (target pixels), skipping SDL when it is already set.
+    void SetClip(const SDL_Rect& clip);
     // Draws an image over its object's rectangle.
     void DrawImage(const Image& image);
     // Draws a text inside its object's rectangle.
@@ -73,6 +75,7 @@ private:
     Painter _painter;                   // draws the shapes
     std::unique_ptr<TextCache> _texts;  // text textures; nullptr without a font
     CanvasScaler _canvas;               // canvas to target mapping of the frame being drawn
+    std::array<int, 4> _clip{};         // x, y, w, h of the clip rectangle set on the renderer
 };
 
 }  // namespace engine
