@@ -1,0 +1,160 @@
+// Sound: the named clips, channel reuse, the inverted switch flags, their preferences surviving a
+// restart, and the effect switch reaching the battle's shot channels.
+#include "UiScene.h"
+
+#include "engine/audio/AudioChannel.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/log/Log.h"
+#include "engine/random/Random.h"
+#include "engine/storage/Prefs.h"
+#include "ui/AudioManager.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+
+namespace zeph::test {
+namespace {
+
+constexpr std::string_view kLayout = R"({"objects": [
+  {"name": "Audio", "components": [{"type": "AudioManager",
+   "fields": {"AudioClipList": ["Sounds/click.wav", "Sounds/main.wav", "Sounds/merge.wav"]}}]}
+]})";
+
+// The name of a channel's clip ("" without one).
+std::string ClipOf(const engine::AudioChannel& channel) {
+    return channel.Clip() ? channel.Clip()->Name() : "";
+}
+
+class AudioManagerTest : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(scene.Load("audio", kLayout));
+        audio = &scene.Get<AudioManager>("Audio");
+    }
+
+    UiScene scene;
+    AudioManager* audio = nullptr;
+};
+
+TEST_F(AudioManagerTest, ChannelsAreReusedAndAddedOnlyWhenAllAreBusy) {
+    audio->PlayMain();
+    ASSERT_EQ(audio->Channels().size(), 1u);
+    EXPECT_TRUE(audio->Channels()[0]->IsPlaying());
+    EXPECT_TRUE(audio->Channels()[0]->Loop());
+    EXPECT_FLOAT_EQ(audio->Channels()[0]->Volume(), AudioManager::kMusicVolume);
+
+    audio->Merge();  // a one-shot effect ends at once on the silent device
+    audio->Click();
+    ASSERT_EQ(audio->Channels().size(), 2u);
+    EXPECT_EQ(ClipOf(*audio->Channels()[1]), "click");
+
+    audio->PlayEffectAudio("merge", 0.5f, true);  // busy until stopped
+    audio->Click();
+    ASSERT_EQ(audio->Channels().size(), 3u);
+    EXPECT_EQ(ClipOf(*audio->Channels()[1]), "merge");
+    EXPECT_FLOAT_EQ(audio->Channels()[1]->Volume(), 0.5f);
+    EXPECT_EQ(ClipOf(*audio->Channels()[2]), "click");
+
+    audio->PlayMain();  // already playing: not started a second time
+    EXPECT_EQ(audio->Channels().size(), 3u);
+}
+
+TEST_F(AudioManagerTest, AnUnknownClipIsLoggedAndSilent) {
+    engine::LogCapture log;
+    audio->PlayEffectAudio("nope", 1, true);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "audio is not found 404 : nope"));
+    EXPECT_TRUE(audio->Channels().empty());
+}
+
+TEST_F(AudioManagerTest, SwitchesSilenceMusicOrEffectsAndAreStoredInverted) {
+    audio->PlayMain();
+    audio->ChangeSoundStates(false);
+    EXPECT_EQ(audio->GetSoundInfo(), 1);
+    EXPECT_EQ(engine::Prefs::Current().GetInt("sound"), 1);
+    EXPECT_FALSE(audio->Channels()[0]->IsPlaying());
+    audio->PlayMain();
+    EXPECT_FALSE(audio->Channels()[0]->IsPlaying());
+    audio->PlayEffectAudio("merge", 1, true);  // effects are still on
+    EXPECT_TRUE(audio->Channels()[0]->IsPlaying());
+    audio->Channels()[0]->Stop();
+
+    audio->ChangeSoundEffectStates(false);
+    EXPECT_EQ(audio->GetSoundEffectInfo(), 1);
+    EXPECT_EQ(engine::Prefs::Current().GetInt("soundEffect"), 1);
+    audio->PlayEffectAudio("merge", 1, true);
+    EXPECT_FALSE(audio->Channels()[0]->IsPlaying());
+
+    audio->ChangeSoundStates(true);  // music comes back at once
+    EXPECT_EQ(audio->GetSoundInfo(), 0);
+    EXPECT_EQ(engine::Prefs::Current().GetInt("sound"), 0);
+    EXPECT_TRUE(audio->Channels()[0]->IsPlaying());
+    EXPECT_EQ(ClipOf(*audio->Channels()[0]), "main");
+}
+
+TEST_F(AudioManagerTest, TheEffectSwitchSetsTheBattleShotVolume) {
+    // Stands in for the battle: six shot channels following the switch.
+    std::vector<std::unique_ptr<engine::AudioChannel>> shots;
+    for (int i = 0; i < 6; ++i) {
+        shots.push_back(std::make_unique<engine::AudioChannel>());
+    }
+    audio->onSoundEffectSwitched.AddListener([&shots](bool on) {
+        for (auto& shot : shots) {
+            shot->SetVolume(on ? 0.6f : 0.0f);
+        }
+    });
+    audio->ChangeSoundEffectStates(false);
+    for (auto& shot : shots) {
+        EXPECT_FLOAT_EQ(shot->Volume(), 0.0f);
+    }
+    audio->ChangeSoundEffectStates(true);
+    for (auto& shot : shots) {
+        EXPECT_FLOAT_EQ(shot->Volume(), 0.6f);
+    }
+}
+
+TEST(AudioManagerRestart, TheSwitchesSurviveARestart) {
+    const std::filesystem::path file = std::filesystem::temp_directory_path() /
+                                       ("zeph-ui-prefs-" + engine::Random::NewGuid() + ".db");
+    {
+        UiScene scene;
+        engine::Prefs::SetCurrent(engine::Prefs::Open(file));
+        ASSERT_TRUE(scene.Load("audio", kLayout));
+        auto& audio = scene.Get<AudioManager>("Audio");
+        EXPECT_EQ(audio.GetSoundInfo(), 0);
+        EXPECT_EQ(audio.GetSoundEffectInfo(), 0);
+        audio.ChangeSoundStates(false);
+        audio.ChangeSoundEffectStates(false);
+        audio.ChangeSoundEffectStates(true);
+        audio.ChangeSoundEffectStates(false);
+    }
+    {
+        UiScene scene;  // a new game with the store opened again from its file
+        engine::Prefs::SetCurrent(engine::Prefs::Open(file));
+        ASSERT_TRUE(scene.Load("audio", kLayout));
+        auto& audio = scene.Get<AudioManager>("Audio");
+        EXPECT_EQ(audio.GetSoundInfo(), 1);
+        EXPECT_EQ(audio.GetSoundEffectInfo(), 1);
+        audio.PlayMain();
+        audio.PlayEffectAudio("merge", 1, true);
+        EXPECT_TRUE(audio.Channels().empty());
+        audio.ChangeSoundEffectStates(true);
+    }
+    {
+        UiScene scene;
+        engine::Prefs::SetCurrent(engine::Prefs::Open(file));
+        ASSERT_TRUE(scene.Load("audio", kLayout));
+        auto& audio = scene.Get<AudioManager>("Audio");
+        EXPECT_EQ(audio.GetSoundInfo(), 1);
+        EXPECT_EQ(audio.GetSoundEffectInfo(), 0);
+    }
+    engine::Prefs::SetCurrent(engine::Prefs::InMemory());
+    std::error_code ignored;
+    for (const char* suffix : {"", "-wal", "-shm"}) {
+        std::filesystem::remove(file.string() + suffix, ignored);
+    }
+}
+
+}  // namespace
+}  // namespace zeph::test

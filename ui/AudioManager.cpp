@@ -1,0 +1,108 @@
+#include "ui/AudioManager.h"
+
+#include "core/Utils.h"
+#include "engine/audio/AudioChannel.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/log/Log.h"
+#include "engine/storage/Prefs.h"
+
+namespace zeph {
+
+namespace {
+
+// A stored flag: 1 (off) or 0 (on); anything else stored counts as on.
+std::int32_t ReadFlag(std::string_view key) {
+    return engine::Prefs::Current().GetInt(key).value_or(0) == 1 ? 1 : 0;
+}
+
+}  // namespace
+
+void AudioManager::Awake() {
+    _soundIsOn = ReadFlag(kSoundPref);
+    _soundEffectIsOn = ReadFlag(kSoundEffectPref);
+    for (const std::string& path : AudioClipList) {
+        if (std::shared_ptr<engine::AudioClip> clip = engine::AudioClip::Load(path)) {
+            _dic[clip->Name()] = std::move(clip);
+        }
+    }
+}
+
+bool AudioManager::HasClip(std::string_view name) const {
+    return _dic.contains(name);
+}
+
+void AudioManager::PlayAudio(std::string_view name, float volume, bool loop) {
+    if (_soundIsOn == 1) {
+        return;
+    }
+    Play(name, volume, loop);
+}
+
+void AudioManager::PlayEffectAudio(std::string_view name, float volume, bool loop) {
+    if (_soundEffectIsOn == 1) {
+        return;
+    }
+    Play(name, volume, loop);
+}
+
+void AudioManager::Play(std::string_view name, float volume, bool loop) {
+    const auto found = _dic.find(name);
+    if (found == _dic.end()) {
+        engine::Log::Error(Utils::Format("audio is not found 404 : {0}", {std::string(name)}));
+        return;
+    }
+    engine::AudioChannel& channel = FreeChannel();
+    channel.SetClip(found->second);
+    channel.SetVolume(volume);
+    channel.SetLoop(loop);
+    channel.Play();
+}
+
+engine::AudioChannel& AudioManager::FreeChannel() {
+    for (const auto& channel : _audioSourceList) {
+        if (!channel->IsPlaying()) {
+            return *channel;
+        }
+    }
+    _audioSourceList.push_back(std::make_unique<engine::AudioChannel>());
+    return *_audioSourceList.back();
+}
+
+bool AudioManager::IsMusicChannel(const engine::AudioChannel& channel) {
+    return channel.Clip() && channel.Clip()->Name() == kMainClip;
+}
+
+void AudioManager::PlayMain() {
+    for (const auto& channel : _audioSourceList) {
+        if (IsMusicChannel(*channel) && channel->IsPlaying()) {
+            return;
+        }
+    }
+    PlayAudio(kMainClip, kMusicVolume, true);
+}
+
+void AudioManager::StopMain() {
+    for (const auto& channel : _audioSourceList) {
+        if (IsMusicChannel(*channel)) {
+            channel->Stop();
+        }
+    }
+}
+
+void AudioManager::ChangeSoundStates(bool on) {
+    _soundIsOn = on ? 0 : 1;
+    if (on) {
+        PlayMain();
+    } else {
+        StopMain();
+    }
+    engine::Prefs::Current().SetInt(kSoundPref, _soundIsOn);
+}
+
+void AudioManager::ChangeSoundEffectStates(bool on) {
+    _soundEffectIsOn = on ? 0 : 1;
+    engine::Prefs::Current().SetInt(kSoundEffectPref, _soundEffectIsOn);
+    onSoundEffectSwitched.Invoke(on);
+}
+
+}  // namespace zeph

@@ -1,0 +1,69 @@
+#include "ui/TipsPage.h"
+
+#include "config/Config.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Handle.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "host/SDKManager.h"
+#include "ui/AtlasManager.h"
+#include "ui/UIManager.h"
+
+#include <string>
+
+namespace zeph {
+
+namespace {
+
+// Closes the shown window without an action.
+void CloseWindow() {
+    if (UIManager* manager = UIManager::Instance()) {
+        manager->CloseUI();
+    }
+}
+
+}  // namespace
+
+void TipsPage::Init() {
+    if (SureBtn) {
+        SureBtn->onClick.AddListener(this, CloseWindow);
+    }
+    if (CloseBtn) {
+        CloseBtn->onClick.AddListener(this, CloseWindow);
+    }
+}
+
+void TipsPage::OnEnter(const UIArgs& args) {
+    if (DesLabel) {
+        DesLabel->text = args.Get<std::string>(0);
+    }
+    const engine::Handle<TipsPage> self(this);
+    auto lock = [self] {
+        if (TipsPage* page = self.Get()) {
+            page->SetButtonsLocked(true);
+        }
+    };
+    auto unlock = [self] {
+        if (TipsPage* page = self.Get()) {
+            page->SetButtonsLocked(false);
+        }
+    };
+    SDKManager* sdk = SDKManager::Instance();
+    if (sdk && !sdk->InAudit()) {
+        sdk->PlayFeedAd(lock, unlock);
+        return;
+    }
+    lock();
+    Invoke(unlock, Config::Get<float>(kDelayKey, kDefaultDelay));
+}
+
+void TipsPage::SetButtonsLocked(bool locked) {
+    if (SureBtn) {
+        AtlasManager::SetButtonEnable(*SureBtn, !locked);
+    }
+    if (CloseBtn) {
+        CloseBtn->Object().SetActive(!locked);
+    }
+}
+
+}  // namespace zeph
