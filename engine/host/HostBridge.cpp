@@ -50,7 +50,7 @@ void HostBridge::Deliver(const SceneManager& scenes) {
 
 void HostBridge::DeliverOne(const SceneManager& scenes, const HostMessage& message) {
     GameObject* object = scenes.Find(message.objectName);
-    if (!object) {
+    if (!object || !object->ActiveInHierarchy()) {
         Log::Warning("Host callback " + message.method + ": no active object named " +
                      message.objectName + "; dropped");
         return;
