@@ -225,15 +225,16 @@ void LayoutLoader::BuildObject(const Json& node, GameObject& parent, File& file,
         ReadRect(*rect, *object, file);
     }
     for (const auto& [member, type] : kShortcuts) {
-        if (auto spec = node.find(member); spec != node.end()) {
-            if (!spec->is_object()) {
+        if (auto shortcut = node.find(member); shortcut != node.end()) {
+            if (!shortcut->is_object()) {
                 Error(file.source, object, "\"" + std::string(member) + "\" must be an object");
                 continue;
             }
-            Json fields = *spec;
-            const auto refs = spec->find("refs");
+            Json fields = *shortcut;
+            const auto refs = shortcut->find("refs");
             fields.erase("refs");
-            AddComponentFrom(fields, refs == spec->end() ? nullptr : &*refs, type, *object, file);
+            AddComponentFrom(fields, refs == shortcut->end() ? nullptr : &*refs, type, *object,
+                             file);
         }
     }
     if (auto components = node.find("components"); components != node.end()) {
