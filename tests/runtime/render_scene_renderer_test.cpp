@@ -1,3 +1,5 @@
+#include "engine/anim/ParticleEffect.h"
+#include "engine/anim/SkeletonAnimation.h"
 #include "engine/log/Log.h"
 #include "engine/render/FontLocator.h"
 #include "engine/render/RenderTarget.h"
@@ -171,6 +173,37 @@ TEST_F(SceneRendererTest, MaskClipsDescendantsToItsRectangle) {
     Render();
     EXPECT_TRUE(Near(At(250, 200), 255, 0, 0)) << "inside the mask";
     EXPECT_TRUE(Near(At(450, 200), 0, 0, 0)) << "outside the mask " << Describe(At(450, 200));
+}
+
+TEST_F(SceneRendererTest, DrawsRotatedImagesSkeletonBonesAndParticles) {
+    Image* diamond = AddImage(nullptr, "Diamond", 100, 100, 200, 200, "red");
+    diamond->Object().Transform().pivot = {0.5f, 0.5f};
+    diamond->Object().Transform().anchoredPosition = {200, 200};
+    diamond->Object().Transform().localRotation = 45;
+
+    _assets.Write("Spine/test_SkeletonData.json", R"({"bones": [{"name": "root"},
+        {"name": "arm", "parent": "root", "x": 100, "sprite": "blue", "width": 40, "height": 40}]})");
+    engine::GameObject* body = _game.Scenes().Active().CreateObject("Body");
+    body->Transform().anchoredPosition = {0, 300};  // pivot at canvas (360, 940)
+    ASSERT_TRUE(body->AddComponent<engine::SkeletonAnimation>()->Load("Spine/test_SkeletonData"));
+
+    engine::GameObject* sparks = _game.Scenes().Active().CreateObject("Sparks");
+    sparks->Transform().anchoredPosition = {0, -300};  // pivot at canvas (360, 340)
+    auto* effect = sparks->AddComponent<engine::ParticleEffect>();
+    effect->startColor = effect->endColor = {0, 1, 0, 1};
+    effect->startSize = effect->endSize = 30;
+    effect->speedMin = effect->speedMax = 0;
+    effect->burst = 1;
+    effect->Play();
+    Render();
+
+    EXPECT_TRUE(Near(At(200, 200), 255, 0, 0)) << "the diamond's centre";
+    EXPECT_TRUE(Near(At(200, 330), 255, 0, 0)) << "its top corner reaches 141 units up";
+    EXPECT_TRUE(Near(At(115, 115), 0, 0, 0)) << "an unrotated corner stays empty";
+    EXPECT_TRUE(Near(At(460, 940), 0, 0, 255)) << "the bone's sprite 100 units right";
+    EXPECT_TRUE(Near(At(360, 940), 0, 0, 0)) << "the root bone draws nothing";
+    EXPECT_TRUE(Near(At(360, 340), 0, 255, 0)) << "the particle at the pivot";
+    EXPECT_TRUE(Near(At(360, 380), 0, 0, 0)) << "beyond the particle's size";
 }
 
 TEST_F(SceneRendererTest, DrawsTextGlyphsInTheirColour) {
