@@ -16,6 +16,9 @@
 #include "engine/scene/Time.h"
 #include "engine/storage/Prefs.h"
 #include "engine/ui/RectTransform.h"
+#include "host/DesktopHost.h"
+#include "host/HostComponentTypes.h"
+#include "ui/UIComponentTypes.h"
 
 #include <atomic>
 #include <csignal>
@@ -167,7 +170,14 @@ int App::Run(const AppOptions& options) {
 
     engine::AnimationTypes::Register(engine::ComponentRegistry::Shared());
     engine::DemoTypes::Register(engine::ComponentRegistry::Shared());
+    UIComponentTypes::Register(engine::ComponentRegistry::Shared());
+    HostComponentTypes::Register(engine::ComponentRegistry::Shared());
     engine::Game game;
+    // The desktop stand-in of the host application answers the game's host calls; it is
+    // installed before the scene is built, since the bridge takes the host when it is created.
+    DesktopHost host(game, DesktopHostSettings::Load(),
+                     DataFolder(options.dataDir).value_or("") / "analytics.log");
+    host.Install();
     const std::string scene = options.scene.empty() ? std::string(kDefaultScene) : options.scene;
     if (!game.Scenes().LoadSceneNow(scene)) {
         std::cerr << "zeph: cannot load the scene " << scene << " (see the log)\n";

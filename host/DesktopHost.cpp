@@ -49,13 +49,15 @@ AdOverlayStyle StyleOf(DesktopHost::Ad ad, float videoSeconds) {
         case DesktopHost::Ad::Feed:
             style.name = "HostAd_Feed";
             style.fullScreen = false;
+            style.title = "广告 · 信息流";
             style.size = {680, 300};
-            style.position = {0, 220};
+            style.position = {0, 290};
             style.backdrop = {0.16f, 0.18f, 0.26f, 0.95f};
             break;
         case DesktopHost::Ad::Banner:
             style.name = "HostAd_Banner";
             style.fullScreen = false;
+            style.title = "广告 · 横幅";
             style.size = {720, 120};
             style.position = {0, 60};
             style.backdrop = {0.16f, 0.18f, 0.26f, 0.95f};

@@ -1,6 +1,7 @@
 #include "HostFixture.h"
 
 #include "config/TableManager.h"
+#include "engine/demo/DemoTypes.h"
 #include "engine/host/HostBridge.h"
 #include "engine/layout/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
@@ -36,6 +37,7 @@ std::optional<engine::HostValue> RecordingHost::Invoke(std::string_view method,
 }
 
 void RegisterHostLayoutTypes() {
+    engine::DemoTypes::Register(engine::ComponentRegistry::Shared());
     UIComponentTypes::Register(engine::ComponentRegistry::Shared());
     HostComponentTypes::Register(engine::ComponentRegistry::Shared());
 }

@@ -43,7 +43,7 @@ public:
     }
 };
 
-// Registers the layout types the host tests build (UI services and the host bridge).
+// Registers the layout types the host tests build (the demo, UI services and the host bridge).
 void RegisterHostLayoutTypes();
 // Replaces the Config table with these tuning values and sets small progression tables.
 void SetHostTuning(const std::map<std::string, std::string>& values);
