@@ -85,6 +85,7 @@ public:
     std::vector<std::int32_t> BossRedPocketList;           // pending boss red pockets, coins
     std::vector<RedPocketRecord> RedRecordList;            // log of money changes
     std::vector<std::string> AddressList;                  // delivery name, phone, address
+    std::vector<ItemData> BoxQueue;                        // gift boxes waiting for a free cell
 
     ZEPH_RECORD(PlayerData, IsNewPlayer, PlayerLevel, Level, GameLevel, TopGameLevel, Exp, Id,
                 NickName, HeadName, Money, Energy, TodayOnlineTime, TotalOnlineTime, LoginDateTime,
@@ -93,7 +94,7 @@ public:
                 WithDrawData, WinPhoneData, WinPhoneTurnCount, TechData, InGuide, GuideStep, GUID,
                 BindWeChat, TotalADCount, DailyAdCoin, OpenId, UserId, EndTime, PigLevel, PigExp,
                 AdCoin, AdConut, FlyRedPocketDailyCount, FlyRedPocketTime, BossRedPocketList,
-                RedRecordList, AddressList)
+                RedRecordList, AddressList, BoxQueue)
 
     // Connects the record to the services its operations call.
     void Bind(PlayerServices services) { _services = std::move(services); }

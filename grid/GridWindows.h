@@ -1,0 +1,19 @@
+#pragma once
+
+#include "ui/UIArgs.h"
+
+#include <string_view>
+
+namespace zeph {
+
+// The window manager as the grid uses it: opening windows by name and asking whether one is
+// shown. Without a window manager in the scene nothing opens and none counts as shown.
+class GridWindows {
+public:
+    // Opens a window by name with its arguments.
+    static void Show(std::string_view name, UIArgs args = {});
+    // True while a window is shown: the grid then takes no drag or tap.
+    static bool Showing();
+};
+
+}  // namespace zeph
