@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/json/Json.h"
+#include "engine/json/JsonWriter.h"
 #include "engine/storage/Prefs.h"
 #include "player/SaveCodec.h"
 
@@ -52,18 +53,17 @@ public:
         return loaded;
     }
 
-    // Encrypts and stores the record under the key; false and the reason in `error` when the
-    // write failed (the earlier text stays).
+    // Writes, encrypts and stores the record under the key; false and the reason in `error` when
+    // the write failed (the earlier text stays).
     template <class T>
-    bool Save(std::string_view key, const T& record, std::string& error) const {
-        std::string plain;
+    bool Save(std::string_view key, const T& record, std::string& error) {
         try {
-            plain = engine::RecordToText(record);
+            engine::JsonWriter::Write(record, _plain);
         } catch (const engine::JsonError& e) {
             error = e.what();  // a text field that is not UTF-8
             return false;
         }
-        return Write(key, plain, error);
+        return Write(key, _plain, error);
     }
 
     // The cipher of the stored texts.
@@ -82,6 +82,7 @@ private:
 
     engine::Prefs& _prefs;
     SaveCodec _codec;
+    std::string _plain;  // the JSON text of the last save, kept to reuse its buffer
 };
 
 }  // namespace zeph

@@ -123,8 +123,9 @@ std::string Crypto::ToHex(std::span<const std::uint8_t> bytes) {
 }
 
 std::string Crypto::Base64Encode(std::span<const std::uint8_t> data) {
-    std::string text;
-    text.reserve((data.size() + 2) / 3 * 4);
+    // Written in place: a save encodes the whole player record, so this runs after every change.
+    std::string text((data.size() + 2) / 3 * 4, '=');
+    char* out = text.data();
     for (std::size_t i = 0; i < data.size(); i += 3) {
         const std::size_t count = std::min<std::size_t>(3, data.size() - i);
         std::uint32_t group = static_cast<std::uint32_t>(data[i]) << 16;
@@ -134,9 +135,10 @@ std::string Crypto::Base64Encode(std::span<const std::uint8_t> data) {
         if (count > 2) {
             group |= data[i + 2];
         }
-        for (std::size_t k = 0; k < 4; ++k) {
-            text += k <= count ? kBase64Alphabet[(group >> (18 - 6 * k)) & 0x3F] : '=';
+        for (std::size_t k = 0; k <= count; ++k) {
+            out[k] = kBase64Alphabet[(group >> (18 - 6 * k)) & 0x3F];
         }
+        out += 4;
     }
     return text;
 }

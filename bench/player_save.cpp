@@ -1,0 +1,168 @@
+// Saving and loading a full player record (every list filled as after weeks of play), against a
+// bare SQLite commit of the same stored bytes on an equally configured file (WAL, synchronous
+// NORMAL). Argument: entries of the money log (3 000 is about three weeks of steady play; 10 000
+// a long-time player).
+#include "config/TableManager.h"
+#include "engine/json/JsonWriter.h"
+#include "engine/log/Log.h"
+#include "engine/storage/Prefs.h"
+#include "player/PlayerFactory.h"
+#include "player/PlayerStore.h"
+
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+namespace {
+
+using namespace zeph;
+
+constexpr std::string_view kSaveKey = "73910582046318275940618237495062";
+
+// A fresh folder for one benchmark run, removed afterwards.
+struct ScratchFolder {
+    ScratchFolder() {
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "zeph-bench-XXXXXX").string();
+        if (mkdtemp(pattern.data()) != nullptr) {
+            path = pattern;
+        }
+    }
+    ~ScratchFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path, ignored);
+    }
+    std::filesystem::path path;
+};
+
+// The record of a player after weeks of play with `moneyLog` logged money changes.
+PlayerData FullRecord(int moneyLog) {
+    PlayerData player = PlayerFactory::CreatePlayerData(nullptr);
+    player.IsNewPlayer = false;
+    player.Money = 1'234'567;
+    for (int i = 0; i < moneyLog; ++i) {
+        player.RedRecordList.push_back({"2026-03-10", static_cast<float>(100 + i % 400), 6});
+    }
+    for (int cell = 0; cell < 17; ++cell) {
+        player.ItemDatas.push_back({cell, {cell, ItemType::Item, 20 + cell, 0}});
+    }
+    for (int day = 1; day <= 7; ++day) {
+        for (int type = 1; type <= 5; ++type) {
+            player.SevenGoalDatas.Goals.push_back({day, type, 10, 20, 1});
+        }
+        player.SignData.SignTimeList.push_back("2026-03-0" + std::to_string(day));
+    }
+    for (int id = 1; id <= 6; ++id) {
+        player.SevenGoalDatas.WithDraws.push_back({id, 0});
+        player.WithDrawVideoDataList.push_back({id, 0.5F, false, 2});
+        player.WinPhoneData.DrawCountList.push_back({id, 3});
+        player.WithDrawData.WithDrawList.push_back({id, 1});
+    }
+    for (int task = 0; task < 40; ++task) {
+        player.TaskData.Tasks.push_back({"task_" + std::to_string(task), task, task % 2 == 0});
+    }
+    for (int entry = 0; entry < 50; ++entry) {
+        player.WithDrawData.WithDrawRecordList.push_back({"2026-03-09", -0.3F, 10});
+    }
+    for (int item = 1; item <= 12; ++item) {
+        player.TechData.Datas.push_back({item, 1, 2, 1773144000.5});
+    }
+    for (int level = 1; level <= 30; ++level) {
+        player.LevelUpRewardData.RewardRecords.push_back(level);
+    }
+    player.BossRedPocketList = {120, 300, 450};
+    player.SignData.OnlineRewardGet = {5, 10, 30};
+    return player;
+}
+
+// The tuning values that loading reads.
+void SetTuning() {
+    TableManager::RefreshTbl(
+        "Config",
+        R"([{"key":"CreateEnergyTime","value":"300"},{"key":"MaxEnergy","value":"100"}])");
+}
+
+void SavePlayerRecord(benchmark::State& state) {
+    engine::LogCapture quiet;
+    SetTuning();
+    ScratchFolder folder;
+    auto prefs = engine::Prefs::Open(folder.path / "prefs.db");
+    PlayerStore store(*prefs, nullptr, nullptr);
+    if (!prefs || !store.Init(kSaveKey)) {
+        state.SkipWithError("cannot open the store");
+        return;
+    }
+    store.Player() = FullRecord(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(store.SavePlayerData());
+    }
+    state.counters["stored_bytes"] =
+        static_cast<double>(prefs->GetString(PlayerStore::kPlayerKey)->size());
+}
+BENCHMARK(SavePlayerRecord)->Arg(3000)->Arg(10000)->Repetitions(9)->ReportAggregatesOnly(true);
+
+void LoadPlayerRecord(benchmark::State& state) {
+    engine::LogCapture quiet;
+    SetTuning();
+    auto prefs = engine::Prefs::InMemory();
+    SaveStore store(*prefs, *SaveCodec::Create(kSaveKey));
+    std::string error;
+    store.Save(PlayerStore::kPlayerKey, FullRecord(static_cast<int>(state.range(0))), error);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(store.Load<PlayerData>(PlayerStore::kPlayerKey));
+    }
+}
+BENCHMARK(LoadPlayerRecord)->Arg(3000)->Arg(10000)->Repetitions(9)->ReportAggregatesOnly(true);
+
+// The commit alone: the stored text of the same record written by SQLite with nothing around it.
+void BareSqliteCommit(benchmark::State& state) {
+    const std::string stored = *SaveCodec::Create(kSaveKey)->Encrypt(
+        engine::RecordToText(FullRecord(static_cast<int>(state.range(0)))));
+    ScratchFolder folder;
+    sqlite3* db = nullptr;
+    const std::string file = (folder.path / "bare.db").string();
+    sqlite3_stmt* insert = nullptr;
+    if (sqlite3_open(file.c_str(), &db) != SQLITE_OK ||
+        sqlite3_exec(db,
+                     "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL; "
+                     "CREATE TABLE t (key TEXT PRIMARY KEY, kind TEXT, value);",
+                     nullptr, nullptr, nullptr) != SQLITE_OK ||
+        sqlite3_prepare_v2(db, "INSERT OR REPLACE INTO t VALUES ('Player_Zeph', 'text', ?1)", -1,
+                           &insert, nullptr) != SQLITE_OK) {
+        state.SkipWithError(sqlite3_errmsg(db));
+    } else {
+        for (auto _ : state) {
+            sqlite3_bind_text(insert, 1, stored.data(), static_cast<int>(stored.size()),
+                              SQLITE_STATIC);
+            benchmark::DoNotOptimize(sqlite3_step(insert));
+            sqlite3_reset(insert);
+        }
+    }
+    sqlite3_finalize(insert);
+    sqlite3_close(db);
+}
+BENCHMARK(BareSqliteCommit)->Arg(3000)->Arg(10000)->Repetitions(9)->ReportAggregatesOnly(true);
+
+// The parts of a save before the commit.
+void SerialiseRecord(benchmark::State& state) {
+    const PlayerData player = FullRecord(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(engine::JsonWriter::Write(player));
+    }
+}
+BENCHMARK(SerialiseRecord)->Arg(3000)->Arg(10000);
+
+void EncryptRecord(benchmark::State& state) {
+    const std::string json =
+        engine::JsonWriter::Write(FullRecord(static_cast<int>(state.range(0))));
+    const SaveCodec codec = *SaveCodec::Create(kSaveKey);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(codec.Encrypt(json));
+    }
+}
+BENCHMARK(EncryptRecord)->Arg(3000)->Arg(10000);
+
+}  // namespace

@@ -1,0 +1,46 @@
+#include "engine/json/JsonWriter.h"
+#include "player/PlayerData.h"
+#include "player/PublicData.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+
+namespace zeph {
+namespace {
+
+// The direct writer must give the very text of the JSON tree's dump: stored records are compared
+// and re-read by it.
+TEST(JsonWriterTest, WritesExactlyTheDumpOfTheRecord) {
+    PlayerData player;
+    player.NickName = "游客 \"quoted\" \\ back\nline\t\x01";
+    player.Money = std::numeric_limits<std::int64_t>::min();
+    player.Energy = -7;
+    player.TodayOnlineTime = 1e300;
+    player.TotalOnlineTime = 0.1;
+    player.FlyRedPocketTime = std::numeric_limits<double>::quiet_NaN();
+    player.DailyFLBtnCountDown = -0.0F;
+    player.RedRecordList = {{"2026-03-10", 0.39F, 3}, {"", -1e30F, 10}, {"x", 100.0F, 6}};
+    player.ItemDatas = {{4, {4, ItemType::Box, 0, 0}}};
+    player.AddressList = {"", "13800000000", "北京市"};
+    player.BossRedPocketList = {1, -2};
+    PublicData publicData;
+    publicData.BonusData.BonusPlayerInfos = {{"小红", "icon_head_4", "10:00"}};
+
+    EXPECT_EQ(engine::JsonWriter::Write(player), engine::RecordToText(player));
+    EXPECT_EQ(engine::JsonWriter::Write(PlayerData{}), engine::RecordToText(PlayerData{}));
+    EXPECT_EQ(engine::JsonWriter::Write(publicData), engine::RecordToText(publicData));
+}
+
+TEST(JsonWriterTest, ReusesTheGivenBufferAndRefusesTextsThatAreNotUtf8) {
+    std::string buffer = "left over";
+    RedPocketRecord record{"2026-03-10", 5, 6};
+    engine::JsonWriter::Write(record, buffer);
+    EXPECT_EQ(buffer, R"({"Time":"2026-03-10","Rmb":5.0,"RedPocketType":6})");
+
+    record.Time = "\xff";
+    EXPECT_THROW(engine::JsonWriter::Write(record), engine::JsonError);
+}
+
+}  // namespace
+}  // namespace zeph

@@ -1,0 +1,67 @@
+#include "PlayerFixture.h"
+#include "player/SaveCodec.h"
+
+#include <gtest/gtest.h>
+
+namespace zeph {
+namespace {
+
+// Stored texts computed independently (a command-line AES-256-ECB with PKCS#7 and Base64) with
+// the test key.
+TEST(SaveCodecTest, EncryptsAsAes256EcbWithPkcs7InBase64) {
+    const std::optional<SaveCodec> codec = SaveCodec::Create(kTestSaveKey);
+    ASSERT_TRUE(codec);
+    struct Case {
+        const char* plain;
+        const char* stored;
+    };
+    const Case cases[] = {
+        {R"({"Money":1})", "RDu5pRW3fqdtWLptyjlEBg=="},
+        {"", "nIhreGMnOMn/0kCT/PMPFA=="},
+        {"0123456789abcdef", "1vc+8kyeF4kDG7ZI+Jcj5pyIa3hjJzjJ/9JAk/zzDxQ="},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(codec->Encrypt(c.plain), c.stored);
+        EXPECT_EQ(codec->Decrypt(c.stored).plain, c.plain);
+    }
+}
+
+TEST(SaveCodecTest, OnlyThirtyTwoAsciiDigitsMakeAKey) {
+    const char* refused[] = {
+        "",
+        "7391058204631827594061823749506",
+        "739105820463182759406182374950620",
+        "7391058204631827594061823749506a",
+        " 7391058204631827594061823749506",
+        "\xd9\xa3"
+        "391058204631827594061823749506",
+    };
+    for (const char* key : refused) {
+        EXPECT_FALSE(SaveCodec::Create(key)) << key;
+    }
+    EXPECT_TRUE(SaveCodec::Create("00000000000000000000000000000000"));
+}
+
+TEST(SaveCodecTest, UnreadableTextsSayWhy) {
+    const std::optional<SaveCodec> codec = SaveCodec::Create(kTestSaveKey);
+    const std::optional<SaveCodec> other = SaveCodec::Create("11111111111111111111111111111111");
+    struct Case {
+        std::string stored;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"not base64!", "not Base64"},
+        {"RDu5pRW3fqdtWLptyjlEB", "not Base64"},
+        {"RDu5pRW3fqdtWLptyjlE", "does not decrypt"},
+        {*other->Encrypt(R"({"Money":1})"), "does not decrypt"},
+        {"RDu5pRW3fqdtWLpt", "does not decrypt"},
+    };
+    for (const Case& c : cases) {
+        const SaveCodec::Decoded decoded = codec->Decrypt(c.stored);
+        EXPECT_FALSE(decoded.plain) << c.stored;
+        EXPECT_NE(decoded.error.find(c.reason), std::string::npos) << decoded.error;
+    }
+}
+
+}  // namespace
+}  // namespace zeph
