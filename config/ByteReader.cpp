@@ -1,8 +1,8 @@
 #include "config/ByteReader.h"
 
-#include "core/Utf8.h"
 #include "engine/log/Log.h"
 #include "engine/resources/Resources.h"
+#include "engine/text/Utf8.h"
 
 #include <algorithm>
 #include <utility>
@@ -21,7 +21,7 @@ std::size_t StartAfterBom(const ByteReader::Buffer& buffer) {
         return 0;
     }
     const std::string_view text(reinterpret_cast<const char*>(buffer->data()), buffer->size());
-    return text.size() - Utf8::SkipBom(text).size();
+    return text.size() - engine::Utf8::SkipBom(text).size();
 }
 
 // Every backslash followed by "n" replaced by a line feed.
@@ -84,7 +84,7 @@ std::string ByteReader::ReadLine(std::span<const std::uint8_t> buffer, std::size
     start = std::min(start, buffer.size());
     count = std::min(count, buffer.size() - start);
     const auto bytes = buffer.subspan(start, count);
-    return Utf8::Sanitize(
+    return engine::Utf8::Sanitize(
         std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
 }
 
@@ -110,7 +110,8 @@ std::unordered_map<std::string, std::string> ByteReader::ReadDictionary() {
         if (keyPart.empty() || valuePart.empty()) {
             continue;
         }
-        dictionary[std::string(Utf8::Trim(keyPart))] = ExpandLineBreaks(Utf8::Trim(valuePart));
+        dictionary[std::string(engine::Utf8::Trim(keyPart))] =
+            ExpandLineBreaks(engine::Utf8::Trim(valuePart));
     }
     return dictionary;
 }

@@ -1,10 +1,10 @@
 #include "config/TableManager.h"
 
 #include "config/ResManager.h"
-#include "core/Utf8.h"
 #include "core/Utils.h"
 #include "engine/log/Log.h"
 #include "engine/storage/Prefs.h"
+#include "engine/text/Utf8.h"
 
 #include <exception>
 #include <utility>
@@ -50,7 +50,7 @@ std::unique_ptr<TableBase> ParseTable(const TableRegistry::Factory& factory,
                                       std::string_view text) {
     try {
         std::unique_ptr<TableBase> table = factory();
-        table->ReadList(engine::Json::parse(Utf8::SkipBom(text)));
+        table->ReadList(engine::Json::parse(engine::Utf8::SkipBom(text)));
         return table;
     } catch (const std::exception&) {
         engine::Log::Error(Utils::Format("获取表格出错，生成的json有误 {0}", {std::string(text)}));

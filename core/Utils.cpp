@@ -1,7 +1,7 @@
 #include "core/Utils.h"
 
-#include "core/Utf8.h"
 #include "engine/random/Random.h"
+#include "engine/text/Utf8.h"
 
 #include <algorithm>
 #include <array>
@@ -238,8 +238,8 @@ std::string Utils::SubNickName(std::string_view nickName) {
     int units = 0;
     std::size_t cut = 0;
     for (std::size_t pos = 0; pos < nickName.size();) {
-        const Utf8::Char c = Utf8::Decode(nickName, pos);
-        units += Utf8::Utf16Units(c.codePoint);
+        const engine::Utf8::Char c = engine::Utf8::Decode(nickName, pos);
+        units += engine::Utf8::Utf16Units(c.codePoint);
         if (units <= kMaxNickNameUnits) {
             cut = pos + c.length;
         }

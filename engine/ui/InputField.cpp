@@ -3,8 +3,8 @@
 #include "engine/input/EventSystem.h"
 #include "engine/scene/Game.h"
 #include "engine/scene/GameObject.h"
+#include "engine/text/Utf8.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/Utf8Text.h"
 
 #include <algorithm>
 
@@ -14,7 +14,7 @@ namespace {
 
 // Typed text without control characters (the field holds one line).
 std::string Printable(std::string_view utf8) {
-    std::string clean = Utf8Text::Sanitize(utf8);
+    std::string clean = Utf8::Sanitize(utf8);
     std::erase_if(clean, [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; });
     return clean;
 }
@@ -26,17 +26,17 @@ void InputField::Awake() {
 }
 
 int InputField::Length() const {
-    return Utf8Text::Count(_text);
+    return Utf8::Count(_text);
 }
 
 std::size_t InputField::ByteOffset(int characters) const {
-    return Utf8Text::Offset(_text, characters);
+    return Utf8::Offset(_text, characters);
 }
 
 void InputField::SetContent(std::string_view text, bool notify) {
     std::string clean = Printable(text);
     if (characterLimit > 0) {
-        clean = std::string(Utf8Text::Head(clean, characterLimit));
+        clean = std::string(Utf8::Head(clean, characterLimit));
     }
     const bool changed = clean != _text;
     _text = std::move(clean);
@@ -65,7 +65,7 @@ void InputField::OnTextInput(std::string_view utf8) {
     }
     std::string typed = Printable(utf8);
     if (characterLimit > 0) {
-        typed = std::string(Utf8Text::Head(typed, std::max(0, characterLimit - Length())));
+        typed = std::string(Utf8::Head(typed, std::max(0, characterLimit - Length())));
     }
     _composition.clear();
     if (typed.empty()) {
@@ -73,7 +73,7 @@ void InputField::OnTextInput(std::string_view utf8) {
         return;
     }
     _text.insert(ByteOffset(_caret), typed);
-    _caret += Utf8Text::Count(typed);
+    _caret += Utf8::Count(typed);
     Changed(true);
 }
 

@@ -4,10 +4,11 @@
 #include <string>
 #include <string_view>
 
-namespace zeph {
+namespace engine {
 
-// UTF-8 helpers for texts that come from files, servers or players: decoding one character at a
-// time without ever reading past the end, cleaning invalid bytes and trimming white space.
+// UTF-8 helpers for texts that come from files, servers, players or the keyboard: decoding one
+// character at a time without ever reading past the end, cleaning invalid bytes, trimming white
+// space, and counting or cutting by characters without splitting one.
 class Utf8 {
 public:
     // One decoded character.
@@ -30,6 +31,12 @@ public:
     static std::string_view Trim(std::string_view text);
     // Number of UTF-16 code units a character needs (2 above U+FFFF, else 1).
     static int Utf16Units(char32_t codePoint) { return codePoint > 0xFFFF ? 2 : 1; }
+    // Number of characters of a valid text.
+    static int Count(std::string_view text);
+    // Byte offset of the character at `index` (the text's size past the end) of a valid text.
+    static std::size_t Offset(std::string_view text, int index);
+    // The first `count` characters of a valid text.
+    static std::string_view Head(std::string_view text, int count);
 };
 
-}  // namespace zeph
+}  // namespace engine

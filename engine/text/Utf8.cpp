@@ -1,6 +1,6 @@
-#include "core/Utf8.h"
+#include "engine/text/Utf8.h"
 
-namespace zeph {
+namespace engine {
 
 namespace {
 
@@ -112,4 +112,29 @@ std::string_view Utf8::Trim(std::string_view text) {
     return text.substr(begin, end - begin);
 }
 
-}  // namespace zeph
+int Utf8::Count(std::string_view text) {
+    int count = 0;
+    for (const char byte : text) {
+        count += IsContinuation(static_cast<unsigned char>(byte)) ? 0 : 1;
+    }
+    return count;
+}
+
+std::size_t Utf8::Offset(std::string_view text, int index) {
+    int seen = 0;
+    for (std::size_t pos = 0; pos < text.size(); ++pos) {
+        if (!IsContinuation(static_cast<unsigned char>(text[pos]))) {
+            if (seen == index) {
+                return pos;
+            }
+            ++seen;
+        }
+    }
+    return text.size();
+}
+
+std::string_view Utf8::Head(std::string_view text, int count) {
+    return text.substr(0, Offset(text, count < 0 ? 0 : count));
+}
+
+}  // namespace engine

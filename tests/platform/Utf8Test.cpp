@@ -1,8 +1,8 @@
-#include "core/Utf8.h"
+#include "engine/text/Utf8.h"
 
 #include <gtest/gtest.h>
 
-namespace zeph {
+namespace engine {
 namespace {
 
 TEST(Utf8Test, DecodesEachLengthAndRejectsMalformedSequences) {
@@ -57,5 +57,18 @@ TEST(Utf8Test, SkipBomDropsOnlyALeadingMark) {
     EXPECT_EQ(Utf8::SkipBom("\xEF\xBB"), "\xEF\xBB");
 }
 
+TEST(Utf8Test, CountsAndCutsByCharacters) {
+    const std::string text = "a中\U0001F600b";  // 1 + 3 + 4 + 1 bytes
+    EXPECT_EQ(Utf8::Count(text), 4);
+    EXPECT_EQ(Utf8::Count(""), 0);
+    const std::size_t offsets[] = {0, 1, 4, 8, 9, 9};
+    for (int index = 0; index < 6; ++index) {
+        EXPECT_EQ(Utf8::Offset(text, index), offsets[index]) << index;
+    }
+    EXPECT_EQ(Utf8::Head(text, 2), "a中");
+    EXPECT_EQ(Utf8::Head(text, 9), text);
+    EXPECT_EQ(Utf8::Head(text, -1), "");
+}
+
 }  // namespace
-}  // namespace zeph
+}  // namespace engine
