@@ -1,0 +1,20 @@
+#pragma once
+
+#include "player/IPlayerWindows.h"
+
+namespace zeph {
+
+// The player record's reward windows opened through the scene's window manager. The windows get
+// their arguments in this order: "ui_getmoney" {std::int64_t coins, EGetMoneyType type};
+// "ui_getAuditMoney" {std::int64_t coins, EGetMoneyType type, none, std::function<void()> done}
+// (done is left out when there is none). Without a window manager nothing opens (logged).
+class UIPlayerWindows : public IPlayerWindows {
+public:
+    bool ShowingUI() const override;
+    void ShowBossMoney() override;
+    void ShowGetMoney(std::int64_t coins, EGetMoneyType type) override;
+    void ShowAuditMoney(std::int64_t coins, EGetMoneyType type,
+                        std::function<void()> onDone) override;
+};
+
+}  // namespace zeph
