@@ -1,5 +1,6 @@
 #include "App.h"
 
+#include "config/BuildSettings.h"
 #include "engine/anim/AnimationTypes.h"
 #include "engine/audio/Audio.h"
 #include "engine/demo/DemoTypes.h"
@@ -18,6 +19,7 @@
 #include "engine/ui/RectTransform.h"
 #include "host/DesktopHost.h"
 #include "host/HostComponentTypes.h"
+#include "player/PlayerComponentTypes.h"
 #include "ui/UIComponentTypes.h"
 
 #include <atomic>
@@ -25,6 +27,7 @@
 #include <cstdlib>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace zeph {
@@ -156,9 +159,13 @@ int App::Run(const AppOptions& options) {
     if (!OpenPlayerData(options.dataDir)) {
         return 1;
     }
-    if (!options.settingsFile.empty()) {
-        engine::Log::Info("Build settings file: " + options.settingsFile.string());
+    std::optional<BuildSettings> settings = BuildSettings::Load(
+        options.settingsFile.empty() ? std::nullopt : std::optional(options.settingsFile));
+    if (!settings) {
+        std::cerr << "zeph: cannot read the build settings (see the log)\n";
+        return 1;
     }
+    BuildSettings::SetCurrent(std::move(*settings));
     auto font = engine::FontLocator::FindDefault();
     if (!font) {
         engine::Log::Error(
@@ -172,6 +179,7 @@ int App::Run(const AppOptions& options) {
     engine::DemoTypes::Register(engine::ComponentRegistry::Shared());
     UIComponentTypes::Register(engine::ComponentRegistry::Shared());
     HostComponentTypes::Register(engine::ComponentRegistry::Shared());
+    PlayerComponentTypes::Register(engine::ComponentRegistry::Shared());
     engine::Game game;
     // The desktop stand-in of the host application answers the game's host calls; it is
     // installed before the scene is built, since the bridge takes the host when it is created.
