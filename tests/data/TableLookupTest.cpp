@@ -301,6 +301,9 @@ const LookupCase kCases[] = {
                 Joined(IntListText::Parse("99999999999"));
      },
      "[4,7,10][]nonenonenone"},
+    {"IntegerListPiecesReadAsTuningNumbers",
+     [] { return Joined(IntListText::Parse("+4,\v7\f")) + Joined(IntListText::Parse("+-4")); },
+     "[4,7]none"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Lookups, TableLookupTest, testing::ValuesIn(kCases),
