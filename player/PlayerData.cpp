@@ -3,6 +3,7 @@
 #include "config/TableManager.h"
 #include "config/tables/LevelTbl.h"
 #include "config/tables/LevelUpTbl.h"
+#include "config/tables/PigLevelTbl.h"
 #include "config/tables/SevenGoalTbl.h"
 #include "core/TimeUtils.h"
 #include "engine/log/Log.h"
@@ -209,6 +210,19 @@ void PlayerData::OfferLevelRedPocket() {
     } else {
         windows->ShowGetMoney(coins, EGetMoneyType::MapUp);
     }
+}
+
+bool PlayerData::HasRedPoint_Pig() const {
+    const PigLevelTbl* table = TableManager::GetTable<PigLevelTbl>();
+    if (!table || table->list.empty() || PigLevel >= table->list.back().level) {
+        return false;
+    }
+    if (PigLevel < 1 || static_cast<std::size_t>(PigLevel) > table->list.size()) {
+        engine::Log::Error("piggy bank level " + std::to_string(PigLevel) +
+                           " has no record in the piggy bank table");
+        return false;
+    }
+    return AdConut >= table->list[static_cast<std::size_t>(PigLevel - 1)].costAdCoin;
 }
 
 bool PlayerData::ShowSevenDayRedPoint(int day) const {

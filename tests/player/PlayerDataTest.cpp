@@ -310,6 +310,27 @@ TEST_F(PlayerDataTest, AnOpenWindowDropsTheLevelRedPocket) {
     EXPECT_TRUE(player.BossRedPocketList.empty());
 }
 
+TEST_F(PlayerDataTest, PiggyBankRedPointWhenTheAdCountPaysTheNextLevel) {
+    SetTable("PigLevel", R"([{"level":1,"costAdCoin":5},{"level":2,"costAdCoin":10},)"
+                         R"({"level":3,"costAdCoin":0}])");
+    struct Case {
+        int pigLevel;
+        int adCount;
+        bool red;
+    };
+    const Case cases[] = {{1, 4, false}, {1, 5, true},   {2, 9, false},
+                          {2, 10, true}, {3, 99, false}, {7, 99, false}};
+    for (const Case& c : cases) {
+        player.PigLevel = c.pigLevel;
+        player.AdConut = c.adCount;
+        EXPECT_EQ(player.HasRedPoint_Pig(), c.red) << c.pigLevel << " " << c.adCount;
+    }
+    EXPECT_EQ(log->Count(LogLevel::Error), 0);
+    player.PigLevel = 0;
+    EXPECT_FALSE(player.HasRedPoint_Pig());
+    EXPECT_TRUE(log->Contains(LogLevel::Error, "piggy bank level 0"));
+}
+
 TEST_F(PlayerDataTest, SevenDayRedPointShowsClaimableGoalsOfTheDay) {
     SetTable("SevenGoal", R"([{"day":1,"type":5},{"day":1,"type":7},{"day":2,"type":5}])");
     player.SevenGoalDatas.Goals = {
