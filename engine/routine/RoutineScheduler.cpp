@@ -130,6 +130,18 @@ int RoutineScheduler::Count() const {
 }
 
 void RoutineScheduler::ResumeTimed() {
+    ResumeReady(&Wait::ReadyInTimedPhase);
+    Compact();
+}
+
+void RoutineScheduler::ResumeEndOfFrame() {
+    g_inEndOfFramePhase = true;
+    ResumeReady(&Wait::ReadyAtEndOfFrame);
+    g_inEndOfFramePhase = false;
+    Compact();
+}
+
+void RoutineScheduler::ResumeReady(bool (Wait::*ready)() const) {
     const std::size_t count = _entries.size();
     for (std::size_t i = 0; i < count; ++i) {
         Entry& entry = *_entries[i];
@@ -137,37 +149,19 @@ void RoutineScheduler::ResumeTimed() {
             continue;
         }
         const std::optional<Wait>& wait = entry.frame.promise().PendingWait();
-        bool ready = false;
+        bool isReady = false;
         try {
-            ready = wait && wait->ReadyInTimedPhase();
+            isReady = wait && ((*wait).*ready)();
         } catch (const std::exception& e) {
             Log::Error(Describe(entry.owner.Get(), entry.name) +
                        " wait condition failed: " + e.what());
             Finish(entry);
             continue;
         }
-        if (ready) {
+        if (isReady) {
             Resume(entry);
         }
     }
-    Compact();
-}
-
-void RoutineScheduler::ResumeEndOfFrame() {
-    g_inEndOfFramePhase = true;
-    const std::size_t count = _entries.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        Entry& entry = *_entries[i];
-        if (entry.stopped || !entry.frame) {
-            continue;
-        }
-        const std::optional<Wait>& wait = entry.frame.promise().PendingWait();
-        if (wait && wait->ReadyAtEndOfFrame()) {
-            Resume(entry);
-        }
-    }
-    g_inEndOfFramePhase = false;
-    Compact();
 }
 
 void RoutineScheduler::Compact() {

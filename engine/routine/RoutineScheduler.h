@@ -69,6 +69,9 @@ private:
     void Resume(Entry& entry);
     // Marks a routine stopped and frees its frame unless it is running.
     void Finish(Entry& entry);
+    // Resumes, in start order, the routines started before this call whose wait `ready` says is
+    // over; a wait condition that throws ends its routine with a log.
+    void ResumeReady(bool (Wait::*ready)() const);
     // Drops the entries of ended routines (not while a callback runs).
     void Compact();
     // Stops every running routine the predicate selects.
