@@ -1,7 +1,7 @@
 #include "config/ByteReader.h"
 
-#include "TempAssets.h"
 #include "engine/log/Log.h"
+#include "tests/support/TempAssets.h"
 
 #include <gtest/gtest.h>
 
@@ -82,7 +82,7 @@ TEST(ByteReaderTest, StaticReadLineDecodesARangeClampedToTheBuffer) {
 }
 
 TEST(ByteReaderTest, ReadsABuiltInResource) {
-    const test::TempAssets assets;
+    const zeph_test::TempAssets assets;
     assets.Write("Config/zhhans.txt", "\xEF\xBB\xBF// texts\nok = 确定\n");
     ByteReader reader = ByteReader::FromResource("Config/zhhans.txt");
     EXPECT_EQ(reader.ReadDictionary(),

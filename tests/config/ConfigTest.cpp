@@ -1,9 +1,9 @@
 #include "config/Config.h"
 
-#include "TempAssets.h"
 #include "config/TableManager.h"
 #include "engine/log/Log.h"
 #include "engine/storage/Prefs.h"
+#include "tests/support/TempAssets.h"
 
 #include <gtest/gtest.h>
 
@@ -36,7 +36,7 @@ protected:
         TableManager::Init(false);
     }
 
-    test::TempAssets assets;
+    zeph_test::TempAssets assets;
 };
 
 TEST_F(ConfigTest, ReadsEachValueType) {
@@ -96,7 +96,7 @@ TEST_F(ConfigTest, RefreshedTableIsReadByTheNextGet) {
 }
 
 TEST_F(ConfigTest, MissingTableMeansMissingKeys) {
-    const test::TempAssets empty;
+    const zeph_test::TempAssets empty;
     engine::LogCapture log;
     TableManager::Init(false);
     EXPECT_EQ(Config::Get("Count", 4), 4);

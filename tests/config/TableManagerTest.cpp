@@ -1,8 +1,8 @@
 #include "config/TableManager.h"
 
-#include "TempAssets.h"
 #include "engine/log/Log.h"
 #include "engine/storage/Prefs.h"
+#include "tests/support/TempAssets.h"
 
 #include <gtest/gtest.h>
 
@@ -56,7 +56,7 @@ protected:
 
     static const char* const kPets;
 
-    test::TempAssets assets;
+    zeph_test::TempAssets assets;
     engine::LogCapture log;
 
 private:

@@ -1,5 +1,5 @@
 #include "engine/log/Log.h"
-#include "platform/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 

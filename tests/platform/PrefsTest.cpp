@@ -1,6 +1,6 @@
 #include "engine/log/Log.h"
 #include "engine/storage/Prefs.h"
-#include "platform/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>

@@ -6,7 +6,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Image.h"
-#include "render_TempAssets.h"
+#include "tests/support/TempAssets.h"
 
 #include <gtest/gtest.h>
 
@@ -37,7 +37,7 @@ protected:
     void Run(float seconds) { _game.RunFixed(static_cast<int>(seconds * 60 + 0.5f)); }
     engine::RectTransform& Rect() { return _animator->Object().Transform(); }
 
-    TempAssets _assets;
+    zeph_test::TempAssets _assets;
     engine::Game _game;
     engine::Image* _icon = nullptr;
     Animator* _animator = nullptr;
@@ -100,7 +100,7 @@ TEST_F(AnimatorTest, RestartsTheDefaultStateWhenEnabledAgain) {
 }
 
 TEST(AnimatorLoadTest, MissingControllerIsLoggedAndPlaysNothing) {
-    TempAssets assets;
+    zeph_test::TempAssets assets;
     engine::Game game;
     engine::LogCapture log;
     EXPECT_EQ(AnimatorController::Load("anim/none.json"), nullptr);

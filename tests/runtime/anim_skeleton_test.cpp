@@ -6,7 +6,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
-#include "render_TempAssets.h"
+#include "tests/support/TempAssets.h"
 
 #include <gtest/gtest.h>
 
@@ -94,7 +94,7 @@ TEST(SkeletonDataTest, RefusesBrokenSkeletons) {
 }
 
 TEST(SkeletonAnimationTest, LoadsByResourcePathWhenTheAssetExists) {
-    TempAssets assets;
+    zeph_test::TempAssets assets;
     assets.Write("Spine/hero/hero_1/hero_1_SkeletonData.json", kSkeleton);
     EXPECT_TRUE(SkeletonData::Exists("Spine/hero/hero_1/hero_1_SkeletonData"));
     EXPECT_FALSE(SkeletonData::Exists("Spine/hero/hero_2/hero_2_SkeletonData"));

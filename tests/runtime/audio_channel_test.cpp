@@ -2,7 +2,7 @@
 #include "engine/audio/AudioChannel.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/log/Log.h"
-#include "render_TempAssets.h"
+#include "tests/support/TempAssets.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +16,7 @@ namespace {
 
 TEST(AudioSilentTest, ClipsLoadByNameAndMissingFilesAreReported) {
     ASSERT_TRUE(Audio::IsSilent());
-    TempAssets assets;
+    zeph_test::TempAssets assets;
     assets.Write("Sounds/click.wav", "RIFF");
     auto clip = AudioClip::Load("Sounds/click.wav");
     ASSERT_NE(clip, nullptr);
@@ -29,7 +29,7 @@ TEST(AudioSilentTest, ClipsLoadByNameAndMissingFilesAreReported) {
 }
 
 TEST(AudioSilentTest, ChannelsKeepTheirStateWithoutADevice) {
-    TempAssets assets;
+    zeph_test::TempAssets assets;
     assets.Write("Sounds/main.wav", "RIFF");
     auto clip = AudioClip::Load("Sounds/main.wav");
     ASSERT_NE(clip, nullptr);

@@ -13,8 +13,8 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
-#include "render_TempAssets.h"
 #include "scene_Recorder.h"
+#include "tests/support/TempAssets.h"
 
 #include <gtest/gtest.h>
 
@@ -164,7 +164,7 @@ TEST(LayoutLoader, BrokenLayoutsReportTheirErrorAndBuildNothing) {
 }
 
 TEST(LayoutLoader, IncludesPlaceOtherLayoutsAndRefuseCycles) {
-    TempAssets assets;
+    zeph_test::TempAssets assets;
     assets.Write("layouts/window.json",
                  R"({"objects": [{"name": "ui_tips", "active": false, "text": {"text": "提示"},
                     "components": [{"type": "Wiring", "refs": {"panel": "ui_tips/Close"}}],
@@ -187,7 +187,7 @@ TEST(LayoutLoader, IncludesPlaceOtherLayoutsAndRefuseCycles) {
 }
 
 TEST(LayoutLoader, LoadSceneReplacesAtTheEndOfTheFrameAndWakesTheNewScene) {
-    TempAssets assets;
+    zeph_test::TempAssets assets;
     assets.Write("layouts/start.json",
                  R"({"objects": [{"name": "Loader", "components": [{"type": "Keeper"}]},
                                  {"name": "Boot", "components": [{"type": "Recorder"}]}]})");

@@ -5,6 +5,7 @@
 #include "engine/render/RenderTarget.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/render/SpriteLibrary.h"
+#include "engine/resources/Resources.h"
 #include "engine/scene/Game.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
@@ -12,7 +13,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/Text.h"
-#include "render_TempAssets.h"
+#include "tests/support/TempAssets.h"
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
@@ -91,7 +92,7 @@ protected:
                                 static_cast<int>(80 + (1280 - canvasY) * 0.5f));
     }
 
-    TempAssets _assets;
+    zeph_test::TempAssets _assets;
     engine::SpriteLibrary _sprites;
     engine::Game _game;
     std::unique_ptr<engine::RenderTarget> _target;

@@ -1,6 +1,6 @@
 #include "engine/log/Log.h"
 #include "engine/render/SpriteLibrary.h"
-#include "render_TempAssets.h"
+#include "tests/support/TempAssets.h"
 
 #include <gtest/gtest.h>
 
@@ -21,7 +21,7 @@ constexpr const char* kIcons = R"({"image": "icons.png", "sprites": [
     {"name": "no_y", "x": 0, "w": 4, "h": 4}]})";
 
 TEST(SpriteLibraryTest, LoadsEveryAtlasOfTheFolderAndFindsSpritesByName) {
-    TempAssets assets;
+    zeph_test::TempAssets assets;
     assets.Write("sprites/heroes.json", kHeroes);
     assets.Write("sprites/icons.json", kIcons);
     assets.Write("sprites/readme.txt", "not an atlas");

@@ -1,4 +1,4 @@
-#include "platform/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 #include <cstdlib>
 #include <fstream>
