@@ -133,12 +133,16 @@ void Lifecycle::Collect(GameObject& object, std::vector<Component*>& out) {
     }
 }
 
-void Lifecycle::RunStart(const std::vector<GameObject*>& roots) {
+std::vector<Component*> Lifecycle::ActiveComponents(const std::vector<GameObject*>& roots) {
     std::vector<Component*> components;
     for (GameObject* root : roots) {
         Collect(*root, components);
     }
-    for (Component* component : components) {
+    return components;
+}
+
+void Lifecycle::RunStart(const std::vector<GameObject*>& roots) {
+    for (Component* component : ActiveComponents(roots)) {
         if (!component->_started && component->IsActiveAndEnabled()) {
             component->_started = true;
             Guarded(*component, "Start", [&] { component->Start(); });
@@ -147,25 +151,18 @@ void Lifecycle::RunStart(const std::vector<GameObject*>& roots) {
 }
 
 void Lifecycle::RunUpdate(const std::vector<GameObject*>& roots, float deltaTime) {
-    std::vector<Component*> components;
-    for (GameObject* root : roots) {
-        Collect(*root, components);
-    }
-    for (Component* component : components) {
-        if (component->_started && component->IsActiveAndEnabled()) {
-            Guarded(*component, "Update", [&] { component->Update(deltaTime); });
-        }
-    }
+    RunStarted(roots, "Update", &Component::Update, deltaTime);
 }
 
 void Lifecycle::RunLateUpdate(const std::vector<GameObject*>& roots, float deltaTime) {
-    std::vector<Component*> components;
-    for (GameObject* root : roots) {
-        Collect(*root, components);
-    }
-    for (Component* component : components) {
+    RunStarted(roots, "LateUpdate", &Component::LateUpdate, deltaTime);
+}
+
+void Lifecycle::RunStarted(const std::vector<GameObject*>& roots, const char* what,
+                           void (Component::*callback)(float), float deltaTime) {
+    for (Component* component : ActiveComponents(roots)) {
         if (component->_started && component->IsActiveAndEnabled()) {
-            Guarded(*component, "LateUpdate", [&] { component->LateUpdate(deltaTime); });
+            Guarded(*component, what, [&] { (component->*callback)(deltaTime); });
         }
     }
 }

@@ -53,6 +53,12 @@ public:
 private:
     // The active, enabled components of an active subtree, depth first.
     static void Collect(GameObject& object, std::vector<Component*>& out);
+    // The active, enabled components below the roots, root by root.
+    static std::vector<Component*> ActiveComponents(const std::vector<GameObject*>& roots);
+    // Calls a per-frame hook (named `what` in logs) on every active, enabled, started component
+    // below the roots.
+    static void RunStarted(const std::vector<GameObject*>& roots, const char* what,
+                           void (Component::*callback)(float), float deltaTime);
     // Every component of a subtree, depth first.
     static void CollectAll(GameObject& object, std::vector<Handle<Component>>& out);
     // OnDestroy for every component of a subtree not yet torn down.
