@@ -4,9 +4,9 @@
 #include "engine/log/Log.h"
 
 #include <functional>
-#include <string_view>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace zeph {
@@ -15,7 +15,8 @@ namespace zeph {
 class TableBase {
 public:
     virtual ~TableBase() = default;
-    // Replaces the records with those of a JSON array; throws engine::JsonError when it does not fit.
+    // Replaces the records with those of a JSON array; throws engine::JsonError when the array
+    // does not fit the record type.
     virtual void ReadList(const engine::Json& array) = 0;
 };
 
@@ -32,7 +33,8 @@ public:
 
     void ReadList(const engine::Json& array) override {
         if (!array.is_array()) {
-            throw nlohmann::json::type_error::create(302, "a table text must be a JSON array", &array);
+            throw nlohmann::json::type_error::create(302, "a table text must be a JSON array",
+                                                     &array);
         }
         std::vector<T> records;
         records.reserve(array.size());
@@ -87,7 +89,10 @@ private:
 }  // namespace zeph
 
 // Names a table type and its record type inside the table class, for the registry and the logs:
-// class HeroTbl : public TableClass<HeroConfig> { public: ZEPH_TABLE_NAMES(HeroTbl, HeroConfig) ... };
-#define ZEPH_TABLE_NAMES(TableType, RecordType)                    \
-    static constexpr std::string_view kTypeName = #TableType;       \
+//   class HeroTbl : public TableClass<HeroConfig> {
+//   public:
+//       ZEPH_TABLE_NAMES(HeroTbl, HeroConfig) ...
+//   };
+#define ZEPH_TABLE_NAMES(TableType, RecordType)               \
+    static constexpr std::string_view kTypeName = #TableType; \
     static constexpr std::string_view kRecordName = #RecordType;

@@ -27,13 +27,14 @@ public:
     static void Error(std::string_view message);
     // Logs a message at the given level.
     static void Write(LogLevel level, std::string_view message);
-    // Also appends every later message to this file (created when missing); false when it cannot be opened.
+    // Also appends every later message to this file (created when missing); false when it cannot
+    // be opened.
     static bool SetFile(const std::filesystem::path& file);
     // Stops writing to the log file.
     static void CloseFile();
 };
 
-// While alive, collects every logged message (and keeps them off stderr) so tests can assert on them.
+// While alive, collects every logged message and keeps them off stderr, for tests to check.
 class LogCapture {
 public:
     // Starts capturing; captures nest, the innermost one receives the messages.
