@@ -1,5 +1,6 @@
 #include "App.h"
 
+#include "battle/BattleComponentTypes.h"
 #include "config/BuildSettings.h"
 #include "engine/anim/AnimationTypes.h"
 #include "engine/audio/Audio.h"
@@ -17,6 +18,7 @@
 #include "engine/scene/Time.h"
 #include "engine/storage/Prefs.h"
 #include "engine/ui/RectTransform.h"
+#include "grid/GridComponentTypes.h"
 #include "host/DesktopHost.h"
 #include "host/HostComponentTypes.h"
 #include "player/PlayerComponentTypes.h"
@@ -180,6 +182,8 @@ int App::Run(const AppOptions& options) {
     UIComponentTypes::Register(engine::ComponentRegistry::Shared());
     HostComponentTypes::Register(engine::ComponentRegistry::Shared());
     PlayerComponentTypes::Register(engine::ComponentRegistry::Shared());
+    GridComponentTypes::Register(engine::ComponentRegistry::Shared());
+    BattleComponentTypes::Register(engine::ComponentRegistry::Shared());
     engine::Game game;
     // The desktop stand-in of the host application answers the game's host calls; it is
     // installed before the scene is built, since the bridge takes the host when it is created.

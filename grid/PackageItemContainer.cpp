@@ -21,7 +21,9 @@ PackageItemContainer& PackageItemContainer::Instance() {
 void PackageItemContainer::Init(std::vector<PackageItem*> cells, PlayerData& player,
                                 std::function<void()> save) {
     _cells = std::move(cells);
-    std::erase(_cells, nullptr);
+    if (std::erase(_cells, nullptr) > 0) {
+        engine::Log::Error("Grid: the cell list has empty entries; the cells after them move up");
+    }
     _player = &player;
     _save = std::move(save);
     _cacheTime = 0;

@@ -1,12 +1,15 @@
 // Every layout file of assets/layouts builds with all its component types known and every
 // reference bound, with the component types of the engine and the game registered.
+#include "battle/BattleComponentTypes.h"
 #include "engine/anim/AnimationTypes.h"
 #include "engine/demo/DemoTypes.h"
 #include "engine/layout/ComponentRegistry.h"
 #include "engine/layout/LayoutLoader.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Game.h"
+#include "grid/GridComponentTypes.h"
 #include "host/HostComponentTypes.h"
+#include "player/PlayerComponentTypes.h"
 #include "ui/UIComponentTypes.h"
 
 #include <gtest/gtest.h>
@@ -24,6 +27,9 @@ engine::ComponentRegistry& AllTypes() {
     engine::DemoTypes::Register(registry);
     zeph::HostComponentTypes::Register(registry);
     zeph::UIComponentTypes::Register(registry);
+    zeph::GridComponentTypes::Register(registry);
+    zeph::BattleComponentTypes::Register(registry);
+    zeph::PlayerComponentTypes::Register(registry);
     return registry;
 }
 
