@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <span>
 #include <vector>
 
 using engine::Random;
@@ -16,6 +17,19 @@ struct IntRange {
     int high;  // largest value expected
 };
 
+// Draws `draws` values of each range and expects exactly the values from low to high.
+void ExpectDrawsCover(std::span<const IntRange> cases, int (*draw)(int, int), int draws) {
+    for (const auto& c : cases) {
+        std::set<int> seen;
+        for (int i = 0; i < draws; ++i) {
+            seen.insert(draw(c.from, c.to));
+        }
+        EXPECT_EQ(*seen.begin(), c.low) << c.from << ".." << c.to;
+        EXPECT_EQ(*seen.rbegin(), c.high) << c.from << ".." << c.to;
+        EXPECT_EQ(seen.size(), static_cast<std::size_t>(c.high - c.low + 1));
+    }
+}
+
 }  // namespace
 
 TEST(RandomTest, InclusiveRangesReachBothEndsAndNothingElse) {
@@ -24,29 +38,13 @@ TEST(RandomTest, InclusiveRangesReachBothEndsAndNothingElse) {
                               {1, 1, 1, 1},
                               {5, 3, 5, 5},
                               {INT32_MAX - 1, INT32_MAX, INT32_MAX - 1, INT32_MAX}};
-    for (const auto& c : cases) {
-        std::set<int> seen;
-        for (int i = 0; i < 2'000; ++i) {
-            seen.insert(Random::RangeInclusive(c.from, c.to));
-        }
-        EXPECT_EQ(*seen.begin(), c.low) << c.from << ".." << c.to;
-        EXPECT_EQ(*seen.rbegin(), c.high) << c.from << ".." << c.to;
-        EXPECT_EQ(seen.size(), static_cast<std::size_t>(c.high - c.low + 1));
-    }
+    ExpectDrawsCover(cases, &Random::RangeInclusive, 2'000);
 }
 
 TEST(RandomTest, ExclusiveRangesNeverReachTheUpperEnd) {
     const IntRange cases[] = {{0, 3, 0, 2}, {-2, 2, -2, 1}, {0, 1, 0, 0},
                               {3, 3, 3, 3}, {5, 2, 5, 5},   {0, 100, 0, 99}};
-    for (const auto& c : cases) {
-        std::set<int> seen;
-        for (int i = 0; i < 20'000; ++i) {
-            seen.insert(Random::RangeExclusive(c.from, c.to));
-        }
-        EXPECT_EQ(*seen.begin(), c.low) << c.from << ".." << c.to;
-        EXPECT_EQ(*seen.rbegin(), c.high) << c.from << ".." << c.to;
-        EXPECT_EQ(seen.size(), static_cast<std::size_t>(c.high - c.low + 1));
-    }
+    ExpectDrawsCover(cases, &Random::RangeExclusive, 20'000);
 }
 
 TEST(RandomTest, FloatRangesStayWithinBothEnds) {
