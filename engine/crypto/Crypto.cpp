@@ -126,19 +126,24 @@ std::string Crypto::Base64Encode(std::span<const std::uint8_t> data) {
     // Written in place: a save encodes the whole player record, so this runs after every change.
     std::string text((data.size() + 2) / 3 * 4, '=');
     char* out = text.data();
-    for (std::size_t i = 0; i < data.size(); i += 3) {
-        const std::size_t count = std::min<std::size_t>(3, data.size() - i);
-        std::uint32_t group = static_cast<std::uint32_t>(data[i]) << 16;
-        if (count > 1) {
-            group |= static_cast<std::uint32_t>(data[i + 1]) << 8;
+    const std::size_t whole = data.size() / 3 * 3;
+    for (std::size_t i = 0; i < whole; i += 3, out += 4) {
+        const std::uint32_t group = static_cast<std::uint32_t>(data[i]) << 16 |
+                                    static_cast<std::uint32_t>(data[i + 1]) << 8 | data[i + 2];
+        out[0] = kBase64Alphabet[group >> 18];
+        out[1] = kBase64Alphabet[(group >> 12) & 0x3F];
+        out[2] = kBase64Alphabet[(group >> 6) & 0x3F];
+        out[3] = kBase64Alphabet[group & 0x3F];
+    }
+    const std::size_t rest = data.size() - whole;
+    if (rest > 0) {
+        std::uint32_t group = static_cast<std::uint32_t>(data[whole]) << 16;
+        if (rest > 1) {
+            group |= static_cast<std::uint32_t>(data[whole + 1]) << 8;
         }
-        if (count > 2) {
-            group |= data[i + 2];
-        }
-        for (std::size_t k = 0; k <= count; ++k) {
+        for (std::size_t k = 0; k <= rest; ++k) {
             out[k] = kBase64Alphabet[(group >> (18 - 6 * k)) & 0x3F];
         }
-        out += 4;
     }
     return text;
 }
