@@ -1,5 +1,6 @@
 // Frame cost of drawing 500 active UI objects (sprite images, plain images and texts) with the
 // software renderer on a 720x1280 target.
+#include "bench/ScratchFolder.h"
 #include "engine/render/FontLocator.h"
 #include "engine/render/RenderTarget.h"
 #include "engine/render/SceneRenderer.h"
@@ -15,7 +16,6 @@
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -30,10 +30,9 @@ constexpr int kSpriteSize = 64;
 // A 256x256 atlas of 16 coloured 64x64 sprites in a temporary assets folder.
 class BenchAssets {
 public:
-    BenchAssets()
-        : _root(std::filesystem::temp_directory_path() /
-                ("zeph-bench-" + std::to_string(::getpid()))) {
-        std::filesystem::create_directories(_root / "sprites");
+    BenchAssets() {
+        const std::filesystem::path& root = _folder.Path();
+        std::filesystem::create_directories(root / "sprites");
         SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 4 * kSpriteSize, 4 * kSpriteSize,
                                                               32, SDL_PIXELFORMAT_RGBA32);
         std::string json = R"({"image": "bench.png", "sprites": [)";
@@ -47,20 +46,16 @@ public:
                     R"(, "w": 64, "h": 64})";
         }
         json += "]}";
-        IMG_SavePNG(surface, (_root / "sprites/bench.png").string().c_str());
+        IMG_SavePNG(surface, (root / "sprites/bench.png").string().c_str());
         SDL_FreeSurface(surface);
-        std::ofstream(_root / "sprites/bench.json") << json;
-        engine::Resources::SetRoot(_root);
+        std::ofstream(root / "sprites/bench.json") << json;
+        engine::Resources::SetRoot(root);
         _sprites.LoadFolder("sprites");
-    }
-    ~BenchAssets() {
-        std::error_code ignored;
-        std::filesystem::remove_all(_root, ignored);
     }
     const engine::SpriteLibrary& Sprites() const { return _sprites; }
 
 private:
-    std::filesystem::path _root;
+    zeph_bench::ScratchFolder _folder;  // the assets root, removed afterwards
     engine::SpriteLibrary _sprites;
 };
 
