@@ -1,5 +1,5 @@
-#include "engine/random/Random.h"
 #include "engine/resources/Resources.h"
+#include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -56,30 +56,20 @@ std::set<std::string> Names(const fs::path& folder) {
 
 class GeneratorTest : public testing::Test {
 protected:
-    GeneratorTest()
-        : _repo(fs::absolute(engine::Resources::Root()).parent_path()),
-          _out(fs::temp_directory_path() / ("zeph-data-test-" + engine::Random::NewGuid())) {
-        fs::create_directories(_out);
-    }
-    ~GeneratorTest() override {
-        std::error_code ignored;
-        fs::remove_all(_out, ignored);
-    }
-
-    fs::path _repo;
-    fs::path _out;
+    fs::path _repo = fs::absolute(engine::Resources::Root()).parent_path();
+    zeph_test::TempFolder _out;
 };
 
 // The committed tables, texts and sprite list are exactly what the generator makes.
 TEST_F(GeneratorTest, ReproducesTheCommittedDataByteForByte) {
-    const fs::path sprites = _out / "sprite_names.txt";
+    const fs::path sprites = _out.Path() / "sprite_names.txt";
     ASSERT_EQ(RunProgram({"python3", (_repo / "tools/data/generate.py").string(), "--assets",
-                          (_out / "assets").string(), "--sprites", sprites.string()}),
+                          (_out.Path() / "assets").string(), "--sprites", sprites.string()}),
               0);
     EXPECT_EQ(Bytes(sprites), Bytes(_repo / "tools/data/sprite_names.txt"));
     for (const char* folder : {"Config", "Config_Audit"}) {
         SCOPED_TRACE(folder);
-        const fs::path made = _out / "assets" / folder;
+        const fs::path made = _out.Path() / "assets" / folder;
         const fs::path committed = _repo / "assets" / folder;
         ASSERT_EQ(Names(made), Names(committed));  // no stale file either
         for (const std::string& name : Names(made)) {

@@ -14,12 +14,12 @@
 #include "engine/ui/RectMask.h"
 #include "engine/ui/Text.h"
 #include "tests/support/TempAssets.h"
+#include "tests/support/TempFolder.h"
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 #include <gtest/gtest.h>
 
-#include <unistd.h>
 #include <cstdlib>
 
 using engine::Color;
@@ -245,14 +245,13 @@ TEST(ScreenshotTest, WritesThePngOfAWideTargetWithBarsOnTheSides) {
     object->AddComponent<Image>()->color = {1, 1, 1, 1};
     renderer.Render(game.Scenes());
 
-    const auto file = std::filesystem::temp_directory_path() /
-                      ("zeph-shot-" + std::to_string(::getpid()) + ".png");
+    const zeph_test::TempFolder folder;
+    const auto file = folder.Path() / "shot.png";
     ASSERT_TRUE(target->SavePng(file));
     SDL_Surface* loaded = IMG_Load(file.string().c_str());
     ASSERT_NE(loaded, nullptr);
     SDL_Surface* image = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
     SDL_FreeSurface(loaded);
-    std::filesystem::remove(file);
     ASSERT_NE(image, nullptr);
     EXPECT_EQ(image->w, 800);
     EXPECT_EQ(image->h, 400);
