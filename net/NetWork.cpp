@@ -1,0 +1,273 @@
+#include "net/NetWork.h"
+
+#include "config/BuildSettings.h"
+#include "engine/http/Http.h"
+#include "engine/log/Log.h"
+#include "engine/routine/Wait.h"
+#include "engine/text/Utf8.h"
+#include "host/SDKManager.h"
+#include "net/AddAdCountReq.h"
+#include "net/CheckAuditReq.h"
+#include "net/ConnectReq.h"
+#include "net/ConnectResp.h"
+#include "net/Cryption.h"
+#include "net/NoCryption.h"
+#include "net/SyncAdCountResp.h"
+#include "player/DataManager.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace zeph {
+
+namespace {
+
+// The content type of every message.
+constexpr const char* kContentType = "application/json;charset=utf-8";
+
+// Drops a GET transfer when the routine waiting for it ends first.
+class TransferGuard {
+public:
+    TransferGuard(engine::Http& http, engine::HttpRequestId id) : _http(http), _id(id) {}
+    ~TransferGuard() { _http.Cancel(_id); }
+    TransferGuard(const TransferGuard&) = delete;
+    TransferGuard& operator=(const TransferGuard&) = delete;
+
+private:
+    engine::Http& _http;
+    engine::HttpRequestId _id;
+};
+
+// "True" or "False", as the GET routine's logs write flags.
+std::string Flag(bool value) {
+    return value ? "True" : "False";
+}
+
+// The start of a downloaded text, cleaned for the log (the whole text may be long or not UTF-8).
+std::string LogHead(std::string_view text) {
+    constexpr int kCharacters = NetWork::kLoggedTextCharacters;
+    const std::string clean = engine::Utf8::Sanitize(text.substr(0, 4 * kCharacters));
+    return std::string(engine::Utf8::Head(clean, kCharacters));
+}
+
+}  // namespace
+
+void NetWork::Awake() {
+    _cryption = std::make_shared<NoCryption>();
+    if (Url.empty()) {
+        Url = BuildSettings::Current().gameServerUrl;
+    }
+}
+
+void NetWork::Start() {
+    if (SDKManager* sdk = SDKManager::Instance()) {
+        sdk->SetAdReporter(this);
+    }
+}
+
+void NetWork::OnDestroy() {
+    SDKManager* sdk = SDKManager::Instance();
+    if (sdk && Instance() == this) {
+        sdk->SetAdReporter(nullptr);
+    }
+}
+
+bool NetWork::InAudit() {
+    const SDKManager* sdk = SDKManager::Instance();
+    return sdk && sdk->InAudit();
+}
+
+PlayerStore* NetWork::Store() {
+    const DataManager* data = DataManager::Instance();
+    return data ? data->Store() : nullptr;
+}
+
+float NetWork::TimeoutSeconds() const {
+    return static_cast<float>(std::max(Timeout, 1));
+}
+
+std::shared_ptr<IRequest> NetWork::Send(std::string_view id, std::string_view json,
+                                        zeph::Request::AnswerHandler callbackHandler,
+                                        zeph::Request::ErrorHandler errorHandler) {
+    if (InAudit()) {
+        return nullptr;
+    }
+    engine::Log::Error("id:" + std::string(id));
+    return Post(id, json, std::move(callbackHandler), std::move(errorHandler));
+}
+
+std::shared_ptr<zeph::Request> NetWork::Post(std::string_view id, std::string_view json,
+                                             zeph::Request::AnswerHandler callbackHandler,
+                                             zeph::Request::ErrorHandler errorHandler) {
+    std::optional<engine::HttpRequest> http{engine::HttpRequest{}};
+    http->method = engine::HttpMethod::Post;
+    http->timeoutSeconds = TimeoutSeconds();
+    http->headers.emplace_back("Content-Type", kContentType);
+    if (json.empty()) {
+        http->url = Url;
+        http->headers.emplace_back("url", std::string(id));
+    } else {
+        http->url = Url + std::string(id);
+        if (std::optional<std::string> body = _cryption->ConductEncryption(json)) {
+            http->body = std::move(*body);
+        } else {
+            http.reset();
+        }
+    }
+    if (http) {
+        http->headers.emplace_back("token", _token);
+    }
+    auto request = std::make_shared<zeph::Request>(
+        engine::Http::Shared(), std::string(id), std::move(http), _cryption,
+        std::move(callbackHandler), std::move(errorHandler));
+    request->Send(TimeoutSeconds());
+    _requests.push_back(request);
+    return request;
+}
+
+void NetWork::Update(float deltaTime) {
+    // A handler may send a new message: the length is read afresh so it is driven this pass.
+    for (std::size_t i = 0; i < _requests.size(); ++i) {
+        const std::shared_ptr<zeph::Request> request = _requests[i];
+        request->Update(deltaTime);
+        if (!request->Finished()) {
+            continue;
+        }
+        _remove.push_back(request);
+        if (request->TimedOut() && request->HoldsAnswerHandler() && request->Error()) {
+            const NetError& error = *request->Error();
+            engine::Log::Error("id:" + std::to_string(error.errorCode) + ", msg:" + error.errorMsg);
+            _errors.push_back(error);
+        }
+    }
+    for (const std::shared_ptr<zeph::Request>& done : _remove) {
+        std::erase(_requests, done);
+    }
+    _remove.clear();
+}
+
+std::optional<NetError> NetWork::ConsumeError() {
+    if (_errors.empty()) {
+        return std::nullopt;
+    }
+    NetError error = std::move(_errors.front());
+    _errors.pop_front();
+    return error;
+}
+
+void NetWork::Connect(const std::string& playerID, ConnectBackCall connectBackCall) {
+    if (InAudit()) {
+        if (connectBackCall) {
+            connectBackCall(true);
+        }
+        return;
+    }
+    if (isConnecting) {
+        return;
+    }
+    isConnecting = true;
+    connectBack = std::move(connectBackCall);
+    _connected = false;
+    _cryption = std::make_shared<Cryption>(BuildSettings::Current().messageKey);
+    SDKManager* sdk = SDKManager::Instance();
+    const ConnectReq body{.playerId = playerID, .gameId = sdk ? sdk->GetGameId() : ""};
+    Send(
+        "connect", engine::RecordToText(body),
+        [this](const std::string& answer) { OnConnect(answer); }, [this] { OnConnectError(); });
+}
+
+void NetWork::OnConnect(const std::string& answer) {
+    std::string why;
+    const std::optional<ConnectResp> resp = engine::ParseRecord<ConnectResp>(answer, &why);
+    auto serverCipher = resp ? std::make_shared<Cryption>(resp->signKey) : nullptr;
+    if (!resp || resp->token.empty() || !serverCipher->HasUsableKey()) {
+        engine::Log::Error("connect answer is unusable: " +
+                           (resp ? std::string("no token or no usable key") : why));
+        OnConnectError();
+        return;
+    }
+    _token = resp->token;
+    _cryption = std::move(serverCipher);
+    if (PlayerStore* store = Store()) {
+        PlayerData& player = store->Player();
+        player.BindWeChat = !resp->guest;
+        player.AdCoin = resp->adCoin;
+        player.TotalADCount = resp->adCount;
+    } else {
+        engine::Log::Warning("connect answer not applied: the player record is not loaded");
+    }
+    isConnecting = false;
+    _connected = true;
+    if (ConnectBackCall handler = std::exchange(connectBack, nullptr)) {
+        handler(true);
+    }
+}
+
+void NetWork::OnConnectError() {
+    isConnecting = false;
+    if (connectBack) {
+        // The handler stays kept: a later successful connect still reports to it.
+        const ConnectBackCall handler = connectBack;
+        handler(false);
+    }
+}
+
+std::shared_ptr<IRequest> NetWork::SendAuidt() {
+    _cryption = std::make_shared<Cryption>(BuildSettings::Current().messageKey);
+    SDKManager* sdk = SDKManager::Instance();
+    const CheckAuditReq body{.content = (sdk ? sdk->GetGameId() : "") + "-inAudit"};
+    return Post("checkaudit", engine::RecordToText(body), {}, {});
+}
+
+std::shared_ptr<IRequest> NetWork::SyncAdCount() {
+    return Send("syncadcount", "", [](const std::string& answer) {
+        std::string why;
+        const auto resp = engine::ParseRecord<SyncAdCountResp>(answer, &why);
+        PlayerStore* store = Store();
+        if (!resp || !store) {
+            engine::Log::Error("syncadcount answer not applied: " +
+                               (resp ? std::string("the player record is not loaded") : why));
+            return;
+        }
+        store->SyncAdCount(resp->adCoin, resp->adCount);
+    });
+}
+
+void NetWork::ReportWatchedVideo(const AAdInfo& info, SyncAdType kind) {
+    Send("addadcount", engine::RecordToText(AddAdCountReq{.adType = kind, .aAdInfo = info}));
+}
+
+engine::Routine NetWork::Request(std::string address,
+                                 std::function<void(const std::string&)> successAction,
+                                 std::function<void()> errorAction) {
+    engine::Http& http = engine::Http::Shared();
+    // The guard drops the transfer before `answer` goes, so the handler never outlives it.
+    std::optional<engine::HttpResponse> answer;
+    engine::HttpRequest get;
+    get.url = std::move(address);
+    get.timeoutSeconds = kGetTimeoutSeconds;
+    const TransferGuard guard(
+        http, http.Send(std::move(get), [&answer](const engine::HttpResponse& r) { answer = r; }));
+    co_await engine::WaitUntil([&answer] { return answer.has_value(); });
+
+    const engine::HttpResponse& response = *answer;
+    const std::string text = response.Text();
+    const bool networkError = !response.Arrived();
+    const bool httpError = !networkError && response.status != 200;
+    if (!networkError && !httpError && !text.empty()) {
+        engine::Log::Info("downloadHandler.text:" + LogHead(text));
+        if (successAction) {
+            successAction(text);
+        }
+        co_return;
+    }
+    engine::Log::Error("isHttpError:" + Flag(httpError) + ",isNetworkError:" + Flag(networkError));
+    engine::Log::Error(
+        "responseCode:" + std::to_string(response.status) + ",error:" +
+        (text.empty() && !networkError && !httpError ? "empty answer" : response.error));
+    if (errorAction) {
+        errorAction();
+    }
+}
+
+}  // namespace zeph

@@ -1,0 +1,110 @@
+#pragma once
+
+#include "core/SingletonBehaviour.h"
+#include "engine/routine/Routine.h"
+#include "host/IAdReporter.h"
+#include "net/ICryption.h"
+#include "net/IRequest.h"
+#include "net/NetError.h"
+#include "net/Request.h"
+
+#include <deque>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zeph {
+
+class PlayerStore;
+
+// The client of the game server. Messages are JSON bodies posted to the server's address plus
+// the message id, encrypted with the current cipher: none before the first connect, the
+// built-in key while connecting, the server's key once connected. Every message is driven from
+// this component's frame update with its own time-out, and its handlers run there. In audit
+// mode nothing is sent except the audit notice, and connecting succeeds at once.
+class NetWork : public SingletonBehaviour<NetWork>, public IAdReporter {
+public:
+    // Result handler of Connect: true once connected.
+    using ConnectBackCall = std::function<void(bool)>;
+    // Time-out of a message when the scene sets none, in seconds.
+    static constexpr int kDefaultTimeout = 10;
+    // Time-out of the plain GET routine, in seconds.
+    static constexpr double kGetTimeoutSeconds = 5;
+    // Most characters of a downloaded text written to the log.
+    static constexpr int kLoggedTextCharacters = 200;
+
+    std::string Url;                // server base address; empty: the build settings' one
+    int Timeout = kDefaultTimeout;  // message time-out in seconds (values below 1 count as 1)
+
+    // Sends message `id` with body `json` (empty: no body, the id goes in the "url" header of a
+    // post to the base address). Returns the message, or nullptr in audit mode, when nothing is
+    // sent and no handler is ever called.
+    std::shared_ptr<IRequest> Send(std::string_view id, std::string_view json,
+                                   zeph::Request::AnswerHandler callbackHandler = {},
+                                   zeph::Request::ErrorHandler errorHandler = {});
+    // Connects with the player's GUID; `connectBack` learns the result. Ignored while a connect
+    // is under way; succeeds at once in audit mode.
+    void Connect(const std::string& playerID, ConnectBackCall connectBack);
+    // Sends the audit notice "checkaudit" with the built-in key; its answer is not read.
+    std::shared_ptr<IRequest> SendAuidt();
+    // Asks the server for the advertisement balances ("syncadcount") and stores them in the
+    // player record; nullptr in audit mode.
+    std::shared_ptr<IRequest> SyncAdCount();
+    // Reports a watched rewarded video ("addadcount"); fire-and-forget.
+    void ReportWatchedVideo(const AAdInfo& info, SyncAdType kind) override;
+    // True after a successful connect.
+    bool Connected() const { return _connected; }
+    // True while a connect is under way.
+    bool IsConnecting() const { return isConnecting; }
+    // Removes and returns the oldest error of a message that timed out, or nullopt.
+    std::optional<NetError> ConsumeError();
+    // Number of messages being driven.
+    std::size_t PendingCount() const { return _requests.size(); }
+
+    // A routine that GETs `address` with a 5-second time-out, no headers and no cipher, then
+    // calls `successAction` with a non-empty body of a status-200 answer, else `errorAction`
+    // (an empty body counts as a failure, so a waiting caller always hears back).
+    static engine::Routine Request(std::string address,
+                                   std::function<void(const std::string&)> successAction,
+                                   std::function<void()> errorAction);
+
+protected:
+    // Takes the server address from the build settings when the scene sets none.
+    void Awake() override;
+    // Becomes the host bridge's reporter of watched videos.
+    void Start() override;
+    // Drives every message under way.
+    void Update(float deltaTime) override;
+    // Stops being the host bridge's reporter.
+    void OnDestroy() override;
+
+private:
+    // Handles the "connect" answer: token, server key, the player's balances.
+    void OnConnect(const std::string& answer);
+    // Reports a failed connect.
+    void OnConnectError();
+    // Builds and starts a message with the current cipher and drives it from Update.
+    std::shared_ptr<zeph::Request> Post(std::string_view id, std::string_view json,
+                                        zeph::Request::AnswerHandler callbackHandler,
+                                        zeph::Request::ErrorHandler errorHandler);
+    // The message time-out in seconds.
+    float TimeoutSeconds() const;
+    // True in audit mode.
+    static bool InAudit();
+    // The player store, or nullptr before the records are loaded.
+    static PlayerStore* Store();
+
+    bool isConnecting = false;                              // a connect is under way
+    ConnectBackCall connectBack;                            // result handler of the connect
+    std::vector<std::shared_ptr<zeph::Request>> _requests;  // messages being driven
+    std::vector<std::shared_ptr<zeph::Request>> _remove;    // finished during this update
+    std::string _token;                                     // connection token; never logged
+    bool _connected = false;                                // a connect answer arrived
+    std::deque<NetError> _errors;                           // errors of timed-out messages
+    std::shared_ptr<const ICryption> _cryption;             // cipher of the next message
+};
+
+}  // namespace zeph

@@ -1,0 +1,188 @@
+#include "services/GameServer.h"
+
+#include "engine/crypto/Crypto.h"
+#include "engine/log/Log.h"
+
+#include <array>
+#include <utility>
+
+namespace services {
+
+namespace {
+
+using engine::Crypto;
+using engine::Json;
+
+// The Base64 cipher text of `text` under `key`; empty when the key is unusable.
+std::string Encrypt(const std::string& key, std::string_view text) {
+    const auto cipher = Crypto::AesEcbEncrypt(Crypto::AsBytes(key), Crypto::AsBytes(text));
+    return cipher ? Crypto::Base64Encode(*cipher) : std::string();
+}
+
+// The plain text of a Base64 cipher text under `key`, or nullopt.
+std::optional<std::string> Decrypt(const std::string& key, std::string_view text) {
+    const auto cipher = Crypto::Base64Decode(text);
+    const auto plain = cipher ? Crypto::AesEcbDecrypt(Crypto::AsBytes(key), *cipher) : std::nullopt;
+    if (!plain) {
+        return std::nullopt;
+    }
+    return std::string(plain->begin(), plain->end());
+}
+
+// A JSON object from a text ("" counts as an empty object), or nullopt.
+std::optional<Json> ParseObject(std::string_view text) {
+    if (text.empty()) {
+        return Json::object();
+    }
+    Json value = Json::parse(text, nullptr, false);
+    if (value.is_discarded() || !value.is_object()) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+// The text member `name` of an object, "" when missing or not a text.
+std::string TextMember(const Json& object, const char* name) {
+    const auto it = object.find(name);
+    return it != object.end() && it->is_string() ? it->get<std::string>() : std::string();
+}
+
+// A plain-text HTTP error answer.
+HttpServerResponse HttpError(int status, std::string text) {
+    return {.status = status, .contentType = "text/plain", .body = std::move(text)};
+}
+
+// The encrypted envelope of a successful answer.
+HttpServerResponse Success(const std::string& key, const Json& msg) {
+    const Json envelope = {{"status", "success"}, {"msg", msg.dump()}};
+    return {.status = 200, .contentType = "text/plain", .body = Encrypt(key, envelope.dump())};
+}
+
+// The encrypted envelope of a refusal with an error record.
+HttpServerResponse Refusal(const std::string& key, int code, const std::string& text) {
+    const Json error = {{"errorCode", code}, {"errorMsg", text}, {"action", 0}};
+    const Json envelope = {{"status", "fail"}, {"msg", error.dump()}};
+    return {.status = 200, .contentType = "text/plain", .body = Encrypt(key, envelope.dump())};
+}
+
+// A fresh random text of `bytes` random bytes in hexadecimal.
+std::string RandomHex(std::size_t bytes) {
+    std::array<std::uint8_t, 32> buffer{};
+    const std::span<std::uint8_t> used(buffer.data(), bytes);
+    Crypto::SecureRandomBytes(used);
+    return Crypto::ToHex(used);
+}
+
+}  // namespace
+
+GameServer::GameServer(std::string messageKey) : _messageKey(std::move(messageKey)) {}
+
+HttpServerResponse GameServer::Handle(const HttpServerRequest& request) {
+    if (request.method != "POST") {
+        return HttpError(405, "messages are posted");
+    }
+    std::string id = request.target.substr(1);
+    if (id.empty()) {
+        id = request.Header("url").value_or("");
+    }
+    const std::string token = request.Header("token").value_or("");
+    std::lock_guard lock(_mutex);
+    if (id == "connect" || id == "checkaudit") {
+        const auto plain = Decrypt(_messageKey, request.body);
+        const auto body = plain ? ParseObject(*plain) : std::nullopt;
+        if (!body) {
+            return HttpError(400, "the body is not a JSON object under the message key");
+        }
+        if (id == "connect") {
+            return Connect(*body);
+        }
+        _auditNotices.push_back(TextMember(*body, "content"));
+        return Success(_messageKey, Json::object());
+    }
+    return SessionMessage(id, token, request.body);
+}
+
+HttpServerResponse GameServer::Connect(const engine::Json& body) {
+    const std::string playerId = TextMember(body, "playerId");
+    if (playerId.empty()) {
+        return Refusal(_messageKey, 400, "playerId missing");
+    }
+    ServerAccount& account = _accounts[playerId];
+    account.playerId = playerId;
+    account.gameId = TextMember(body, "gameId");
+    const std::string token = RandomHex(16);
+    Session session{.playerId = playerId, .key = RandomHex(kSessionKeyLength / 2)};
+    const Json answer = {{"token", token},
+                         {"signKey", session.key},
+                         {"adCoin", account.adCoin},
+                         {"adCount", account.adCount},
+                         {"guest", account.Guest()}};
+    _sessions[token] = std::move(session);
+    engine::Log::Info("services: player connected");
+    return Success(_messageKey, answer);
+}
+
+HttpServerResponse GameServer::SessionMessage(const std::string& id, const std::string& token,
+                                              const std::string& body) {
+    const auto session = _sessions.find(token);
+    if (session == _sessions.end()) {
+        return HttpError(401, "no session for this token");
+    }
+    const std::string& key = session->second.key;
+    const auto plain = body.empty() ? std::optional<std::string>("") : Decrypt(key, body);
+    const auto object = plain ? ParseObject(*plain) : std::nullopt;
+    if (!object) {
+        return HttpError(400, "the body is not a JSON object under the session key");
+    }
+    ServerAccount& account = _accounts[session->second.playerId];
+    const std::optional<Json> answer = Answer(id, *object, account);
+    if (!answer) {
+        return Refusal(key, 404, "unknown message " + id);
+    }
+    return Success(key, *answer);
+}
+
+std::optional<engine::Json> GameServer::Answer(const std::string& id, const engine::Json& body,
+                                               ServerAccount& account) {
+    if (id == "addadcount") {
+        const auto type = body.find("adType");
+        const auto info = body.find("aAdInfo");
+        if (type == body.end() || !type->is_number_integer() || info == body.end() ||
+            !info->is_object()) {
+            return Json{{"counted", false}};
+        }
+        const auto kind = type->get<std::int64_t>();
+        if (kind == 1 || kind == 2) {
+            account.adCount += 1;
+            account.adCoin += kind == 1 ? kAdCoinPerVideo : 0;
+        }
+        return Json{{"counted", kind == 1 || kind == 2}};
+    }
+    if (id == "syncadcount") {
+        return Json{{"adCoin", account.adCoin}, {"adCount", account.adCount}};
+    }
+    if (id == "bindwechat") {
+        const std::string userId = TextMember(body, "userId");
+        const std::string openId = TextMember(body, "openId");
+        const bool success = !userId.empty() && !openId.empty();
+        if (success) {
+            account.userId = userId;
+            account.openId = openId;
+        }
+        return Json{{"success", success}};
+    }
+    return std::nullopt;
+}
+
+std::optional<ServerAccount> GameServer::Account(const std::string& playerId) const {
+    std::lock_guard lock(_mutex);
+    const auto it = _accounts.find(playerId);
+    return it != _accounts.end() ? std::optional(it->second) : std::nullopt;
+}
+
+std::vector<std::string> GameServer::AuditNotices() const {
+    std::lock_guard lock(_mutex);
+    return _auditNotices;
+}
+
+}  // namespace services

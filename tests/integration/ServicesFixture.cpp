@@ -1,0 +1,64 @@
+#include "ServicesFixture.h"
+
+#include "config/BuildSettings.h"
+#include "config/TableManager.h"
+#include "engine/http/Http.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/storage/Prefs.h"
+
+#include <chrono>
+#include <thread>
+
+namespace zeph {
+
+void ServicesFixture::SetUp() {
+    BuildSettings settings;
+    settings.saveKey = "73910582046318275940618237495062";
+    settings.messageKey = "5f3a9c1e7b2d4086";
+    BuildSettings::SetCurrent(settings);
+    engine::Prefs::SetCurrent(engine::Prefs::InMemory());
+    TableManager::Init(false);
+
+    services = std::make_unique<services::ServicesHost>(settings.messageKey);
+    std::string error;
+    ASSERT_TRUE(services->Start(0, error)) << error;
+
+    game.SetHook(engine::FrameHook::HttpPoll, [] { engine::Http::Shared().Poll(); });
+    engine::GameObject* object = game.Scenes().Active().CreateObject("services");
+    data = object->AddComponent<DataManager>();
+    net = object->AddComponent<NetWork>();
+    net->Url = services->GameServerUrl();
+    net->Timeout = 600;
+    ASSERT_TRUE(data->Init());
+    game.Step();
+}
+
+void ServicesFixture::TearDown() {
+    services->Stop();
+}
+
+void ServicesFixture::RunUntil(const std::function<bool()>& done) {
+    // A guard against hanging, not a timing check: real transfers need real time.
+    for (int i = 0; i < 5000 && !done(); ++i) {
+        game.Step();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_TRUE(done()) << "the condition did not hold in time";
+}
+
+bool ServicesFixture::ConnectPlayer() {
+    std::optional<bool> result;
+    net->Connect(data->Player().GUID, [&](bool ok) { result = ok; });
+    RunUntil([&] { return result.has_value(); });
+    return result.value_or(false);
+}
+
+services::ServerAccount ServicesFixture::Account() const {
+    const auto account = services->Server().Account(data->Player().GUID);
+    EXPECT_TRUE(account) << "the server has no account of the player";
+    return account.value_or(services::ServerAccount{});
+}
+
+}  // namespace zeph

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/log/Log.h"
+#include "engine/scene/Game.h"
+#include "net/NetWork.h"
+#include "player/DataManager.h"
+#include "services/ServicesHost.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+namespace zeph {
+
+// The local services run in-process on a free loopback port, and a game whose NetWork talks to
+// them over real HTTP, with a DataManager holding a fresh player record.
+class ServicesFixture : public testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Runs frames until `done` holds; fails the test when it does not within a few seconds.
+    void RunUntil(const std::function<bool()>& done);
+    // Connects with the player record's GUID; true when it succeeded.
+    bool ConnectPlayer();
+    // The server's account of the player, which must exist.
+    services::ServerAccount Account() const;
+
+    std::unique_ptr<engine::LogCapture> log = std::make_unique<engine::LogCapture>();
+    std::unique_ptr<services::ServicesHost> services;
+    engine::Game game;
+    NetWork* net = nullptr;
+    DataManager* data = nullptr;
+};
+
+}  // namespace zeph

@@ -1,0 +1,77 @@
+// The game-server client against the in-process local services over real HTTP on 127.0.0.1:
+// connect, the audit notice, watched-video reports, the balance sync and WeChat binding.
+#include "ServicesFixture.h"
+
+#include "engine/json/Json.h"
+#include "net/Cryption.h"
+
+namespace zeph {
+namespace {
+
+using ServicesTest = ServicesFixture;
+
+TEST_F(ServicesTest, ConnectOpensASessionAndAppliesTheServersBalances) {
+    data->Player().AdCoin = 9;
+    data->Player().BindWeChat = true;
+    ASSERT_TRUE(ConnectPlayer());
+    EXPECT_TRUE(net->Connected());
+    EXPECT_EQ(data->Player().AdCoin, 0);
+    EXPECT_FALSE(data->Player().BindWeChat);  // a new account is a guest
+    EXPECT_EQ(Account().playerId, data->Player().GUID);
+}
+
+TEST_F(ServicesTest, WatchedVideosAreCountedAndTheSyncBringsTheCountsBack) {
+    ASSERT_TRUE(ConnectPlayer());
+    AAdInfo impression;
+    impression.a_adSourceId = "source-1";
+    net->ReportWatchedVideo(impression, SyncAdType::Normal);
+    net->ReportWatchedVideo(impression, SyncAdType::DailyBenifit);
+    RunUntil([&] { return net->PendingCount() == 0; });
+    EXPECT_EQ(Account().adCount, 2);
+    EXPECT_EQ(Account().adCoin, services::GameServer::kAdCoinPerVideo);
+
+    ASSERT_NE(net->SyncAdCount(), nullptr);
+    RunUntil([&] { return net->PendingCount() == 0; });
+    EXPECT_EQ(data->Player().TotalADCount, 2);
+    EXPECT_EQ(data->Player().AdCoin, services::GameServer::kAdCoinPerVideo);
+    EXPECT_GT(data->Player().EndTime, 0);
+}
+
+TEST_F(ServicesTest, TheAuditNoticeReachesTheServer) {
+    ASSERT_NE(net->SendAuidt(), nullptr);
+    RunUntil([&] { return net->PendingCount() == 0; });
+    EXPECT_EQ(services->Server().AuditNotices(), std::vector<std::string>{"-inAudit"});
+}
+
+TEST_F(ServicesTest, ABoundAccountIsNoGuestAtTheNextConnect) {
+    ASSERT_TRUE(ConnectPlayer());
+    std::string answer;
+    net->Send("bindwechat", R"({"userId":"u-1","openId":"o-1"})",
+              [&](const std::string& msg) { answer = msg; });
+    RunUntil([&] { return !answer.empty(); });
+    EXPECT_EQ(answer, R"({"success":true})");
+    ASSERT_TRUE(ConnectPlayer());
+    EXPECT_TRUE(data->Player().BindWeChat);
+}
+
+TEST_F(ServicesTest, AnUnknownMessageIsRefusedWithAnError) {
+    ASSERT_TRUE(ConnectPlayer());
+    int errors = 0;
+    const auto request = std::dynamic_pointer_cast<Request>(net->Send(
+        "nosuchmessage", "{}", [](const std::string&) {}, [&] { ++errors; }));
+    RunUntil([&] { return errors > 0; });
+    ASSERT_TRUE(request && request->Error());
+    EXPECT_EQ(request->Error()->errorCode, 404);
+}
+
+TEST_F(ServicesTest, AMessageWithoutASessionFailsAsATransportError) {
+    int errors = 0;
+    const auto request = std::dynamic_pointer_cast<Request>(net->Send(
+        "syncadcount", "", [](const std::string&) {}, [&] { ++errors; }));
+    RunUntil([&] { return errors > 0; });
+    ASSERT_TRUE(request && request->Error());
+    EXPECT_EQ(request->Error()->errorCode, NetError::kTransportCode);
+}
+
+}  // namespace
+}  // namespace zeph

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "engine/log/Log.h"
+#include "engine/scene/Game.h"
+#include "net/NetWork.h"
+#include "services/HttpServer.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <mutex>
+#include <string>
+#include <vector>
+
+namespace zeph {
+
+// The built-in message key of these tests.
+inline constexpr const char* kTestMessageKey = "5f3a9c1e7b2d4086";
+
+// A game with a NetWork component talking to a loopback server that records every request and
+// answers what the test sets.
+class NetFixture : public testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Sets what the server answers from now on.
+    void Answer(services::HttpServerResponse response);
+    // Sets the server to answer `envelope` encrypted with `key`.
+    void AnswerEncrypted(const std::string& key, const std::string& envelope);
+    // A copy of the requests received so far.
+    std::vector<services::HttpServerRequest> Received();
+    // Runs frames until `done` holds; fails the test when it does not within a few seconds.
+    void RunUntil(const std::function<bool()>& done);
+    // Runs frames until the server has received `count` requests and every message is done.
+    void RunUntilAnswered(std::size_t count);
+
+    std::unique_ptr<engine::LogCapture> log = std::make_unique<engine::LogCapture>();
+    engine::Game game;
+    NetWork* net = nullptr;
+    services::HttpServer server{[this](const services::HttpServerRequest& request) {
+        std::lock_guard lock(_mutex);
+        _received.push_back(request);
+        return _answer;
+    }};
+
+private:
+    std::mutex _mutex;
+    std::vector<services::HttpServerRequest> _received;
+    services::HttpServerResponse _answer;
+};
+
+}  // namespace zeph
