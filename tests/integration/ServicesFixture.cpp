@@ -7,6 +7,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/storage/Prefs.h"
+#include "host/SDKManager.h"
 
 #include <chrono>
 #include <thread>
@@ -27,6 +28,7 @@ void ServicesFixture::SetUp() {
 
     game.SetHook(engine::FrameHook::HttpPoll, [] { engine::Http::Shared().Poll(); });
     engine::GameObject* object = game.Scenes().Active().CreateObject("services");
+    sdk = object->AddComponent<SDKManager>();
     data = object->AddComponent<DataManager>();
     net = object->AddComponent<NetWork>();
     net->Url = services->GameServerUrl();

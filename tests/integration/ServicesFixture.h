@@ -13,8 +13,11 @@
 
 namespace zeph {
 
+class SDKManager;
+
 // The local services run in-process on a free loopback port, and a game whose NetWork talks to
-// them over real HTTP, with a DataManager holding a fresh player record.
+// them over real HTTP, with the host bridge (no host application) and a DataManager holding a
+// fresh player record.
 class ServicesFixture : public testing::Test {
 protected:
     void SetUp() override;
@@ -32,6 +35,7 @@ protected:
     engine::Game game;
     NetWork* net = nullptr;
     DataManager* data = nullptr;
+    SDKManager* sdk = nullptr;
 };
 
 }  // namespace zeph

@@ -2,8 +2,13 @@
 // connect, the audit notice, watched-video reports, the balance sync and WeChat binding.
 #include "ServicesFixture.h"
 
-#include "engine/json/Json.h"
-#include "net/Cryption.h"
+#include "engine/http/Http.h"
+#include "host/SDKManager.h"
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 namespace zeph {
 namespace {
@@ -35,6 +40,16 @@ TEST_F(ServicesTest, WatchedVideosAreCountedAndTheSyncBringsTheCountsBack) {
     EXPECT_EQ(data->Player().TotalADCount, 2);
     EXPECT_EQ(data->Player().AdCoin, services::GameServer::kAdCoinPerVideo);
     EXPECT_GT(data->Player().EndTime, 0);
+}
+
+TEST_F(ServicesTest, ARewardedVideoOfTheHostBridgeIsReportedToTheServer) {
+    ASSERT_TRUE(ConnectPlayer());
+    int paid = 0;
+    sdk->PlayVideoAd(AdType::DoubleMoney, [&] { ++paid; });
+    sdk->PlayVideoCallBack(R"({"a_adSourceId":"source-2"})");
+    EXPECT_EQ(paid, 1);
+    RunUntil([&] { return net->PendingCount() == 0; });
+    EXPECT_EQ(Account().adCount, 1);
 }
 
 TEST_F(ServicesTest, TheAuditNoticeReachesTheServer) {
@@ -71,6 +86,29 @@ TEST_F(ServicesTest, AMessageWithoutASessionFailsAsATransportError) {
     RunUntil([&] { return errors > 0; });
     ASSERT_TRUE(request && request->Error());
     EXPECT_EQ(request->Error()->errorCode, NetError::kTransportCode);
+}
+
+TEST_F(ServicesTest, AnOversizedRequestIsRefusedAndTheServerGoesOn) {
+    std::optional<engine::HttpResponse> answer;
+    engine::HttpRequest request;
+    request.method = engine::HttpMethod::Post;
+    request.url = services->GameServerUrl() + "connect";
+    request.body = std::string(services::HttpServer::kMaxRequestBytes + 1, 'A');
+    engine::Http::Shared().Send(request, [&](const engine::HttpResponse& r) { answer = r; });
+    RunUntil([&] { return answer.has_value(); });
+    EXPECT_EQ(answer->status, 413);
+    EXPECT_TRUE(ConnectPlayer());
+}
+
+TEST_F(ServicesTest, AConnectionThatSendsNothingDoesNotHoldUpOthers) {
+    const int idle = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(services->Port());
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ASSERT_EQ(connect(idle, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    EXPECT_TRUE(ConnectPlayer());
+    close(idle);
 }
 
 }  // namespace
