@@ -2,6 +2,7 @@
 
 #include "engine/crypto/Crypto.h"
 #include "engine/log/Log.h"
+#include "engine/storage/Prefs.h"
 
 #include <array>
 #include <utility>
@@ -75,7 +76,37 @@ std::string RandomHex(std::size_t bytes) {
 
 }  // namespace
 
-GameServer::GameServer(std::string messageKey) : _messageKey(std::move(messageKey)) {}
+GameServer::GameServer(std::string messageKey, std::unique_ptr<engine::Prefs> store)
+    : _messageKey(std::move(messageKey)), _store(std::move(store)) {}
+
+GameServer::~GameServer() = default;
+
+ServerAccount& GameServer::FindAccount(const std::string& playerId) {
+    const auto kept = _accounts.find(playerId);
+    if (kept != _accounts.end()) {
+        return kept->second;
+    }
+    ServerAccount account;
+    account.playerId = playerId;
+    const std::string key = std::string(kAccountKeyPrefix) + playerId;
+    if (const auto text = _store ? _store->GetString(key) : std::nullopt) {
+        std::string why;
+        if (auto stored = engine::ParseRecord<ServerAccount>(*text, &why)) {
+            account = std::move(*stored);
+            account.playerId = playerId;
+        } else {
+            engine::Log::Error("services: a stored account is unreadable, starting anew: " + why);
+        }
+    }
+    return _accounts.emplace(playerId, std::move(account)).first->second;
+}
+
+void GameServer::SaveAccount(const ServerAccount& account) {
+    if (_store) {
+        _store->SetString(std::string(kAccountKeyPrefix) + account.playerId,
+                          engine::RecordToText(account));
+    }
+}
 
 HttpServerResponse GameServer::Handle(const HttpServerRequest& request) {
     if (request.method != "POST") {
@@ -104,12 +135,12 @@ HttpServerResponse GameServer::Handle(const HttpServerRequest& request) {
 
 HttpServerResponse GameServer::Connect(const engine::Json& body) {
     const std::string playerId = TextMember(body, "playerId");
-    if (playerId.empty()) {
-        return Refusal(_messageKey, 400, "playerId missing");
+    if (playerId.empty() || playerId.size() > kMaxPlayerIdLength) {
+        return Refusal(_messageKey, 400, "playerId missing or too long");
     }
-    ServerAccount& account = _accounts[playerId];
-    account.playerId = playerId;
+    ServerAccount& account = FindAccount(playerId);
     account.gameId = TextMember(body, "gameId");
+    SaveAccount(account);
     const std::string token = RandomHex(16);
     Session session{.playerId = playerId, .key = RandomHex(kSessionKeyLength / 2)};
     const Json answer = {{"token", token},
@@ -134,11 +165,12 @@ HttpServerResponse GameServer::SessionMessage(const std::string& id, const std::
     if (!object) {
         return HttpError(400, "the body is not a JSON object under the session key");
     }
-    ServerAccount& account = _accounts[session->second.playerId];
+    ServerAccount& account = FindAccount(session->second.playerId);
     const std::optional<Json> answer = Answer(id, *object, account);
     if (!answer) {
         return Refusal(key, 404, "unknown message " + id);
     }
+    SaveAccount(account);
     return Success(key, *answer);
 }
 

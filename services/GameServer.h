@@ -7,11 +7,16 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+namespace engine {
+class Prefs;
+}
 
 namespace services {
 
@@ -20,16 +25,26 @@ namespace services {
 // "connect" and "checkaudit" use the built-in message key; "connect" hands out a token and a
 // key of the session, which every other message uses. The answer is an envelope {"status",
 // "msg"}: "success" with the message's answer as JSON text, else "fail" with an error record.
-// Requests that cannot be read get an HTTP error instead. Safe to call from several threads.
+// Requests that cannot be read get an HTTP error instead. Accounts live in memory, and in a
+// preference store when one is given (one JSON text per player). Safe to call from several
+// threads.
 class GameServer {
 public:
     // Advertisement coins a counted video earns on the server.
     static constexpr std::int32_t kAdCoinPerVideo = 1;
     // Length of a session's key text (AES-256).
     static constexpr std::size_t kSessionKeyLength = 32;
+    // Longest player id accepted.
+    static constexpr std::size_t kMaxPlayerIdLength = 128;
+    // Prefix of the store keys of accounts, followed by the player id.
+    static constexpr std::string_view kAccountKeyPrefix = "account:";
 
-    // A server whose built-in key is `messageKey` (16, 24 or 32 characters).
-    explicit GameServer(std::string messageKey);
+    // A server whose built-in key is `messageKey` (16, 24 or 32 characters), keeping accounts
+    // in `store` as well when one is given.
+    explicit GameServer(std::string messageKey, std::unique_ptr<engine::Prefs> store = nullptr);
+    ~GameServer();
+    GameServer(const GameServer&) = delete;
+    GameServer& operator=(const GameServer&) = delete;
 
     // Answers one HTTP request.
     HttpServerResponse Handle(const HttpServerRequest& request);
@@ -54,8 +69,13 @@ private:
     // The answer of a session message by id; nullopt for an unknown id.
     std::optional<engine::Json> Answer(const std::string& id, const engine::Json& body,
                                        ServerAccount& account);
+    // The account of a player: kept, else stored, else a new one.
+    ServerAccount& FindAccount(const std::string& playerId);
+    // Writes an account to the store, when there is one.
+    void SaveAccount(const ServerAccount& account);
 
     std::string _messageKey;                         // the built-in key; never logged
+    std::unique_ptr<engine::Prefs> _store;           // where accounts persist, or none
     mutable std::mutex _mutex;                       // guards everything below
     std::map<std::string, ServerAccount> _accounts;  // by player id
     std::map<std::string, Session> _sessions;        // by token

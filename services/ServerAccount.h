@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/json/Json.h"
+
 #include <cstdint>
 #include <string>
 
@@ -13,6 +15,8 @@ struct ServerAccount {
     std::int32_t adCount = 0;  // counted rewarded videos
     std::string openId;        // bound WeChat open id ("" while a guest)
     std::string userId;        // bound WeChat user id ("" while a guest)
+
+    ZEPH_RECORD(ServerAccount, playerId, gameId, adCoin, adCount, openId, userId)
 
     // True while no WeChat account is bound.
     bool Guest() const { return openId.empty() || userId.empty(); }

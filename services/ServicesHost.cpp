@@ -1,11 +1,13 @@
 #include "services/ServicesHost.h"
 
+#include "engine/storage/Prefs.h"
+
 #include <utility>
 
 namespace services {
 
-ServicesHost::ServicesHost(std::string messageKey)
-    : _server(std::move(messageKey)),
+ServicesHost::ServicesHost(std::string messageKey, std::unique_ptr<engine::Prefs> store)
+    : _server(std::move(messageKey), std::move(store)),
       _http([this](const HttpServerRequest& request) { return _server.Handle(request); }) {}
 
 ServicesHost::~ServicesHost() {

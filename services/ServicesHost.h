@@ -14,8 +14,9 @@ namespace services {
 // with no network; tests start one on a free port.
 class ServicesHost {
 public:
-    // Services whose game server's built-in key is `messageKey`.
-    explicit ServicesHost(std::string messageKey);
+    // Services whose game server's built-in key is `messageKey`, keeping accounts in `store`
+    // as well when one is given.
+    explicit ServicesHost(std::string messageKey, std::unique_ptr<engine::Prefs> store = nullptr);
     // Stops serving.
     ~ServicesHost();
     ServicesHost(const ServicesHost&) = delete;

@@ -1,13 +1,16 @@
 // zeph-services: the local stand-in for the game server, on a loopback port.
-//   zeph-services [--port N] [--settings FILE]
+//   zeph-services [--port N] [--settings FILE] [--db FILE]
 // N = 0 picks a free port; the port served on is printed. The settings file (default: the file
-// named by ZEPH_SETTINGS) gives the message key. Runs until SIGINT or SIGTERM.
+// named by ZEPH_SETTINGS) gives the message key. With --db the accounts are kept in that SQLite
+// file, else in memory only. Runs until SIGINT or SIGTERM.
+#include "engine/storage/Prefs.h"
 #include "services/ServicesHost.h"
 #include "services/ServicesSettings.h"
 
 #include <csignal>
 #include <cstdlib>
 #include <iostream>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -26,7 +29,7 @@ void OnSignal(int /*signal*/) {
 
 int Usage(const std::string& problem) {
     std::cerr << "zeph-services: " << problem << "\n"
-              << "usage: zeph-services [--port N] [--settings FILE]\n";
+              << "usage: zeph-services [--port N] [--settings FILE] [--db FILE]\n";
     return 2;
 }
 
@@ -36,6 +39,7 @@ int main(int argc, char** argv) {
     int port = kDefaultPort;
     const char* fromEnvironment = std::getenv("ZEPH_SETTINGS");
     std::string settingsFile = fromEnvironment ? fromEnvironment : "";
+    std::string dbFile;
     for (int i = 1; i < argc; ++i) {
         const std::string_view flag = argv[i];
         if (i + 1 >= argc) {
@@ -51,6 +55,8 @@ int main(int argc, char** argv) {
             port = static_cast<int>(number);
         } else if (flag == "--settings") {
             settingsFile = value;
+        } else if (flag == "--db") {
+            dbFile = value;
         } else {
             return Usage("unknown flag " + std::string(flag));
         }
@@ -63,7 +69,12 @@ int main(int argc, char** argv) {
     if (!settings) {
         return Usage(error);
     }
-    services::ServicesHost host(settings->messageKey);
+    std::unique_ptr<engine::Prefs> store;
+    if (!dbFile.empty() && !(store = engine::Prefs::Open(dbFile))) {
+        std::cerr << "zeph-services: cannot open " << dbFile << "\n";
+        return 1;
+    }
+    services::ServicesHost host(settings->messageKey, std::move(store));
     if (!host.Start(static_cast<std::uint16_t>(port), error)) {
         std::cerr << "zeph-services: " << error << "\n";
         return 1;

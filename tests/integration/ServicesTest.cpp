@@ -2,8 +2,11 @@
 // connect, the audit notice, watched-video reports, the balance sync and WeChat binding.
 #include "ServicesFixture.h"
 
+#include "config/BuildSettings.h"
 #include "engine/http/Http.h"
+#include "engine/storage/Prefs.h"
 #include "host/SDKManager.h"
+#include "tests/support/TempFolder.h"
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -109,6 +112,29 @@ TEST_F(ServicesTest, AConnectionThatSendsNothingDoesNotHoldUpOthers) {
     ASSERT_EQ(connect(idle, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
     EXPECT_TRUE(ConnectPlayer());
     close(idle);
+}
+
+TEST_F(ServicesTest, AccountsKeptInAStoreFileSurviveARestartOfTheServices) {
+    const zeph_test::TempFolder folder;
+    const auto file = folder.Path() / "services.db";
+    services = std::make_unique<services::ServicesHost>(BuildSettings::Current().messageKey,
+                                                        engine::Prefs::Open(file));
+    std::string error;
+    ASSERT_TRUE(services->Start(0, error)) << error;
+    net->Url = services->GameServerUrl();
+    ASSERT_TRUE(ConnectPlayer());
+    net->ReportWatchedVideo(AAdInfo{}, SyncAdType::Normal);
+    RunUntil([&] { return net->PendingCount() == 0; });
+
+    services = std::make_unique<services::ServicesHost>(BuildSettings::Current().messageKey,
+                                                        engine::Prefs::Open(file));
+    ASSERT_TRUE(services->Start(0, error)) << error;
+    net->Url = services->GameServerUrl();
+    // Nothing is read before the player connects.
+    EXPECT_FALSE(services->Server().Account(data->Player().GUID).has_value());
+    ASSERT_TRUE(ConnectPlayer());
+    EXPECT_EQ(data->Player().TotalADCount, 1);
+    EXPECT_EQ(Account().adCoin, services::GameServer::kAdCoinPerVideo);
 }
 
 }  // namespace
