@@ -203,6 +203,11 @@ std::optional<engine::Json> GameServer::Answer(const std::string& id, const engi
         }
         return Json{{"success", success}};
     }
+    if (id == "withdraw") {
+        // The stand-in pays any option to a bound account and leaves the balances as they are.
+        const bool success = !account.Guest() && !TextMember(body, "withdrawId").empty();
+        return Json{{"success", success}, {"adCoin", account.adCoin}, {"adCount", account.adCount}};
+    }
     return std::nullopt;
 }
 

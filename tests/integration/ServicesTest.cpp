@@ -72,6 +72,22 @@ TEST_F(ServicesTest, ABoundAccountIsNoGuestAtTheNextConnect) {
     EXPECT_TRUE(data->Player().BindWeChat);
 }
 
+TEST_F(ServicesTest, AWithdrawalIsPaidOnlyToABoundAccount) {
+    ASSERT_TRUE(ConnectPlayer());
+    std::vector<std::string> answers;
+    const auto withdraw = [&] {
+        net->Send("withdraw", R"({"withdrawId":"15"})",
+                  [&](const std::string& msg) { answers.push_back(msg); });
+        RunUntil([&] { return net->PendingCount() == 0; });
+    };
+    withdraw();
+    net->Send("bindwechat", R"({"userId":"u-1","openId":"o-1"})");
+    RunUntil([&] { return net->PendingCount() == 0; });
+    withdraw();
+    EXPECT_EQ(answers, (std::vector<std::string>{R"({"success":false,"adCoin":0,"adCount":0})",
+                                                 R"({"success":true,"adCoin":0,"adCount":0})"}));
+}
+
 TEST_F(ServicesTest, AnUnknownMessageIsRefusedWithAnError) {
     ASSERT_TRUE(ConnectPlayer());
     int errors = 0;
