@@ -78,9 +78,9 @@ def road():
     children = []
     for name, x, y, w, h in pieces:
         children.append({"name": name + "Edge", "rect": rect(x, y, w + 8, h + 8),
-                         "image": image("panel_white", edge)})
+                         "image": image("", edge)})
     for name, x, y, w, h in pieces:
-        children.append({"name": name, "rect": rect(x, y, w, h), "image": image("panel_white", sand)})
+        children.append({"name": name, "rect": rect(x, y, w, h), "image": image("", sand)})
     return {"name": "Road", "rect": fill(), "children": children}
 
 
@@ -91,7 +91,7 @@ def battle_field():
         "components": [{"type": "BattleManager", "refs": {"HeroList": "Main/Battle/Heroes/*"}}],
         "children": [
             {"name": "Field", "rect": rect(360, 934, 720, 496),
-             "image": image("panel_white", "#8CCB6AFF")},
+             "image": image("", "#8CCB6AFF")},
             road(),
             {"name": "Heroes", "rect": fill(),
              "children": [hero_slot(i) for i in range(COLUMNS * ROWS)]},
@@ -124,7 +124,7 @@ def cell(index):
             {"name": "Top", "active": False, "rect": {"size": [92, 92]},
              "image": image("ui_icon_hb_1")},
             {"name": "Lock", "active": False, "rect": {"size": size},
-             "image": image("panel_white", "#2A2A2A99", raycast=True),
+             "image": image("", "#2A2A2A99", raycast=True),
              "children": [{"name": "Icon", "rect": {"size": [64, 64]}, "image": image("icon_lock")}]},
             {"name": "Level", "active": False, "rect": {"position": [-42, 42], "size": [40, 40]},
              "image": image("level_badge"),
@@ -171,9 +171,9 @@ def energy_counter():
             "LeaveCount": "./Count", "Water": "./Tank/Water", "WaterValue": "./Bar/Fill"}}],
         "children": [
             {"name": "Tank", "rect": {"position": [-70, 0], "size": [36, 84]},
-             "image": image("panel_white", "#1F3F5FFF"), "mask": {},
+             "image": image("", "#1F3F5FFF"), "mask": {},
              "children": [{"name": "Water", "rect": {"size": [36, 84]},
-                           "image": image("panel_white", "#4FB3FFFF")}]},
+                           "image": image("", "#4FB3FFFF")}]},
             {"name": "Icon", "rect": {"position": [-26, 20], "size": [40, 40]},
              "image": image("icon_energy")},
             {"name": "Count", "rect": {"position": [34, 20], "size": [80, 40]},
@@ -192,7 +192,7 @@ def sell_area():
         "tag": "sell",
         "active": False,
         "rect": rect(360, 74, 700, 132),
-        "image": image("panel_white", "#B83B3BFF", raycast=True),
+        "image": image("", "#B83B3BFF", raycast=True),
         "children": [
             {"name": "Frame", "rect": fill(), "image": image("panel_sell")},
             {"name": "Icon", "rect": {"position": [-120, 0], "size": [84, 84]},
@@ -214,8 +214,8 @@ def package():
             "ItemIcon": "Main/Package/BuyBtn/Icon", "SellObj": "Main/Package/Sell",
             "BuyGuide": "Main/Package/BuyGuide", "MergeGuide": "Main/Package/MergeGuide"}}],
         "children": [
-            {"name": "Board", "rect": rect(GRID_CENTER[0], GRID_CENTER[1], 690, 556),
-             "image": image("panel_white", "#5B3A22E6")},
+            {"name": "Board", "rect": rect(GRID_CENTER[0], GRID_CENTER[1], 720, 556),
+             "image": image("", "#5B3A22E6")},
             {"name": "Cells", "rect": fill(), "children": [cell(i) for i in range(cells)]},
             energy_counter(),
             buy_button(),
@@ -237,8 +237,12 @@ def layout():
         {"name": "Managers", "rect": fill(),
          "components": [{"type": "SDKManager"}, {"type": "DataManager"},
                         {"type": "MainSceneBoot"}]},
-        {"name": "Main", "rect": fill(), "image": image("bg_main"),
-         "children": [battle_field(), package()]},
+        {"name": "Main", "rect": fill(), "children": [
+            # Flat colours are plain fills (no sprite): far cheaper for the software renderer
+            # than stretched pictures. The field and the board cover the screen between the bands.
+            {"name": "Sky", "rect": rect(360, 1231, 720, 98), "image": image("", "#8ED6FFFF")},
+            {"name": "Ground", "rect": rect(360, 70, 720, 140), "image": image("", "#EAF6FFFF")},
+            battle_field(), package()]},
         {"name": "UI", "rect": fill(),
          "components": [{"type": "UIManager", "refs": {"AllUI": "UI/*"}}],
          "children": [{"include": "ui_tipsView"}]},
