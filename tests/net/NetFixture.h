@@ -7,9 +7,12 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <functional>
 #include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace zeph {
@@ -38,7 +41,9 @@ protected:
     std::unique_ptr<engine::LogCapture> log = std::make_unique<engine::LogCapture>();
     engine::Game game;
     NetWork* net = nullptr;
+    std::atomic<int> answerDelayMs{0};  // how long the server waits before it answers
     services::HttpServer server{[this](const services::HttpServerRequest& request) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(answerDelayMs.load()));
         std::lock_guard lock(_mutex);
         _received.push_back(request);
         return _answer;

@@ -3,6 +3,8 @@
 // every kind of unreadable answer.
 #include "NetFixture.h"
 
+#include "config/BuildSettings.h"
+#include "engine/http/Http.h"
 #include "net/Cryption.h"
 
 namespace zeph {
@@ -76,6 +78,33 @@ TEST_F(NetWorkTest, ConnectUsesTheBuiltInKeyThenEveryMessageTheServerKeyAndToken
     EXPECT_EQ(later.Header("token"), "t-1");
     EXPECT_EQ(Cryption(kServerKey).ConductDecrypt(later.body), R"({"b":2})");
     EXPECT_EQ(msg, R"({"adCoin":1})");
+}
+
+TEST_F(NetWorkTest, WithoutAUsableBuiltInKeyNothingIsSentInPlainAndTheConnectFails) {
+    BuildSettings::SetCurrent(BuildSettings{});
+    std::vector<bool> results;
+    net->Connect("guid-1", [&](bool ok) { results.push_back(ok); });
+    game.Step();
+    EXPECT_EQ(results, std::vector<bool>{false});
+    EXPECT_TRUE(Received().empty());
+}
+
+TEST_F(NetWorkTest, MessagesOfOneFrameAreHandledInSendingOrder) {
+    Answer({.status = 200, .body = SuccessEnvelope({})});
+    std::vector<std::string> order;
+    for (const char* id : {"first", "second", "third"}) {
+        net->Send(id, "{}", [&order, id](const std::string&) { order.emplace_back(id); });
+    }
+    // The transfers are all driven to completion outside the frame, whatever their completion
+    // order; the next frame then handles them in the order they were sent.
+    for (int i = 0; i < 5000 && engine::Http::Shared().PendingCount() > 0; ++i) {
+        engine::Http::Shared().Poll();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_EQ(engine::Http::Shared().PendingCount(), 0u);
+    EXPECT_TRUE(order.empty());
+    game.Step();
+    EXPECT_EQ(order, (std::vector<std::string>{"first", "second", "third"}));
 }
 
 TEST_F(NetWorkTest, AConnectAnswerWithoutAUsableKeyFailsTheConnect) {

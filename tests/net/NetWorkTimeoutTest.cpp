@@ -67,6 +67,24 @@ TEST_F(NetWorkTimeoutTest, AMessageTimesOutOnceByFrameTimeAndIsQueuedAsAnError) 
     EXPECT_EQ(errors, 1);
 }
 
+TEST_F(NetWorkTimeoutTest, ALateAnswerAfterTheTimeOutCallsNothing) {
+    answerDelayMs = 300;
+    Answer({.status = 200, .body = R"({"status":"success","msg":"{}"})"});
+    net->Timeout = 1;
+    int answers = 0, errors = 0;
+    net->Send(
+        "syncadcount", "{}", [&](const std::string&) { ++answers; }, [&] { ++errors; });
+    game.RunFixed(70);
+    ASSERT_EQ(errors, 1);
+    RunUntil([&] { return !Received().empty(); });
+    for (int i = 0; i < 50; ++i) {
+        game.Step();
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    EXPECT_EQ(answers, 0);
+    EXPECT_EQ(errors, 1);
+}
+
 TEST_F(NetWorkTimeoutTest, AConnectThatTimesOutReportsFailureAndMayBeRetried) {
     SilentServer silent;
     net->Url = silent.Url();
