@@ -7,8 +7,11 @@
 #include "engine/anim/Animator.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "grid/GuideItem.h"
 #include "grid/PackageItem.h"
 
 namespace zeph::test {
@@ -92,6 +95,29 @@ TEST_F(HeroTest, TheGridKeepsEachSlotInStepWithItsCell) {
     Seconds(0.4);
     EXPECT_EQ(SlotHero(6).HeroLevel(), 3);
     EXPECT_EQ(Cell(6).LevelLabel->text, "3");
+}
+
+TEST_F(HeroTest, ATutorialCellShowsItsOwnHeroAndLeavesTheBattleFieldAlone) {
+    Open([](PlayerData& player) { player.InGuide = false; });
+    Place(0, ItemType::Item, 5);
+    engine::GameObject* overlay = game->Scenes().Active().CreateObject("Guide");
+    engine::GameObject* figure = overlay->CreateChild("Figure");
+    figure->CreateChild("Image")->AddComponent<engine::Image>();
+    Hero* own = figure->AddComponent<Hero>();
+    own->HeroImage = figure->Find("Image")->GetComponent<engine::Image>();
+    GuideItem* guide = overlay->AddComponent<GuideItem>();
+    guide->Hero = own;
+
+    guide->Init(ItemType::Item, 1, 0);
+    EXPECT_TRUE(figure->ActiveSelf());
+    EXPECT_EQ(own->HeroLevel(), 1);
+    guide->PlayEff();
+    EXPECT_EQ(own->HeroLevel(), 2);
+    guide->Init(ItemType::Cell, 0, 0);
+    EXPECT_FALSE(figure->ActiveSelf());
+
+    EXPECT_TRUE(SlotHero(0).Object().ActiveSelf()) << "slot 0 keeps the grid's hero";
+    EXPECT_EQ(SlotHero(0).HeroLevel(), 5);
 }
 
 }  // namespace zeph::test
