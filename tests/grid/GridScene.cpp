@@ -9,6 +9,7 @@
 #include "config/tables/HeroTbl.h"
 #include "engine/anim/AnimationTypes.h"
 #include "engine/input/EventSystem.h"
+#include "engine/json/Json.h"
 #include "engine/layout/ComponentRegistry.h"
 #include "engine/random/Random.h"
 #include "engine/resources/Resources.h"
@@ -31,7 +32,10 @@
 #include "player/SaveStore.h"
 #include "ui/UIComponentTypes.h"
 
+#include <initializer_list>
+#include <optional>
 #include <stdexcept>
+#include <string>
 
 namespace zeph::test {
 
@@ -47,6 +51,34 @@ void RegisterTypes() {
     BattleComponentTypes::Register(registry);
     registry.Register<RecordingWindow>("RecordingWindow");
     PlayerComponentTypes::Register(registry);
+}
+
+// Names of the windows recorded in place of the reward windows the grid opens.
+constexpr std::string_view kRecordedWindows[] = {"ui_getmoney", "ui_getEnergy", "ui_getFreeEnergy"};
+
+// The main scene with a recording window per reward window, placed under the window manager. The
+// recording windows cover nothing, so the grid's own refusal of input while a window is shown is
+// what stops the pointer.
+std::string MainWithRecordingWindows() {
+    const std::optional<std::string> text = engine::Resources::LoadText("layouts/main.json");
+    if (!text) {
+        throw std::runtime_error("no main scene under " + engine::Resources::Root().string());
+    }
+    engine::Json layout = engine::Json::parse(*text);
+    for (engine::Json& object : layout["objects"]) {
+        if (object.value("name", "") != "UI") {
+            continue;
+        }
+        for (std::string_view name : kRecordedWindows) {
+            object["children"].push_back(
+                {{"name", name},
+                 {"active", false},
+                 {"rect", {{"anchorMin", {0, 0}}, {"anchorMax", {1, 1}}, {"size", {0, 0}}}},
+                 {"components", engine::Json::array({{{"type", "RecordingWindow"}}})}});
+        }
+        return layout.dump();
+    }
+    throw std::runtime_error("the main scene has no UI object");
 }
 
 // Replaces a loaded table by the JSON of its rows.
@@ -107,7 +139,11 @@ void GridScene::SetHeroField(std::string_view field, int value) {
 
 void GridScene::Open(const std::function<void(PlayerData&)>& prepare, bool recordWindows) {
     if (!assets) {
-        assets = std::make_unique<GridAssets>(recordWindows);
+        assets = std::make_unique<zeph_test::TempAssets>(
+            std::initializer_list<std::string_view>{"layouts"});
+        if (recordWindows) {
+            assets->Write("layouts/main.json", MainWithRecordingWindows());
+        }
     }
     game = std::make_unique<engine::Game>();
     if (!game->Scenes().LoadSceneNow("main")) {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "GridAssets.h"
 #include "RecordingWindow.h"
 
 #include "engine/log/Log.h"
@@ -8,6 +7,7 @@
 #include "engine/scene/Vec2.h"
 #include "player/ItemType.h"
 #include "player/PlayerData.h"
+#include "tests/support/TempAssets.h"
 
 #include <gtest/gtest.h>
 
@@ -84,7 +84,7 @@ protected:
     static std::vector<Opening>& Openings() { return RecordingWindow::Openings(); }
 
     std::unique_ptr<engine::LogCapture> log;
-    std::unique_ptr<GridAssets> assets;
+    std::unique_ptr<zeph_test::TempAssets> assets;  // the real assets, linked; made by Open
     std::unique_ptr<engine::Game> game;
 };
 

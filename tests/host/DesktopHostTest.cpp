@@ -1,6 +1,5 @@
 // The desktop stand-in of the host application: its settings, answers, overlays, login and
 // analytics log.
-#include "config/TempAssets.h"
 #include "engine/host/HostBridge.h"
 #include "engine/host/HostReceiver.h"
 #include "engine/input/EventSystem.h"
@@ -13,6 +12,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Button.h"
 #include "host/DesktopHost.h"
+#include "tests/support/TempAssets.h"
 
 #include <gtest/gtest.h>
 
@@ -69,7 +69,7 @@ TEST(DesktopHostSettings, TextsThatDoNotFitAreRefusedWithTheReason) {
 
 TEST(DesktopHostSettings, AMissingOrBrokenFileGivesTheDefaultsAndLogs) {
     for (const char* content : {static_cast<const char*>(nullptr), "{\"behaviour\": 3}"}) {
-        test::TempAssets assets;
+        zeph_test::TempAssets assets;
         if (content) {
             assets.Write("host.json", content);
         }

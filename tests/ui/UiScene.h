@@ -1,7 +1,6 @@
 #pragma once
 
 #include "RecordingHost.h"
-#include "UiTestAssets.h"
 
 #include "engine/layout/ComponentRegistry.h"
 #include "engine/scene/Game.h"
@@ -10,6 +9,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/storage/Prefs.h"
 #include "host/HostComponentTypes.h"
+#include "tests/support/TempAssets.h"
 #include "ui/UIComponentTypes.h"
 
 #include <gtest/gtest.h>
@@ -22,8 +22,9 @@
 namespace zeph::test {
 
 // A headless game on the fixed clock with the UI and host types registered, a recording host
-// application, an in-memory preference store, and the real assets plus test layouts. Scenes are
-// built from layout texts.
+// application, an in-memory preference store, and the real assets (sprites, sounds, texts, tables,
+// layouts) linked into a temporary root that takes extra test layouts and texts beside them.
+// Scenes are built from layout texts.
 class UiScene {
 public:
     UiScene() {
@@ -59,7 +60,7 @@ public:
     // Runs frames on the fixed 1/60 s clock.
     void Frames(int count) { game->RunFixed(count); }
 
-    UiTestAssets assets;
+    zeph_test::TempAssets assets{"layouts", "Config"};
     RecordingHost host;
     std::unique_ptr<engine::Game> game = std::make_unique<engine::Game>();
 };
