@@ -19,12 +19,6 @@ namespace {
 
 class DragTest : public GridScene {
 protected:
-    void OpenPlaying() {
-        Open([](PlayerData& player) {
-            player.InGuide = false;
-            player.Level = 7;
-        });
-    }
     // Drags a cell's hero onto the sell area.
     void DragToSell(int index) {
         engine::EventSystem& events = game->Events();
@@ -36,12 +30,18 @@ protected:
         events.PointerUp(to);
         game->Step(kFrame);
     }
+    // A level-7 player drags a level-6 hero from cell 4 onto the sell area.
+    void SellFromCellFour() {
+        OpenPlaying(7);
+        Place(4, ItemType::Item, 6);
+        DragToSell(4);
+    }
 };
 
 }  // namespace
 
 TEST_F(DragTest, ASecondDragWithinTheCoolDownDoesNothing) {
-    OpenPlaying();
+    OpenPlaying(7);
     Place(0, ItemType::Item, 2);
     Place(2, ItemType::Item, 4);
     DragCell(0, 1);
@@ -59,7 +59,7 @@ TEST_F(DragTest, ASecondDragWithinTheCoolDownDoesNothing) {
 }
 
 TEST_F(DragTest, OnlyAHeroStartsADrag) {
-    OpenPlaying();
+    OpenPlaying(7);
     const struct {
         int index;
         ItemType type;
@@ -86,7 +86,7 @@ TEST_F(DragTest, OnlyAHeroStartsADrag) {
 }
 
 TEST_F(DragTest, CellObjectsThatNameNoCellStartNoDrag) {
-    OpenPlaying();
+    OpenPlaying(7);
     Place(3, ItemType::Item, 2);
     engine::GameObject& beyond = AddTarget("20", "cell", {200, 1230});
     engine::GameObject& unnamed = AddTarget("cell", "cell", {500, 1230});
@@ -102,7 +102,7 @@ TEST_F(DragTest, CellObjectsThatNameNoCellStartNoDrag) {
 }
 
 TEST_F(DragTest, DuringADragTheSameLevelIsOutlinedAndTheSellAreaShown) {
-    OpenPlaying();
+    OpenPlaying(7);
     Place(0, ItemType::Item, 2);
     Place(1, ItemType::Item, 2);
     Place(2, ItemType::Item, 3);
@@ -123,9 +123,7 @@ TEST_F(DragTest, DuringADragTheSameLevelIsOutlinedAndTheSellAreaShown) {
 }
 
 TEST_F(DragTest, ASaleActsOnTheCellItWasOfferedFor) {
-    OpenPlaying();
-    Place(4, ItemType::Item, 6);
-    DragToSell(4);
+    SellFromCellFour();
     ASSERT_EQ(Openings().size(), 1u);
     const UIArgs& args = Openings()[0].args;
     EXPECT_EQ(Openings()[0].name, "ui_getmoney");
@@ -149,9 +147,7 @@ TEST_F(DragTest, ASaleActsOnTheCellItWasOfferedFor) {
 }
 
 TEST_F(DragTest, ClosingTheSaleWindowKeepsTheHero) {
-    OpenPlaying();
-    Place(4, ItemType::Item, 6);
-    DragToSell(4);
+    SellFromCellFour();
     ASSERT_EQ(Openings().size(), 1u);
     UIManager::Instance()->CloseUI(Openings()[0].args.Get<std::function<void()>>(2));
     EXPECT_EQ(Cell(4).Level, 6);

@@ -126,10 +126,7 @@ void ExpectEntry(const PlayerData& record, const PackageItem& cell) {
 
 TEST_P(DropTest, MovesSwapsMergesOrPutsBack) {
     const DropCase& drop = GetParam();
-    Open([&](PlayerData& player) {
-        player.InGuide = false;
-        player.Level = drop.draggedLevel == 72 ? 72 : 5;
-    });
+    OpenPlaying(drop.draggedLevel == 72 ? 72 : 5);
     Place(0, ItemType::Item, drop.draggedLevel);
     Place(1, drop.cell1.type, drop.cell1.level);
     Player().ItemDatas.at(0).itemData.SubType = kUnrefreshed;

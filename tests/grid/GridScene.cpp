@@ -159,6 +159,13 @@ void GridScene::Open(const std::function<void(PlayerData&)>& prepare, bool recor
     game->Step(kFrame);
 }
 
+void GridScene::OpenPlaying(int level) {
+    Open([level](PlayerData& player) {
+        player.InGuide = false;
+        player.Level = level;
+    });
+}
+
 void GridScene::Restart() {
     game.reset();
     Open();

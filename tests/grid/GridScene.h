@@ -52,6 +52,8 @@ protected:
     // Loads the main scene; `prepare` edits the player record before the grid's first frame, then
     // that frame runs. `recordWindows` false uses the shipped layout with no reward windows.
     void Open(const std::function<void(PlayerData&)>& prepare = {}, bool recordWindows = true);
+    // Opens the main scene for a player past the tutorial at a level.
+    void OpenPlaying(int level);
     // Ends the game and opens the main scene again on the same preference store.
     void Restart();
 

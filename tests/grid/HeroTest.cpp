@@ -81,10 +81,7 @@ TEST_F(HeroTest, ALevelWithASkeletonShowsItInsteadOfTheSprite) {
 }
 
 TEST_F(HeroTest, TheGridKeepsEachSlotInStepWithItsCell) {
-    Open([](PlayerData& player) {
-        player.InGuide = false;
-        player.Level = 8;
-    });
+    OpenPlaying(8);
     Place(6, ItemType::Item, 7);
     EXPECT_EQ(SlotHero(6).HeroLevel(), 7);
     Place(6, ItemType::Bag);

@@ -19,7 +19,7 @@ protected:
     // nearly over, so the cool-down has ended while the merge effect still plays; cell 2 holds a
     // level-3 hero.
     void StartHeldMerge() {
-        OpenWithTopLevel(7);
+        OpenPlaying(7);
         Place(0, ItemType::Item, 2);
         Place(1, ItemType::Item, 2);
         Place(2, ItemType::Item, 3);
@@ -39,18 +39,19 @@ protected:
         ASSERT_TRUE(Cell(1).IsMerging());
     }
 
-    void OpenWithTopLevel(int level) {
-        Open([level](PlayerData& player) {
-            player.InGuide = false;
-            player.Level = level;
-        });
+    // A level-7 player merges two level-3 heroes, cell 0 into cell 1.
+    void MergeLevelThree() {
+        OpenPlaying(7);
+        Place(0, ItemType::Item, 3);
+        Place(1, ItemType::Item, 3);
+        DragCell(0, 1);
     }
 };
 
 }  // namespace
 
 TEST_F(MergeTest, NewTopLevelLiftsLowHeroesAfterTheEffect) {
-    OpenWithTopLevel(5);
+    OpenPlaying(5);
     Place(0, ItemType::Item, 5);
     Place(1, ItemType::Item, 5);
     Place(2, ItemType::Item, 1);
@@ -84,7 +85,7 @@ TEST_F(MergeTest, NewTopLevelLiftsLowHeroesAfterTheEffect) {
 }
 
 TEST_F(MergeTest, OrdinaryMergeKeepsTheTopLevelAndLiftsNothing) {
-    OpenWithTopLevel(7);
+    OpenPlaying(7);
     Place(0, ItemType::Item, 3);
     Place(1, ItemType::Item, 3);
     Place(2, ItemType::Item, 1);
@@ -131,10 +132,7 @@ TEST_F(MergeTest, ACellWhoseEffectPlaysCannotBeDragged) {
 
 TEST_F(MergeTest, FreeEnergyOrRedPocketFollowsAnOrdinaryMerge) {
     SetTuning({{"FreeEnergy", "9999"}, {"MergeEnergy", "5"}});
-    OpenWithTopLevel(7);
-    Place(0, ItemType::Item, 3);
-    Place(1, ItemType::Item, 3);
-    DragCell(0, 1);
+    MergeLevelThree();
     ASSERT_EQ(Openings().size(), 1u);
     EXPECT_EQ(Openings()[0].name, "ui_getEnergy");
     EXPECT_TRUE(Openings()[0].args.Get<bool>(0));
@@ -145,10 +143,7 @@ TEST_F(MergeTest, RedPocketRollOffersItsAmount) {
     SetHeroField("MergeRedPocketPro", 100);
     SetHeroField("MergeRedPocketMin", 150);
     SetHeroField("MergeRedPocketMax", 150);
-    OpenWithTopLevel(7);
-    Place(0, ItemType::Item, 3);
-    Place(1, ItemType::Item, 3);
-    DragCell(0, 1);
+    MergeLevelThree();
     ASSERT_EQ(Openings().size(), 1u);
     EXPECT_EQ(Openings()[0].name, "ui_getmoney");
     EXPECT_EQ(Openings()[0].args.Get<int>(0), 150);
@@ -157,7 +152,7 @@ TEST_F(MergeTest, RedPocketRollOffersItsAmount) {
 
 TEST_F(MergeTest, TwoTopLevelHeroesLeaveOneAndOfferEnergy) {
     SetTuning({{"MaxLevelEnergy", "30"}});
-    OpenWithTopLevel(72);
+    OpenPlaying(72);
     Place(0, ItemType::Item, 72);
     Place(1, ItemType::Item, 72);
     const std::int64_t money = Player().Money;

@@ -182,10 +182,7 @@ TEST_F(ModelTest, AGiftBoxHatchesHalfASecondAfterTheLastWindowCloses) {
     for (const auto& hatch : cases) {
         SCOPED_TRACE(hatch.top);
         engine::Prefs::SetCurrent(engine::Prefs::InMemory());
-        Open([&](PlayerData& player) {
-            player.InGuide = false;
-            player.Level = hatch.top;
-        });
+        OpenPlaying(hatch.top);
         UIManager::Instance()->ShowUI("ui_getmoney");
         Container().AddBox(1);
         Seconds(2);

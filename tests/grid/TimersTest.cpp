@@ -16,6 +16,8 @@ protected:
     int Bags() const { return PackageItemContainer::Instance().GetBagCount(); }
     engine::GameObject& MergeGuide() const { return Find("Main/Package/MergeGuide"); }
     engine::GameObject& BuyGuide() const { return Find("Main/Package/BuyGuide"); }
+    // The hints after 2 idle seconds, for players up to level 5.
+    inline static const Tuning kHints = {{"GuideStopSeconds", "2"}, {"GuideMaxLevel", "5"}};
 };
 
 }  // namespace
@@ -84,11 +86,8 @@ TEST_F(TimersTest, EnergyRegeneratesUpToTheCap) {
 }
 
 TEST_F(TimersTest, MergeHintSlidesBetweenTheFirstPair) {
-    SetTuning({{"GuideStopSeconds", "2"}, {"GuideMaxLevel", "5"}});
-    Open([](PlayerData& player) {
-        player.InGuide = false;
-        player.Level = 4;
-    });
+    SetTuning(kHints);
+    OpenPlaying(4);
     Place(3, ItemType::Item, 2);
     Place(9, ItemType::Item, 2);
     Place(5, ItemType::Item, 4);
@@ -116,7 +115,7 @@ TEST_F(TimersTest, MergeHintSlidesBetweenTheFirstPair) {
 }
 
 TEST_F(TimersTest, BuyHintWaitsForIdleTimeAndRoom) {
-    SetTuning({{"GuideStopSeconds", "2"}, {"GuideMaxLevel", "5"}});
+    SetTuning(kHints);
     Open([](PlayerData& player) {
         player.InGuide = false;
         player.Energy = 5;
@@ -130,11 +129,8 @@ TEST_F(TimersTest, BuyHintWaitsForIdleTimeAndRoom) {
 }
 
 TEST_F(TimersTest, NoHintsAboveTheBeginnerLevel) {
-    SetTuning({{"GuideStopSeconds", "2"}, {"GuideMaxLevel", "5"}});
-    Open([](PlayerData& player) {
-        player.InGuide = false;
-        player.Level = 6;
-    });
+    SetTuning(kHints);
+    OpenPlaying(6);
     Place(0, ItemType::Item, 2);
     Place(1, ItemType::Item, 2);
     Seconds(5);

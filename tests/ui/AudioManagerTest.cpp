@@ -5,8 +5,8 @@
 #include "engine/audio/AudioChannel.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/log/Log.h"
-#include "engine/random/Random.h"
 #include "engine/storage/Prefs.h"
+#include "tests/support/TempFolder.h"
 #include "ui/AudioManager.h"
 
 #include <gtest/gtest.h>
@@ -114,14 +114,19 @@ TEST_F(AudioManagerTest, TheEffectSwitchSetsTheBattleShotVolume) {
     }
 }
 
+// Opens the preference store kept in a file for a new game, then loads the audio layout in it.
+AudioManager& LoadOnStoredPrefs(UiScene& scene, const std::filesystem::path& file) {
+    engine::Prefs::SetCurrent(engine::Prefs::Open(file));
+    EXPECT_TRUE(scene.Load("audio", kLayout));
+    return scene.Get<AudioManager>("Audio");
+}
+
 TEST(AudioManagerRestart, TheSwitchesSurviveARestart) {
-    const std::filesystem::path file = std::filesystem::temp_directory_path() /
-                                       ("zeph-ui-prefs-" + engine::Random::NewGuid() + ".db");
+    const zeph_test::TempFolder folder;
+    const std::filesystem::path file = folder.Path() / "prefs.db";
     {
         UiScene scene;
-        engine::Prefs::SetCurrent(engine::Prefs::Open(file));
-        ASSERT_TRUE(scene.Load("audio", kLayout));
-        auto& audio = scene.Get<AudioManager>("Audio");
+        AudioManager& audio = LoadOnStoredPrefs(scene, file);
         EXPECT_EQ(audio.GetSoundInfo(), 0);
         EXPECT_EQ(audio.GetSoundEffectInfo(), 0);
         audio.ChangeSoundStates(false);
@@ -131,9 +136,7 @@ TEST(AudioManagerRestart, TheSwitchesSurviveARestart) {
     }
     {
         UiScene scene;  // a new game with the store opened again from its file
-        engine::Prefs::SetCurrent(engine::Prefs::Open(file));
-        ASSERT_TRUE(scene.Load("audio", kLayout));
-        auto& audio = scene.Get<AudioManager>("Audio");
+        AudioManager& audio = LoadOnStoredPrefs(scene, file);
         EXPECT_EQ(audio.GetSoundInfo(), 1);
         EXPECT_EQ(audio.GetSoundEffectInfo(), 1);
         audio.PlayMain();
@@ -143,17 +146,11 @@ TEST(AudioManagerRestart, TheSwitchesSurviveARestart) {
     }
     {
         UiScene scene;
-        engine::Prefs::SetCurrent(engine::Prefs::Open(file));
-        ASSERT_TRUE(scene.Load("audio", kLayout));
-        auto& audio = scene.Get<AudioManager>("Audio");
+        AudioManager& audio = LoadOnStoredPrefs(scene, file);
         EXPECT_EQ(audio.GetSoundInfo(), 1);
         EXPECT_EQ(audio.GetSoundEffectInfo(), 0);
     }
-    engine::Prefs::SetCurrent(engine::Prefs::InMemory());
-    std::error_code ignored;
-    for (const char* suffix : {"", "-wal", "-shm"}) {
-        std::filesystem::remove(file.string() + suffix, ignored);
-    }
+    engine::Prefs::SetCurrent(engine::Prefs::InMemory());  // closes the file before it is removed
 }
 
 }  // namespace
