@@ -1,10 +1,7 @@
 #include "App.h"
 
-#include "battle/BattleComponentTypes.h"
 #include "config/BuildSettings.h"
-#include "engine/anim/AnimationTypes.h"
 #include "engine/audio/Audio.h"
-#include "engine/demo/DemoTypes.h"
 #include "engine/http/Http.h"
 #include "engine/layout/ComponentRegistry.h"
 #include "engine/log/Log.h"
@@ -18,11 +15,8 @@
 #include "engine/scene/Time.h"
 #include "engine/storage/Prefs.h"
 #include "engine/ui/RectTransform.h"
-#include "grid/GridComponentTypes.h"
+#include "game/GameComponentTypes.h"
 #include "host/DesktopHost.h"
-#include "host/HostComponentTypes.h"
-#include "player/PlayerComponentTypes.h"
-#include "ui/UIComponentTypes.h"
 
 #include <atomic>
 #include <csignal>
@@ -177,13 +171,7 @@ int App::Run(const AppOptions& options) {
         engine::Audio::Open();
     }
 
-    engine::AnimationTypes::Register(engine::ComponentRegistry::Shared());
-    engine::DemoTypes::Register(engine::ComponentRegistry::Shared());
-    UIComponentTypes::Register(engine::ComponentRegistry::Shared());
-    HostComponentTypes::Register(engine::ComponentRegistry::Shared());
-    PlayerComponentTypes::Register(engine::ComponentRegistry::Shared());
-    GridComponentTypes::Register(engine::ComponentRegistry::Shared());
-    BattleComponentTypes::Register(engine::ComponentRegistry::Shared());
+    GameComponentTypes::Register(engine::ComponentRegistry::Shared());
     engine::Game game;
     // The desktop stand-in of the host application answers the game's host calls; it is
     // installed before the scene is built, since the bridge takes the host when it is created.

@@ -1,8 +1,6 @@
 // One frame of the main scene with every cell of the grid holding a hero (and every battle slot
 // showing one): headless, and drawn with the software renderer at 720x1280.
-#include "battle/BattleComponentTypes.h"
 #include "config/TableManager.h"
-#include "engine/anim/AnimationTypes.h"
 #include "engine/layout/ComponentRegistry.h"
 #include "engine/render/FontLocator.h"
 #include "engine/render/RenderTarget.h"
@@ -12,13 +10,10 @@
 #include "engine/scene/Game.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/storage/Prefs.h"
-#include "grid/GridComponentTypes.h"
+#include "game/GameComponentTypes.h"
 #include "grid/PackageItem.h"
 #include "grid/PackageItemContainer.h"
-#include "host/HostComponentTypes.h"
 #include "player/DataManager.h"
-#include "player/PlayerComponentTypes.h"
-#include "ui/UIComponentTypes.h"
 
 #include <benchmark/benchmark.h>
 
@@ -40,12 +35,7 @@ public:
         }
         engine::Prefs::SetCurrent(engine::Prefs::InMemory());
         engine::ComponentRegistry& registry = engine::ComponentRegistry::Shared();
-        engine::AnimationTypes::Register(registry);
-        zeph::UIComponentTypes::Register(registry);
-        zeph::HostComponentTypes::Register(registry);
-        zeph::GridComponentTypes::Register(registry);
-        zeph::BattleComponentTypes::Register(registry);
-        zeph::PlayerComponentTypes::Register(registry);
+        zeph::GameComponentTypes::Register(registry);
         zeph::TableManager::Init(false);
         if (!game->Scenes().LoadSceneNow("main")) {
             throw std::runtime_error("the main scene does not load");

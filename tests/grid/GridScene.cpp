@@ -1,13 +1,11 @@
 #include "GridScene.h"
 
-#include "battle/BattleComponentTypes.h"
 #include "battle/BattleManager.h"
 #include "battle/Hero.h"
 #include "config/BuildSettings.h"
 #include "config/TableManager.h"
 #include "config/tables/ConfigTbl.h"
 #include "config/tables/HeroTbl.h"
-#include "engine/anim/AnimationTypes.h"
 #include "engine/input/EventSystem.h"
 #include "engine/json/Json.h"
 #include "engine/layout/ComponentRegistry.h"
@@ -20,17 +18,14 @@
 #include "engine/time/Clock.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
-#include "grid/GridComponentTypes.h"
+#include "game/GameComponentTypes.h"
 #include "grid/PackageGrid.h"
 #include "grid/PackageItem.h"
 #include "grid/PackageItemContainer.h"
-#include "host/HostComponentTypes.h"
 #include "player/DataManager.h"
-#include "player/PlayerComponentTypes.h"
 #include "player/PlayerStore.h"
 #include "player/SaveCodec.h"
 #include "player/SaveStore.h"
-#include "ui/UIComponentTypes.h"
 
 #include <initializer_list>
 #include <optional>
@@ -44,13 +39,8 @@ namespace {
 // Registers every component type the main scene uses, and the recording window.
 void RegisterTypes() {
     engine::ComponentRegistry& registry = engine::ComponentRegistry::Shared();
-    engine::AnimationTypes::Register(registry);
-    UIComponentTypes::Register(registry);
-    HostComponentTypes::Register(registry);
-    GridComponentTypes::Register(registry);
-    BattleComponentTypes::Register(registry);
+    GameComponentTypes::Register(registry);
     registry.Register<RecordingWindow>("RecordingWindow");
-    PlayerComponentTypes::Register(registry);
 }
 
 // Names of the windows recorded in place of the reward windows the grid opens.

@@ -1,16 +1,10 @@
 // Every layout file of assets/layouts builds with all its component types known and every
 // reference bound, with the component types of the engine and the game registered.
-#include "battle/BattleComponentTypes.h"
-#include "engine/anim/AnimationTypes.h"
-#include "engine/demo/DemoTypes.h"
 #include "engine/layout/ComponentRegistry.h"
 #include "engine/layout/LayoutLoader.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Game.h"
-#include "grid/GridComponentTypes.h"
-#include "host/HostComponentTypes.h"
-#include "player/PlayerComponentTypes.h"
-#include "ui/UIComponentTypes.h"
+#include "game/GameComponentTypes.h"
 
 #include <gtest/gtest.h>
 
@@ -19,17 +13,10 @@
 
 namespace {
 
-// The registry with the types of every folder that ships layouts; a folder whose components
-// appear in layouts adds its registration here.
+// The registry with every component type of the engine and the game.
 engine::ComponentRegistry& AllTypes() {
     engine::ComponentRegistry& registry = engine::ComponentRegistry::Shared();
-    engine::AnimationTypes::Register(registry);
-    engine::DemoTypes::Register(registry);
-    zeph::HostComponentTypes::Register(registry);
-    zeph::UIComponentTypes::Register(registry);
-    zeph::GridComponentTypes::Register(registry);
-    zeph::BattleComponentTypes::Register(registry);
-    zeph::PlayerComponentTypes::Register(registry);
+    zeph::GameComponentTypes::Register(registry);
     return registry;
 }
 

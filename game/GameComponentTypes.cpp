@@ -1,0 +1,25 @@
+#include "game/GameComponentTypes.h"
+
+#include "battle/BattleComponentTypes.h"
+#include "engine/anim/AnimationTypes.h"
+#include "engine/demo/DemoTypes.h"
+#include "grid/GridComponentTypes.h"
+#include "host/HostComponentTypes.h"
+#include "net/NetComponentTypes.h"
+#include "player/PlayerComponentTypes.h"
+#include "ui/UIComponentTypes.h"
+
+namespace zeph {
+
+void GameComponentTypes::Register(engine::ComponentRegistry& registry) {
+    engine::AnimationTypes::Register(registry);
+    engine::DemoTypes::Register(registry);
+    UIComponentTypes::Register(registry);
+    HostComponentTypes::Register(registry);
+    PlayerComponentTypes::Register(registry);
+    NetComponentTypes::Register(registry);
+    GridComponentTypes::Register(registry);
+    BattleComponentTypes::Register(registry);
+}
+
+}  // namespace zeph
