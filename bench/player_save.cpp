@@ -2,6 +2,8 @@
 // bare SQLite commit of the same stored bytes on an equally configured file (WAL, synchronous
 // NORMAL). Argument: entries of the money log (3 000 is about three weeks of steady play; 10 000
 // a long-time player).
+#include "bench/BareSqliteCommit.h"
+#include "bench/ScratchFolder.h"
 #include "config/TableManager.h"
 #include "engine/json/JsonWriter.h"
 #include "engine/log/Log.h"
@@ -10,10 +12,7 @@
 #include "player/PlayerStore.h"
 
 #include <benchmark/benchmark.h>
-#include <sqlite3.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 
 namespace {
@@ -21,22 +20,6 @@ namespace {
 using namespace zeph;
 
 constexpr std::string_view kSaveKey = "73910582046318275940618237495062";
-
-// A fresh folder for one benchmark run, removed afterwards.
-struct ScratchFolder {
-    ScratchFolder() {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "zeph-bench-XXXXXX").string();
-        if (mkdtemp(pattern.data()) != nullptr) {
-            path = pattern;
-        }
-    }
-    ~ScratchFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path, ignored);
-    }
-    std::filesystem::path path;
-};
 
 // The record of a player after weeks of play with `moneyLog` logged money changes.
 PlayerData FullRecord(int moneyLog) {
@@ -88,8 +71,8 @@ void SetTuning() {
 void SavePlayerRecord(benchmark::State& state) {
     engine::LogCapture quiet;
     SetTuning();
-    ScratchFolder folder;
-    auto prefs = engine::Prefs::Open(folder.path / "prefs.db");
+    const zeph_bench::ScratchFolder folder;
+    auto prefs = engine::Prefs::Open(folder.Path() / "prefs.db");
     PlayerStore store(*prefs, nullptr, nullptr);
     if (!prefs || !store.Init(kSaveKey)) {
         state.SkipWithError("cannot open the store");
@@ -117,32 +100,12 @@ void LoadPlayerRecord(benchmark::State& state) {
 }
 BENCHMARK(LoadPlayerRecord)->Arg(3000)->Arg(10000)->Repetitions(9)->ReportAggregatesOnly(true);
 
-// The commit alone: the stored text of the same record written by SQLite with nothing around it.
+// The commit alone: the stored text of the same record written by SQLite with nothing around it
+// (synchronous NORMAL, as the store).
 void BareSqliteCommit(benchmark::State& state) {
     const std::string stored = *SaveCodec::Create(kSaveKey)->Encrypt(
         engine::RecordToText(FullRecord(static_cast<int>(state.range(0)))));
-    ScratchFolder folder;
-    sqlite3* db = nullptr;
-    const std::string file = (folder.path / "bare.db").string();
-    sqlite3_stmt* insert = nullptr;
-    if (sqlite3_open(file.c_str(), &db) != SQLITE_OK ||
-        sqlite3_exec(db,
-                     "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL; "
-                     "CREATE TABLE t (key TEXT PRIMARY KEY, kind TEXT, value);",
-                     nullptr, nullptr, nullptr) != SQLITE_OK ||
-        sqlite3_prepare_v2(db, "INSERT OR REPLACE INTO t VALUES ('Player_Zeph', 'text', ?1)", -1,
-                           &insert, nullptr) != SQLITE_OK) {
-        state.SkipWithError(sqlite3_errmsg(db));
-    } else {
-        for (auto _ : state) {
-            sqlite3_bind_text(insert, 1, stored.data(), static_cast<int>(stored.size()),
-                              SQLITE_STATIC);
-            benchmark::DoNotOptimize(sqlite3_step(insert));
-            sqlite3_reset(insert);
-        }
-    }
-    sqlite3_finalize(insert);
-    sqlite3_close(db);
+    zeph_bench::BareSqliteCommit::Run(state, stored, 1);
 }
 BENCHMARK(BareSqliteCommit)->Arg(3000)->Arg(10000)->Repetitions(9)->ReportAggregatesOnly(true);
 
@@ -159,8 +122,10 @@ void EncryptRecord(benchmark::State& state) {
     const std::string json =
         engine::JsonWriter::Write(FullRecord(static_cast<int>(state.range(0))));
     const SaveCodec codec = *SaveCodec::Create(kSaveKey);
+    engine::Bytes cipher;
+    std::string stored;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(codec.Encrypt(json));
+        benchmark::DoNotOptimize(codec.Encrypt(json, cipher, stored));
     }
 }
 BENCHMARK(EncryptRecord)->Arg(3000)->Arg(10000);

@@ -13,12 +13,22 @@ std::optional<SaveCodec> SaveCodec::Create(std::string_view key) {
 }
 
 std::optional<std::string> SaveCodec::Encrypt(std::string_view plain) const {
-    const std::optional<engine::Bytes> cipher = engine::Crypto::AesEcbEncrypt(
-        engine::Crypto::AsBytes(_key), engine::Crypto::AsBytes(plain));
-    if (!cipher) {
+    engine::Bytes cipher;
+    std::string stored;
+    if (!Encrypt(plain, cipher, stored)) {
         return std::nullopt;
     }
-    return engine::Crypto::Base64Encode(*cipher);
+    return stored;
+}
+
+bool SaveCodec::Encrypt(std::string_view plain, engine::Bytes& cipher, std::string& stored) const {
+    if (!engine::Crypto::AesEcbEncryptInto(engine::Crypto::AsBytes(_key),
+                                           engine::Crypto::AsBytes(plain), cipher)) {
+        stored.clear();
+        return false;
+    }
+    engine::Crypto::Base64EncodeInto(cipher, stored);
+    return true;
 }
 
 SaveCodec::Decoded SaveCodec::Decrypt(std::string_view stored) const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/crypto/Crypto.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -22,6 +24,10 @@ public:
 
     // The stored text of a plain text; nullopt when the cipher fails.
     std::optional<std::string> Encrypt(std::string_view plain) const;
+    // Writes the stored text of a plain text into `stored`, with `cipher` as the cipher text's
+    // buffer; both are replaced but keep their capacity, so a caller that saves often reuses
+    // them. False (and `stored` empty) when the cipher fails.
+    bool Encrypt(std::string_view plain, engine::Bytes& cipher, std::string& stored) const;
     // The plain text of a stored text, or the reason it cannot be read (bad Base64, wrong key or
     // truncated cipher text).
     Decoded Decrypt(std::string_view stored) const;

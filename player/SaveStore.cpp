@@ -24,13 +24,12 @@ SaveStore::Status SaveStore::Read(std::string_view key, const Parser& parse, std
     return Status::Unreadable;
 }
 
-bool SaveStore::Write(std::string_view key, std::string_view plain, std::string& error) const {
-    const std::optional<std::string> stored = _codec.Encrypt(plain);
-    if (!stored) {
+bool SaveStore::Write(std::string_view key, std::string_view plain, std::string& error) {
+    if (!_codec.Encrypt(plain, _cipher, _stored)) {
         error = "the record does not encrypt";
         return false;
     }
-    if (!_prefs.SetString(key, *stored)) {
+    if (!_prefs.SetString(key, _stored)) {
         error = "the preference store refused the write";
         return false;
     }

@@ -77,12 +77,16 @@ private:
 
     Status Read(std::string_view key, const Parser& parse, std::string& error,
                 std::string& backupKey) const;
-    bool Write(std::string_view key, std::string_view plain, std::string& error) const;
+    bool Write(std::string_view key, std::string_view plain, std::string& error);
     std::string Backup(std::string_view key, std::string_view text) const;
 
     engine::Prefs& _prefs;
     SaveCodec _codec;
-    std::string _plain;  // the JSON text of the last save, kept to reuse its buffer
+    // The buffers of the last save, kept with their capacity so that a save of a large record
+    // allocates (and page-faults) nothing new: the JSON text, its cipher text and the stored text.
+    std::string _plain;
+    engine::Bytes _cipher;
+    std::string _stored;
 };
 
 }  // namespace zeph

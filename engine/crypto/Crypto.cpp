@@ -5,6 +5,7 @@
 
 #include <array>
 #include <climits>
+#include <cstring>
 #include <fstream>
 #include <memory>
 #include <stdexcept>
@@ -15,6 +16,15 @@ namespace {
 
 constexpr char kBase64Alphabet[] =
     "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+
+// Every 12-bit value as its two Base64 characters, so that a 3-byte group takes two look-ups.
+constexpr std::array<std::array<char, 2>, 4096> kBase64Pairs = [] {
+    std::array<std::array<char, 2>, 4096> pairs{};
+    for (std::size_t i = 0; i < pairs.size(); ++i) {
+        pairs[i] = {kBase64Alphabet[i >> 6], kBase64Alphabet[i & 0x3F]};
+    }
+    return pairs;
+}();
 
 // The AES-ECB cipher for a key length in bytes; null for unsupported lengths.
 const EVP_CIPHER* AesEcbFor(std::size_t keySize) {
@@ -30,28 +40,39 @@ const EVP_CIPHER* AesEcbFor(std::size_t keySize) {
     }
 }
 
-// Runs AES-ECB with PKCS#7 padding in one piece; nullopt on any failure (bad padding included).
-std::optional<Bytes> AesEcb(std::span<const std::uint8_t> key, std::span<const std::uint8_t> input,
-                            bool encrypt) {
+// Runs AES-ECB with PKCS#7 padding in one piece into `output`, whose content is overwritten
+// (not cleared first, so a reused buffer is not zeroed on every call); false (and `output` empty)
+// on any failure, bad padding included.
+bool AesEcb(std::span<const std::uint8_t> key, std::span<const std::uint8_t> input, bool encrypt,
+            Bytes& output) {
     const EVP_CIPHER* cipher = AesEcbFor(key.size());
-    if (cipher == nullptr || input.size() > static_cast<std::size_t>(INT_MAX) - 32) {
-        return std::nullopt;
-    }
     std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> context(EVP_CIPHER_CTX_new(),
                                                                             &EVP_CIPHER_CTX_free);
-    if (!context || EVP_CipherInit_ex(context.get(), cipher, nullptr, key.data(), nullptr,
-                                      encrypt ? 1 : 0) != 1) {
-        return std::nullopt;
+    const bool ready =
+        cipher != nullptr && input.size() <= static_cast<std::size_t>(INT_MAX) - 32 && context &&
+        EVP_CipherInit_ex(context.get(), cipher, nullptr, key.data(), nullptr, encrypt ? 1 : 0) ==
+            1;
+    if (ready) {
+        output.resize(input.size() + 16);
     }
-    Bytes output(input.size() + 16);
     int written = 0;
     int finalWritten = 0;
-    if (EVP_CipherUpdate(context.get(), output.data(), &written, input.data(),
-                         static_cast<int>(input.size())) != 1 ||
-        EVP_CipherFinal_ex(context.get(), output.data() + written, &finalWritten) != 1) {
+    const bool done =
+        ready &&
+        EVP_CipherUpdate(context.get(), output.data(), &written, input.data(),
+                         static_cast<int>(input.size())) == 1 &&
+        EVP_CipherFinal_ex(context.get(), output.data() + written, &finalWritten) == 1;
+    output.resize(done ? static_cast<std::size_t>(written + finalWritten) : 0);
+    return done;
+}
+
+// The result of AesEcb as a new buffer; nullopt on failure.
+std::optional<Bytes> AesEcbToNew(std::span<const std::uint8_t> key,
+                                 std::span<const std::uint8_t> input, bool encrypt) {
+    Bytes output;
+    if (!AesEcb(key, input, encrypt, output)) {
         return std::nullopt;
     }
-    output.resize(static_cast<std::size_t>(written + finalWritten));
     return output;
 }
 
@@ -86,7 +107,12 @@ bool ReadUrandom(std::span<std::uint8_t> out) {
 
 std::optional<Bytes> Crypto::AesEcbEncrypt(std::span<const std::uint8_t> key,
                                            std::span<const std::uint8_t> plain) {
-    return AesEcb(key, plain, true);
+    return AesEcbToNew(key, plain, true);
+}
+
+bool Crypto::AesEcbEncryptInto(std::span<const std::uint8_t> key,
+                               std::span<const std::uint8_t> plain, Bytes& out) {
+    return AesEcb(key, plain, true, out);
 }
 
 std::optional<Bytes> Crypto::AesEcbDecrypt(std::span<const std::uint8_t> key,
@@ -94,7 +120,7 @@ std::optional<Bytes> Crypto::AesEcbDecrypt(std::span<const std::uint8_t> key,
     if (cipher.empty() || cipher.size() % 16 != 0) {
         return std::nullopt;
     }
-    return AesEcb(key, cipher, false);
+    return AesEcbToNew(key, cipher, false);
 }
 
 Bytes Crypto::Md5(std::span<const std::uint8_t> data) {
@@ -123,17 +149,22 @@ std::string Crypto::ToHex(std::span<const std::uint8_t> bytes) {
 }
 
 std::string Crypto::Base64Encode(std::span<const std::uint8_t> data) {
+    std::string text;
+    Base64EncodeInto(data, text);
+    return text;
+}
+
+void Crypto::Base64EncodeInto(std::span<const std::uint8_t> data, std::string& text) {
     // Written in place: a save encodes the whole player record, so this runs after every change.
-    std::string text((data.size() + 2) / 3 * 4, '=');
+    text.resize((data.size() + 2) / 3 * 4);
     char* out = text.data();
+    const std::uint8_t* in = data.data();
     const std::size_t whole = data.size() / 3 * 3;
     for (std::size_t i = 0; i < whole; i += 3, out += 4) {
-        const std::uint32_t group = static_cast<std::uint32_t>(data[i]) << 16 |
-                                    static_cast<std::uint32_t>(data[i + 1]) << 8 | data[i + 2];
-        out[0] = kBase64Alphabet[group >> 18];
-        out[1] = kBase64Alphabet[(group >> 12) & 0x3F];
-        out[2] = kBase64Alphabet[(group >> 6) & 0x3F];
-        out[3] = kBase64Alphabet[group & 0x3F];
+        const std::uint32_t group = static_cast<std::uint32_t>(in[i]) << 16 |
+                                    static_cast<std::uint32_t>(in[i + 1]) << 8 | in[i + 2];
+        std::memcpy(out, kBase64Pairs[group >> 12].data(), 2);
+        std::memcpy(out + 2, kBase64Pairs[group & 0xFFF].data(), 2);
     }
     const std::size_t rest = data.size() - whole;
     if (rest > 0) {
@@ -144,8 +175,10 @@ std::string Crypto::Base64Encode(std::span<const std::uint8_t> data) {
         for (std::size_t k = 0; k <= rest; ++k) {
             out[k] = kBase64Alphabet[(group >> (18 - 6 * k)) & 0x3F];
         }
+        for (std::size_t k = rest + 1; k < 4; ++k) {
+            out[k] = '=';
+        }
     }
-    return text;
 }
 
 std::optional<Bytes> Crypto::Base64Decode(std::string_view text) {

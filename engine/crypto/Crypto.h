@@ -19,6 +19,10 @@ public:
     // Encrypts with a 16-, 24- or 32-byte key (AES-128/192/256); nullopt for any other length.
     static std::optional<Bytes> AesEcbEncrypt(std::span<const std::uint8_t> key,
                                               std::span<const std::uint8_t> plain);
+    // Encrypts as AesEcbEncrypt into `out`, replacing its content but keeping its capacity, so a
+    // caller that encrypts often reuses one buffer; false (and `out` empty) on a bad key length.
+    static bool AesEcbEncryptInto(std::span<const std::uint8_t> key,
+                                  std::span<const std::uint8_t> plain, Bytes& out);
     // Decrypts; nullopt for a bad key length, a length not a multiple of 16 or bad padding.
     static std::optional<Bytes> AesEcbDecrypt(std::span<const std::uint8_t> key,
                                               std::span<const std::uint8_t> cipher);
@@ -28,6 +32,8 @@ public:
     static std::string Md5Hex(std::string_view text);
     // Standard Base64 with "=" padding.
     static std::string Base64Encode(std::span<const std::uint8_t> data);
+    // Encodes as Base64Encode into `out`, replacing its content but keeping its capacity.
+    static void Base64EncodeInto(std::span<const std::uint8_t> data, std::string& out);
     // Strict decoding: nullopt on any character outside the alphabet, bad padding or length.
     static std::optional<Bytes> Base64Decode(std::string_view text);
     // Fills the buffer from the system's cryptographic random source.

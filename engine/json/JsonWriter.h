@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -89,17 +90,34 @@ private:
     void Integer(T value) {
         char digits[24];
         const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
-        _text.append(digits, end);
+        Append(digits, end);
     }
 
-    // As nlohmann writes a double: its shortest round-trip form, "null" when not finite.
+    // As nlohmann writes a double: its shortest round-trip form, "null" when not finite. The sign
+    // first, as nlohmann does (so -0.0 keeps it); then a whole number below 1e15 (amounts of
+    // money mostly are) as "<digits>.0", nlohmann's form for it, without the shortest-form search.
     void Number(double value) {
         if (!std::isfinite(value)) {
             _text += "null";
             return;
         }
+        if (std::signbit(value)) {
+            _text += '-';
+            value = -value;
+        }
+        if (value < 1e15 && value == std::trunc(value)) {
+            Integer(static_cast<std::uint64_t>(value));
+            _text += ".0";
+            return;
+        }
         char digits[64];
-        _text.append(digits, nlohmann::detail::to_chars(digits, digits + sizeof digits, value));
+        Append(digits, nlohmann::detail::to_chars(digits, digits + sizeof digits, value));
+    }
+
+    // Appends the characters from `first` to `end` by length (the iterator form of append goes
+    // through a general replace, several times slower for these short pieces).
+    void Append(const char* first, const char* end) {
+        _text.append(first, static_cast<std::size_t>(end - first));
     }
 
     void Text(std::string_view text) {

@@ -71,12 +71,15 @@ TEST(CryptoTest, AesEcbMatchesTheStandardVectorsAndAddsOnePaddingBlock) {
 
 TEST(CryptoTest, AesPadsEveryLengthAndIdenticalInputsGiveIdenticalOutput) {
     const Bytes key = FromHex("000102030405060708090a0b0c0d0e0f");
+    Bytes reused(64, 0xAA);  // longer than any cipher text below: nothing of it may remain
     for (std::size_t length = 0; length <= 33; ++length) {
         const Bytes plain(length, static_cast<std::uint8_t>(length));
         const auto cipher = Crypto::AesEcbEncrypt(key, plain);
         ASSERT_TRUE(cipher.has_value());
         EXPECT_EQ(cipher->size(), (length / 16 + 1) * 16) << length;
         EXPECT_EQ(Crypto::AesEcbEncrypt(key, plain), cipher) << length;
+        ASSERT_TRUE(Crypto::AesEcbEncryptInto(key, plain, reused)) << length;
+        EXPECT_EQ(reused, *cipher) << length;
         EXPECT_EQ(Crypto::AesEcbDecrypt(key, *cipher), plain) << length;
     }
 }
@@ -92,6 +95,9 @@ TEST(CryptoTest, AesRefusesBadKeysLengthsAndPadding) {
     for (std::size_t size : badKeySizes) {
         const Bytes key(size, 1);
         EXPECT_EQ(Crypto::AesEcbEncrypt(key, block), std::nullopt) << size;
+        Bytes out(8, 1);
+        EXPECT_FALSE(Crypto::AesEcbEncryptInto(key, block, out)) << size;
+        EXPECT_EQ(out, Bytes{}) << size;
         EXPECT_EQ(Crypto::AesEcbDecrypt(key, *unpadded), std::nullopt) << size;
     }
     EXPECT_EQ(Crypto::AesEcbDecrypt(key16, Bytes{}), std::nullopt);
@@ -133,9 +139,13 @@ TEST(CryptoTest, Base64MatchesRfc4648) {
                  {"foob", "Zm9vYg=="},
                  {"fooba", "Zm9vYmE="},
                  {"foobar", "Zm9vYmFy"}};
+    std::string reused;
     for (const auto& c : cases) {
         const auto plain = Crypto::AsBytes(c.plain);
         EXPECT_EQ(Crypto::Base64Encode(plain), c.encoded) << c.plain;
+        reused.assign(40, 'x');  // a left-over text longer than every case, with no "=" in it
+        Crypto::Base64EncodeInto(plain, reused);
+        EXPECT_EQ(reused, c.encoded) << c.plain;
         EXPECT_EQ(Crypto::Base64Decode(c.encoded), Bytes(plain.begin(), plain.end())) << c.plain;
     }
 }

@@ -32,6 +32,36 @@ TEST(JsonWriterTest, WritesExactlyTheDumpOfTheRecord) {
     EXPECT_EQ(engine::JsonWriter::Write(publicData), engine::RecordToText(publicData));
 }
 
+// Whole numbers take a short way of their own; around its limits (sign, zero, 1e15, the end of
+// exact integers) the text must stay the dump's.
+TEST(JsonWriterTest, WritesEveryKindOfNumberAsTheDumpDoes) {
+    const double values[] = {0.0,
+                             -0.0,
+                             1.0,
+                             -5.0,
+                             100.0,
+                             1773144000.0,
+                             999999999999999.0,
+                             -999999999999999.0,
+                             1e15,
+                             -1e15,
+                             1e16,
+                             9007199254740993.0,
+                             1e300,
+                             0.5,
+                             -0.3,
+                             1773144000.5,
+                             1e-7,
+                             static_cast<double>(0.39F),
+                             std::numeric_limits<double>::denorm_min(),
+                             std::numeric_limits<double>::max(),
+                             -std::numeric_limits<double>::infinity()};
+    for (double value : values) {
+        const TechonologyItemData item{1, 2, 3, value};
+        EXPECT_EQ(engine::JsonWriter::Write(item), engine::RecordToText(item)) << value;
+    }
+}
+
 TEST(JsonWriterTest, ReusesTheGivenBufferAndRefusesTextsThatAreNotUtf8) {
     std::string buffer = "left over";
     RedPocketRecord record{"2026-03-10", 5, 6};

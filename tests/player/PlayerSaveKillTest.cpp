@@ -2,6 +2,7 @@
 // new one, never a broken one. A child process saves as fast as it can and is killed at a random
 // moment; the parent then loads what is stored.
 #include "PlayerFixture.h"
+#include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -17,29 +18,6 @@ namespace zeph {
 namespace {
 
 using engine::LogLevel;
-
-// A fresh folder, removed with its content at the end.
-class TempDir {
-public:
-    TempDir() {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "zeph-kill-XXXXXX").string();
-        if (mkdtemp(pattern.data())) {
-            _path = pattern;
-        }
-    }
-    ~TempDir() {
-        std::error_code ignored;
-        std::filesystem::remove_all(_path, ignored);
-    }
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
-
-    const std::filesystem::path& Path() const { return _path; }
-
-private:
-    std::filesystem::path _path;
-};
 
 // Every save keeps Money and TotalADCount in step, so a mix of two saves would show. After the
 // first save of its own the child writes one byte to `ready`.
@@ -74,8 +52,7 @@ private:
 using PlayerSaveKillTest = PlayerFixture;
 
 TEST_F(PlayerSaveKillTest, AKilledSaveLeavesTheEarlierOrTheNewRecord) {
-    TempDir dir;
-    ASSERT_FALSE(dir.Path().empty());
+    const zeph_test::TempFolder dir;
     const std::filesystem::path file = dir.Path() / "prefs.db";
     std::mt19937 random(7);
     std::uniform_int_distribution<int> delayUs(0, 20'000);

@@ -1,5 +1,7 @@
 #include "PlayerFixture.h"
 #include "player/SaveCodec.h"
+#include "player/SaveStore.h"
+#include "player/WithDrawData.h"
 
 #include <gtest/gtest.h>
 
@@ -20,10 +22,38 @@ TEST(SaveCodecTest, EncryptsAsAes256EcbWithPkcs7InBase64) {
         {"", "nIhreGMnOMn/0kCT/PMPFA=="},
         {"0123456789abcdef", "1vc+8kyeF4kDG7ZI+Jcj5pyIa3hjJzjJ/9JAk/zzDxQ="},
     };
+    engine::Bytes cipher(100, 0xAA);  // reused buffers with something left in them
+    std::string stored(100, 'x');
     for (const Case& c : cases) {
         EXPECT_EQ(codec->Encrypt(c.plain), c.stored);
         EXPECT_EQ(codec->Decrypt(c.stored).plain, c.plain);
+        ASSERT_TRUE(codec->Encrypt(c.plain, cipher, stored));
+        EXPECT_EQ(stored, c.stored);
     }
+}
+
+// A text stored by earlier versions (computed the same independent way) still loads, and saving
+// its record again gives the very same text, also when the store reuses its buffers.
+TEST(SaveCodecTest, EarlierStoredTextsLoadAndSaveToTheSameText) {
+    const std::string earlier =
+        "KY5P4Bpps4Rg0GZpqgDy1vvlFnNtoXAMHTTdQIwjgI7nPljPeqRPSqIJbvrxI7Klhs3rrUMqpjqUTBX7V8Ia43ex"
+        "woaGmsTJ1ghVS1KaNAZkiCISC0mAwPpOIJs4sCkdRQonx6zsC8DfwVzrQILJss1tSxtJly7wRuSU6ulGMJM+erEh"
+        "u3Dso4QrrV+4bfEMle3pFXs/Is/P911zpegF5TTzaqEKz0aLaLHPvE68uzE=";
+    auto prefs = engine::Prefs::InMemory();
+    ASSERT_TRUE(prefs->SetString("Record", earlier));
+    SaveStore store(*prefs, *SaveCodec::Create(kTestSaveKey));
+    const SaveStore::Loaded<WithDrawData> loaded = store.Load<WithDrawData>("Record");
+    ASSERT_EQ(loaded.status, SaveStore::Status::Loaded) << loaded.error;
+    ASSERT_EQ(loaded.record.WithDrawRecordList.size(), 2U);
+    EXPECT_EQ(loaded.record.WithDrawRecordList[0].Rmb, 100.0F);
+    EXPECT_EQ(loaded.record.WithDrawRecordList[1].Rmb, -0.3F);
+
+    std::string error;
+    WithDrawData longer = loaded.record;
+    longer.WithDrawRecordList.resize(50, {"2026-03-11", 0.5F, 3});
+    ASSERT_TRUE(store.Save("Other", longer, error)) << error;
+    ASSERT_TRUE(store.Save("Record", loaded.record, error)) << error;
+    EXPECT_EQ(prefs->GetString("Record"), earlier);
 }
 
 TEST(SaveCodecTest, OnlyThirtyTwoAsciiDigitsMakeAKey) {
