@@ -19,6 +19,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 
 namespace {
@@ -81,12 +82,20 @@ void BuildScene(engine::Game& game) {
     }
 }
 
-void BM_RenderFrameSoftware(benchmark::State& state) {
+// The 500-object scene and a software renderer drawing it at 720x1280.
+struct RenderedScene {
+    RenderedScene() { BuildScene(game); }
+
     BenchAssets assets;
     engine::Game game;
-    BuildScene(game);
-    auto target = engine::RenderTarget::CreateSoftware(720, 1280);
-    engine::SceneRenderer renderer(*target, assets.Sprites(), engine::FontLocator::FindDefault());
+    std::unique_ptr<engine::RenderTarget> target = engine::RenderTarget::CreateSoftware(720, 1280);
+    engine::SceneRenderer renderer{*target, assets.Sprites(), engine::FontLocator::FindDefault()};
+};
+
+void BM_RenderFrameSoftware(benchmark::State& state) {
+    RenderedScene bench;
+    engine::Game& game = bench.game;
+    engine::SceneRenderer& renderer = bench.renderer;
     renderer.Render(game.Scenes());  // atlas and text textures made once
     for (auto _ : state) {
         renderer.Render(game.Scenes());
@@ -98,12 +107,9 @@ BENCHMARK(BM_RenderFrameSoftware)->Unit(benchmark::kMillisecond);
 
 // A whole frame (updates, routines, scene change, render) with the renderer plugged into Game.
 void BM_GameStepWithSoftwareRenderer(benchmark::State& state) {
-    BenchAssets assets;
-    engine::Game game;
-    BuildScene(game);
-    auto target = engine::RenderTarget::CreateSoftware(720, 1280);
-    engine::SceneRenderer renderer(*target, assets.Sprites(), engine::FontLocator::FindDefault());
-    game.SetRenderer(&renderer);
+    RenderedScene bench;
+    engine::Game& game = bench.game;
+    game.SetRenderer(&bench.renderer);
     game.Step();
     for (auto _ : state) {
         game.Step();
