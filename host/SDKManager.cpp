@@ -1,6 +1,7 @@
 #include "host/SDKManager.h"
 
 #include "config/Config.h"
+#include "core/ServiceSlot.h"
 #include "engine/host/HostActivity.h"
 #include "engine/host/HostBridge.h"
 #include "engine/log/Log.h"
@@ -23,6 +24,15 @@ void SDKManager::Awake() {
     if (!_activity) {
         engine::Log::Warning("SDKManager: no host application; host calls answer nothing");
     }
+    if (Instance() == this) {
+        ServiceSlot<IPlayerHost>::Set(this);
+        ServiceSlot<IUIHost>::Set(this);
+    }
+}
+
+void SDKManager::OnDestroy() {
+    ServiceSlot<IPlayerHost>::Clear(this);
+    ServiceSlot<IUIHost>::Clear(this);
 }
 
 void SDKManager::Tell(std::string_view method, const engine::HostArgs& args) {
