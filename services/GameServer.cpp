@@ -1,34 +1,18 @@
 #include "services/GameServer.h"
 
-#include "engine/crypto/Crypto.h"
 #include "engine/log/Log.h"
 #include "engine/storage/Prefs.h"
+#include "services/MessageCipher.h"
+#include "services/RandomHex.h"
 
-#include <array>
+#include <algorithm>
 #include <utility>
 
 namespace services {
 
 namespace {
 
-using engine::Crypto;
 using engine::Json;
-
-// The Base64 cipher text of `text` under `key`; empty when the key is unusable.
-std::string Encrypt(const std::string& key, std::string_view text) {
-    const auto cipher = Crypto::AesEcbEncrypt(Crypto::AsBytes(key), Crypto::AsBytes(text));
-    return cipher ? Crypto::Base64Encode(*cipher) : std::string();
-}
-
-// The plain text of a Base64 cipher text under `key`, or nullopt.
-std::optional<std::string> Decrypt(const std::string& key, std::string_view text) {
-    const auto cipher = Crypto::Base64Decode(text);
-    const auto plain = cipher ? Crypto::AesEcbDecrypt(Crypto::AsBytes(key), *cipher) : std::nullopt;
-    if (!plain) {
-        return std::nullopt;
-    }
-    return std::string(plain->begin(), plain->end());
-}
 
 // A JSON object from a text ("" counts as an empty object), or nullopt.
 std::optional<Json> ParseObject(std::string_view text) {
@@ -48,6 +32,16 @@ std::string TextMember(const Json& object, const char* name) {
     return it != object.end() && it->is_string() ? it->get<std::string>() : std::string();
 }
 
+// True for a message id: 1 to kMaxMessageIdLength letters, digits or '_'. Anything else
+// (an empty id, bytes that are not text) names no message.
+bool IsMessageId(std::string_view id) {
+    return !id.empty() && id.size() <= GameServer::kMaxMessageIdLength &&
+           std::ranges::all_of(id, [](char c) {
+               return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                      c == '_';
+           });
+}
+
 // A plain-text HTTP error answer.
 HttpServerResponse HttpError(int status, std::string text) {
     return {.status = status, .contentType = "text/plain", .body = std::move(text)};
@@ -56,22 +50,14 @@ HttpServerResponse HttpError(int status, std::string text) {
 // The encrypted envelope of a successful answer.
 HttpServerResponse Success(const std::string& key, const Json& msg) {
     const Json envelope = {{"status", "success"}, {"msg", msg.dump()}};
-    return {.status = 200, .contentType = "text/plain", .body = Encrypt(key, envelope.dump())};
+    return {.status = 200, .contentType = "text/plain", .body = MessageCipher::Encrypt(key, envelope.dump())};
 }
 
 // The encrypted envelope of a refusal with an error record.
 HttpServerResponse Refusal(const std::string& key, int code, const std::string& text) {
     const Json error = {{"errorCode", code}, {"errorMsg", text}, {"action", 0}};
     const Json envelope = {{"status", "fail"}, {"msg", error.dump()}};
-    return {.status = 200, .contentType = "text/plain", .body = Encrypt(key, envelope.dump())};
-}
-
-// A fresh random text of `bytes` random bytes in hexadecimal.
-std::string RandomHex(std::size_t bytes) {
-    std::array<std::uint8_t, 32> buffer{};
-    const std::span<std::uint8_t> used(buffer.data(), bytes);
-    Crypto::SecureRandomBytes(used);
-    return Crypto::ToHex(used);
+    return {.status = 200, .contentType = "text/plain", .body = MessageCipher::Encrypt(key, envelope.dump())};
 }
 
 }  // namespace
@@ -116,10 +102,13 @@ HttpServerResponse GameServer::Handle(const HttpServerRequest& request) {
     if (id.empty()) {
         id = request.Header("url").value_or("");
     }
+    if (!IsMessageId(id)) {
+        return HttpError(400, "not a message id");
+    }
     const std::string token = request.Header("token").value_or("");
     std::lock_guard lock(_mutex);
     if (id == "connect" || id == "checkaudit") {
-        const auto plain = Decrypt(_messageKey, request.body);
+        const auto plain = MessageCipher::Decrypt(_messageKey, request.body);
         const auto body = plain ? ParseObject(*plain) : std::nullopt;
         if (!body) {
             return HttpError(400, "the body is not a JSON object under the message key");
@@ -160,7 +149,7 @@ HttpServerResponse GameServer::SessionMessage(const std::string& id, const std::
         return HttpError(401, "no session for this token");
     }
     const std::string& key = session->second.key;
-    const auto plain = body.empty() ? std::optional<std::string>("") : Decrypt(key, body);
+    const auto plain = body.empty() ? std::optional<std::string>("") : MessageCipher::Decrypt(key, body);
     const auto object = plain ? ParseObject(*plain) : std::nullopt;
     if (!object) {
         return HttpError(400, "the body is not a JSON object under the session key");
@@ -168,7 +157,7 @@ HttpServerResponse GameServer::SessionMessage(const std::string& id, const std::
     ServerAccount& account = FindAccount(session->second.playerId);
     const std::optional<Json> answer = Answer(id, *object, account);
     if (!answer) {
-        return Refusal(key, 404, "unknown message " + id);
+        return Refusal(key, 404, "unknown message");
     }
     SaveAccount(account);
     return Success(key, *answer);

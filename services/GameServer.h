@@ -25,7 +25,8 @@ namespace services {
 // "connect" and "checkaudit" use the built-in message key; "connect" hands out a token and a
 // key of the session, which every other message uses. The answer is an envelope {"status",
 // "msg"}: "success" with the message's answer as JSON text, else "fail" with an error record.
-// Requests that cannot be read get an HTTP error instead. Accounts live in memory, and in a
+// Requests that cannot be read (not a POST, an id that is no message id, a body that does not
+// decrypt) get an HTTP error instead. Accounts live in memory, and in a
 // preference store when one is given (one JSON text per player). Safe to call from several
 // threads.
 class GameServer {
@@ -36,6 +37,8 @@ public:
     static constexpr std::size_t kSessionKeyLength = 32;
     // Longest player id accepted.
     static constexpr std::size_t kMaxPlayerIdLength = 128;
+    // Longest message id accepted.
+    static constexpr std::size_t kMaxMessageIdLength = 64;
     // Prefix of the store keys of accounts, followed by the player id.
     static constexpr std::string_view kAccountKeyPrefix = "account:";
 
