@@ -12,7 +12,7 @@ from main_layout import fill, image, rect, text
 
 OUT = pathlib.Path(__file__).resolve().parents[2] / "assets" / "layouts" / "start.json"
 
-BROWN, DARK = "#8A4A12FF", "#5A3A1AFF"
+BROWN, DARK, SKY = "#8A4A12FF", "#5A3A1AFF", "#1E5A8CFF"
 HEALTH = ("抵制不良游戏，拒绝盗版游戏。注意自我保护，谨防受骗上当。\n"
           "适度游戏益脑，沉迷游戏伤身。合理安排时间，享受健康生活。")
 AGE_NOTICE = ("1. 本游戏是一款休闲益智类游戏，适用于年满12周岁及以上的用户，"
@@ -81,7 +81,7 @@ def title():
         {"name": "Name", "rect": rect(360, 1010, 640, 140),
          "text": text("合成英雄", 104, "#FFFFFFFF")},
         {"name": "Slogan", "rect": rect(360, 910, 640, 60),
-         "text": text("合成更强的英雄，守住每一条道路", 34, "#FFF5C0FF")},
+         "text": text("合成更强的英雄，守住每一条道路", 34, SKY)},
         {"name": "Heroes", "rect": rect(360, 640, 720, 260), "children": [
             {"name": sprite, "rect": {"position": [x, y], "size": [size, size]},
              "image": image(sprite, preserveAspect=True)} for sprite, x, y, size in heroes]},
@@ -96,13 +96,13 @@ def age_badge():
                  "image": image("circle_bg"),
                  "children": [label("12+", 36, "#2E7D32FF")]},
                 {"name": "Caption", "rect": {"position": [0, -52], "size": [112, 32]},
-                 "text": text("适龄提示", 22)}]}
+                 "text": text("适龄提示", 22, SKY)}]}
 
 
 def progress():
     return {"name": "Progress", "rect": rect(360, 250, 600, 120), "children": [
         {"name": "Loading", "rect": {"position": [0, 36], "size": [600, 40]},
-         "text": text("正在加载游戏资源…", 28)},
+         "text": text("正在加载游戏资源…", 28, SKY)},
         {"name": "Bar", "rect": {"position": [0, -16], "size": [560, 32]},
          "image": image("bar_back"),
          "slider": {"interactable": False, "value": 0, "refs": {"fillRect": "./Fill"}},
@@ -144,7 +144,7 @@ def layout():
             age_badge(),
             progress(),
             {"name": "Health", "rect": rect(360, 90, 700, 80),
-             "text": text(HEALTH, 20, "#FFFFFFCC", wrap=True, lineSpacing=1.3)},
+             "text": text(HEALTH, 20, "#4A7CA8FF", wrap=True, lineSpacing=1.3)},
             window("AgeNotice", 600, 800, "panel_window", "适龄提示", [
                 body(AGE_NOTICE, -20, 500, 560), close_button("BtnCloseAge")]),
             id_panel(),
