@@ -131,6 +131,7 @@ void StartupScene::Submit(const std::string& name, const std::string& id) {
     Panel()->txtName->SetContent(name);
     Panel()->txtId->SetContent(id);
     Panel()->btnSure->Press();
+    RunUntil([this] { return InMain() || !Panel() || !Panel()->Object().ActiveSelf(); });
 }
 
 }  // namespace zeph

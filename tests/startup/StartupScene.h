@@ -56,7 +56,8 @@ protected:
     bool InMain() const;
     // Presses a button of the start scene by its path.
     void Press(std::string_view path);
-    // Types a name and a number into the ID panel and presses its OK.
+    // Types a name and a number into the ID panel, presses its OK and runs frames until the
+    // answer closed the panel.
     void Submit(const std::string& name, const std::string& id);
 
     std::unique_ptr<engine::LogCapture> log = std::make_unique<engine::LogCapture>();
