@@ -16,7 +16,8 @@ struct LogEntry {
     std::string message;              // the text as given
 };
 
-// The process-wide log: messages go to stderr and, once set, to a log file.
+// The process-wide log: messages go to stderr and, once set, to a log file (stderr then shows
+// only errors).
 class Log {
 public:
     // Logs an informational message.
