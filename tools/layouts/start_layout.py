@@ -15,17 +15,17 @@ OUT = pathlib.Path(__file__).resolve().parents[2] / "assets" / "layouts" / "star
 BROWN, DARK, SKY = "#8A4A12FF", "#5A3A1AFF", "#1E5A8CFF"
 HEALTH = ("抵制不良游戏，拒绝盗版游戏。注意自我保护，谨防受骗上当。\n"
           "适度游戏益脑，沉迷游戏伤身。合理安排时间，享受健康生活。")
-AGE_NOTICE = ("1. 本游戏是一款休闲益智类游戏，适用于年满12周岁及以上的用户，"
+AGE_NOTICE = ("1、本游戏是一款休闲益智类游戏，适用于年满12周岁及以上的用户，"
               "建议未成年人在家长监护下使用游戏产品。\n\n"
-              "2. 本游戏基于简单的合成与塔防玩法，没有基于真实历史和人物的改编内容，"
+              "2、本游戏基于合成与塔防玩法，没有基于真实历史和人物的改编内容，"
               "画面风格卡通，不含血腥暴力与恐怖内容。\n\n"
-              "3. 本游戏中有用户实名认证系统，未成年人无法进入游戏；"
+              "3、本游戏中有用户实名认证系统，未成年人无法进入游戏；"
               "游戏内不提供付费充值服务。")
-AGREEMENT = ("欢迎使用本游戏。为遵守国家防沉迷规定，进入游戏前需要完成实名认证。\n\n"
-             "1. 您提交的姓名和身份证号只用于向实名认证服务核验身份，"
+AGREEMENT = ("欢迎使用本游戏。按照国家防沉迷规定，进入游戏前需要完成实名认证。\n\n"
+             "1、您提交的姓名和身份证号只用于向实名认证服务核验身份，"
              "本游戏不在设备上保存您的姓名和证件号码。\n\n"
-             "2. 认证结果仅保存年龄和认证状态，用于判断是否允许进入游戏。\n\n"
-             "3. 未满18周岁的用户无法进入游戏。")
+             "2、认证结果仅保存年龄和认证状态，用于判断是否允许进入游戏。\n\n"
+             "3、未满18周岁的用户无法进入游戏。")
 
 
 def label(value, size, color="#FFFFFFFF", **extra):
@@ -118,16 +118,13 @@ def id_panel():
         {"name": "BtnXieyi", "rect": {"position": [0, -280], "size": [360, 52]},
          "image": image("", "#00000000", raycast=True), "button": {},
          "children": [label("阅读《用户协议》", 28, "#1E7BD8FF")]},
-        window("Agreement", 600, 800, "panel_window", "用户协议", [
-            body(AGREEMENT, -20, 500, 560),
-            close_button("BtnClose")]),
     ]) | {"components": [{"type": "IdPage", "refs": {
         "btnSure": "Start/IdPanel/Panel/BtnSure",
         "btnXieyi": "Start/IdPanel/Panel/BtnXieyi",
-        "btnClose": "Start/IdPanel/Panel/Agreement/Panel/BtnClose",
+        "btnClose": "Start/Agreement/Panel/BtnClose",
         "txtName": "Start/IdPanel/Panel/NameInput",
         "txtId": "Start/IdPanel/Panel/IdInput",
-        "tipObj": "Start/IdPanel/Panel/Agreement"}}]}
+        "tipObj": "Start/Agreement"}}]}
 
 
 def layout():
@@ -145,11 +142,14 @@ def layout():
             progress(),
             {"name": "Health", "rect": rect(360, 90, 700, 80),
              "text": text(HEALTH, 20, "#4A7CA8FF", wrap=True, lineSpacing=1.3)},
-            window("AgeNotice", 600, 800, "panel_window", "适龄提示", [
-                body(AGE_NOTICE, -20, 500, 560), close_button("BtnCloseAge")]),
+            window("AgeNotice", 600, 700, "panel_window", "适龄提示", [
+                body(AGE_NOTICE, -30, 504, 480), close_button("BtnCloseAge")]),
             id_panel(),
+            # Over the ID panel, and dimming the whole screen.
+            window("Agreement", 600, 700, "panel_window", "用户协议", [
+                body(AGREEMENT, -30, 504, 480), close_button("BtnClose")]),
             window("TipPanel", 560, 420, "panel_small", "提示", [
-                {"name": "Message", "rect": {"position": [0, 20], "size": [460, 160]},
+                {"name": "Message", "rect": {"position": [0, 20], "size": [500, 160]},
                  "text": text("", 30, DARK, wrap=True)},
                 button("BtnOk", 0, -120, 240, 88, "btn_green", "确定", 36)]),
         ]}
