@@ -28,9 +28,9 @@ void IDRequest::HandleAnswer(const engine::HttpResponse& answer) {
         return;
     }
     // Lengths only in the logs: answers carry names and ID-card numbers.
-    const std::optional<std::string> plain =
-        answer.body.size() <= kMaxAnswerBytes ? Cipher().ConductDecrypt(answer.Text())
-                                              : std::nullopt;
+    const std::optional<std::string> plain = answer.body.size() <= kMaxAnswerBytes
+                                                 ? Cipher().ConductDecrypt(answer.Text())
+                                                 : std::nullopt;
     const std::optional<CheckIDResp> resp =
         plain ? engine::ParseRecord<CheckIDResp>(*plain) : std::nullopt;
     if (!resp) {

@@ -61,8 +61,7 @@ void IdAuthentic::LoadIDInfo() {
         return;
     }
     const std::optional<SaveCodec> codec = Codec();
-    const std::optional<std::string> plain =
-        codec ? codec->Decrypt(*stored).plain : std::nullopt;
+    const std::optional<std::string> plain = codec ? codec->Decrypt(*stored).plain : std::nullopt;
     if (std::optional<IDInfo> info = plain ? engine::ParseRecord<IDInfo>(*plain) : std::nullopt) {
         idInfo = info->Kept();
     }
@@ -122,12 +121,11 @@ void IdAuthentic::sendCheckID(std::string_view checkName, std::string_view check
                               IDRequest::ErrorHandler errorHandler) {
     engine::Log::Info("sendCheckID");
     const auto [appId, subAppId] = AppIds();
-    const std::string form = "app_id=" + std::to_string(appId) + "&id_card=" +
-                             std::string(checkId) + "&player_id=" + PlayerId() +
+    const std::string form = "app_id=" + std::to_string(appId) +
+                             "&id_card=" + std::string(checkId) + "&player_id=" + PlayerId() +
                              "&real_name=" + std::string(checkName) +
                              "&sub_app_id=" + std::to_string(subAppId);
-    Send(CheckID, GetSendStr(form, AppSecret), std::move(callbackHandler),
-         std::move(errorHandler));
+    Send(CheckID, GetSendStr(form, AppSecret), std::move(callbackHandler), std::move(errorHandler));
 }
 
 void IdAuthentic::sendLoginReport() {
@@ -135,10 +133,9 @@ void IdAuthentic::sendLoginReport() {
         return;
     }
     const auto [appId, subAppId] = AppIds();
-    const std::string form = "app_id=" + std::to_string(appId) + "&pi=" + idInfo->pi +
-                             "&player_id=" + PlayerId() +
-                             "&sub_app_id=" + std::to_string(subAppId) +
-                             "&time=" + std::to_string(UnixSeconds());
+    const std::string form =
+        "app_id=" + std::to_string(appId) + "&pi=" + idInfo->pi + "&player_id=" + PlayerId() +
+        "&sub_app_id=" + std::to_string(subAppId) + "&time=" + std::to_string(UnixSeconds());
     Send(Login, GetSendStr(form, AppSecret), {}, {});
 }
 
@@ -179,9 +176,9 @@ void IdAuthentic::Send(const std::string& path, const std::string& data,
         http->headers.emplace_back("Content-Type", kContentType);
         http->body = *body;
     }
-    auto request = std::make_shared<IDRequest>(engine::Http::Shared(), path, std::move(http),
-                                               _cryption, std::move(callbackHandler),
-                                               std::move(errorHandler));
+    auto request =
+        std::make_shared<IDRequest>(engine::Http::Shared(), path, std::move(http), _cryption,
+                                    std::move(callbackHandler), std::move(errorHandler));
     request->Send(timeout);
     _requests.Add(std::move(request));
 }

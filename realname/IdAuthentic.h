@@ -27,8 +27,8 @@ public:
     // Time-out of a request when the scene sets none, in seconds.
     static constexpr int kDefaultTimeout = 3;
 
-    std::string Url;                                // base address ending in "/"; empty: setting
-    std::string CheckID = "api/open/realNameAuth";  // path of the verification
+    std::string Url;                                   // base address ending in "/"; empty: setting
+    std::string CheckID = "api/open/realNameAuth";     // path of the verification
     std::string QueryName = "api/open/queryRealName";  // path of the query
     std::string Login = "api/open/loginReport";        // path of the login report
     int Timeout = kDefaultTimeout;                     // request time-out in seconds (at least 1)
@@ -77,8 +77,8 @@ private:
     // Current Unix time in whole seconds.
     static std::int64_t UnixSeconds();
 
-    std::optional<IDInfo> idInfo;               // the current result
-    std::string AppSecret;                      // signs the requests; never logged
+    std::optional<IDInfo> idInfo;                // the current result
+    std::string AppSecret;                       // signs the requests; never logged
     std::shared_ptr<const ICryption> _cryption;  // identity: bodies travel as plain forms
     ExchangeList<IDRequest> _requests;           // requests being driven
 };

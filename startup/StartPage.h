@@ -144,15 +144,15 @@ private:
     // Connects with the player's GUID.
     void ConnectToServer();
 
-    State _state = State::Start;              // current step
-    std::optional<VersionJson> _version;      // the document of a needed update
-    float _currentPro = 0;                    // value shown on the bar
-    float _progress = 0;                      // target of the bar
-    std::function<void()> _tipsSureAction;    // what OK on the tip panel does
-    bool needCheckID = false;                 // the real-name check is to run
-    int checkIDCount = 0;                     // failed submissions in this launch
-    bool _submitting = false;                 // a submission is under way
-    std::vector<State> _visited;              // states entered, in order
+    State _state = State::Start;            // current step
+    std::optional<VersionJson> _version;    // the document of a needed update
+    float _currentPro = 0;                  // value shown on the bar
+    float _progress = 0;                    // target of the bar
+    std::function<void()> _tipsSureAction;  // what OK on the tip panel does
+    bool needCheckID = false;               // the real-name check is to run
+    int checkIDCount = 0;                   // failed submissions in this launch
+    bool _submitting = false;               // a submission is under way
+    std::vector<State> _visited;            // states entered, in order
 };
 
 }  // namespace zeph

@@ -49,12 +49,12 @@ TEST(Address, OnlyHttpsOrThisMachineIsPrivate) {
         bool loopback;
     };
     const Case cases[] = {
-        {"https://id.example.com/", true, false},   {"HTTPS://id.example.com", true, false},
-        {"http://id.example.com/", false, false},   {"http://127.0.0.1:8081/", false, true},
-        {"http://localhost/", false, true},         {"http://[::1]:80/", false, true},
+        {"https://id.example.com/", true, false},     {"HTTPS://id.example.com", true, false},
+        {"http://id.example.com/", false, false},     {"http://127.0.0.1:8081/", false, true},
+        {"http://localhost/", false, true},           {"http://[::1]:80/", false, true},
         {"http://127.0.0.1.evil.com/", false, false}, {"http://user@127.0.0.1/", false, true},
         {"http://127.0.0.1@evil.com/", false, false}, {"https://", false, false},
-        {"ftp://127.0.0.1/", false, false},         {"", false, false},
+        {"ftp://127.0.0.1/", false, false},           {"", false, false},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(Address::IsHttps(c.url), c.https) << c.url;
@@ -183,9 +183,9 @@ TEST_F(RealNameTest, RefusalsAndUnreadableAnswersEndWithACode) {
         const char* answer;
         int code;
     };
-    for (const Case& c : {Case{R"({"code":3,"data":{},"msg":"bad"})", 3},
-                          Case{"<html>", IDRequest::kFailureCode},
-                          Case{R"({"code":"zero"})", IDRequest::kFailureCode}}) {
+    for (const Case& c :
+         {Case{R"({"code":3,"data":{},"msg":"bad"})", 3}, Case{"<html>", IDRequest::kFailureCode},
+          Case{R"({"code":"zero"})", IDRequest::kFailureCode}}) {
         {
             std::lock_guard lock(mutex);
             answer = c.answer;
@@ -258,9 +258,9 @@ TEST(IdPage, RefusesEmptyTextsAndFormCharactersAndClearsOnOpen) {
         bool sent;
     };
     const Case cases[] = {
-        {"", "110105199003071239", false},       {"张三", "", false},
-        {"张&三", "110105199003071239", false},  {"张三", "11010519900307=239", false},
-        {"张三", "110105199003071239", true},    {"Zhang San", "abc", true},
+        {"", "110105199003071239", false},      {"张三", "", false},
+        {"张&三", "110105199003071239", false}, {"张三", "11010519900307=239", false},
+        {"张三", "110105199003071239", true},   {"Zhang San", "abc", true},
     };
     for (const Case& c : cases) {
         name->SetContent(c.name);

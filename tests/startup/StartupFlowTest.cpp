@@ -117,8 +117,7 @@ TEST_F(StartupScene, ThreeFailedSubmissionsEndTheLaunch) {
     RunUntilSettled();
     for (int attempt = 1; attempt <= 3; ++attempt) {
         Submit("张三", "110105199003071230");  // wrong check character
-        ASSERT_TRUE(TipShows(attempt < 3 ? "IdAuthentic_fail" : "IdAuthentic_failMax"))
-            << attempt;
+        ASSERT_TRUE(TipShows(attempt < 3 ? "IdAuthentic_fail" : "IdAuthentic_failMax")) << attempt;
         Press("Start/TipPanel/Panel/BtnOk");
         if (attempt < 3) {
             EXPECT_TRUE(Panel()->Object().ActiveSelf());

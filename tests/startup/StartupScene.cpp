@@ -110,7 +110,8 @@ IdPage* StartupScene::Panel() const {
 
 bool StartupScene::TipShows(std::string_view key) const {
     const engine::GameObject* tip = game->Scenes().Active().Find("Start/TipPanel");
-    const engine::GameObject* message = game->Scenes().Active().Find("Start/TipPanel/Panel/Message");
+    const engine::GameObject* message =
+        game->Scenes().Active().Find("Start/TipPanel/Panel/Message");
     const LocalizationManager* texts = LocalizationManager::Instance();
     return tip && message && texts && tip->ActiveSelf() &&
            message->GetComponent<engine::Text>()->text == texts->GetString(key);

@@ -5,15 +5,14 @@
 
 #include "config/BuildSettings.h"
 #include "engine/resources/Resources.h"
-#include "host/SDKManager.h"
 #include "engine/storage/Prefs.h"
+#include "host/SDKManager.h"
 #include "player/DataManager.h"
 #include "player/PlayerStore.h"
 #include "player/SaveCodec.h"
 #include "realname/IdAuthentic.h"
 #include "realname/IdPage.h"
 #include "tests/support/TempFolder.h"
-
 
 namespace zeph {
 namespace {
@@ -42,52 +41,86 @@ struct Case {
     std::vector<State> states = {};  // expected states, in order
     End end = End::Main;
     std::optional<int> inAudit = std::nullopt;  // expected "InAudit_Zeph" (nullopt: none)
-    int version = 1;                 // expected configuration version afterwards
-    bool ipAsked = true;             // the IP lookup was asked
-    bool realNameAsked = false;      // the real-name service was queried
+    int version = 1;                            // expected configuration version afterwards
+    bool ipAsked = true;                        // the IP lookup was asked
+    bool realNameAsked = false;                 // the real-name service was queried
 
     // Test names show the case's name.
     friend void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
 };
 
 const Case kCases[] = {
-    {.name = "NoUpdateCheckNoIdCheck", .checkUpdate = false, .hostCheckId = false,
-     .states = {State::Connect, State::EnterGame}, .ipAsked = false},
-    {.name = "NoUpdateCheckNewcomer", .checkUpdate = false, .kept = Kept::None,
-     .states = {State::CheckID}, .end = End::IdPanel, .ipAsked = false, .realNameAsked = true},
+    {.name = "NoUpdateCheckNoIdCheck",
+     .checkUpdate = false,
+     .hostCheckId = false,
+     .states = {State::Connect, State::EnterGame},
+     .ipAsked = false},
+    {.name = "NoUpdateCheckNewcomer",
+     .checkUpdate = false,
+     .kept = Kept::None,
+     .states = {State::CheckID},
+     .end = End::IdPanel,
+     .ipAsked = false,
+     .realNameAsked = true},
     {.name = "VersionEqualAdult",
      .states = {State::CheckVersion, State::CheckIP, State::CheckID, State::Connect,
                 State::EnterGame},
      .inAudit = 0},
-    {.name = "NewerTablesAreStoredAndTheVersionRaised", .documentVersion = 5,
+    {.name = "NewerTablesAreStoredAndTheVersionRaised",
+     .documentVersion = 5,
      .publishTables = true,
      .states = {State::CheckVersion, State::UpdateTbl, State::CheckIP, State::CheckID,
                 State::Connect, State::EnterGame},
-     .inAudit = 0, .version = 5},
-    {.name = "NewerPackageStops", .documentVersion = 5, .newPackage = true,
-     .states = {State::CheckVersion, State::UpdatePackage}, .end = End::UpdateTip, .inAudit = 0,
+     .inAudit = 0,
+     .version = 5},
+    {.name = "NewerPackageStops",
+     .documentVersion = 5,
+     .newPackage = true,
+     .states = {State::CheckVersion, State::UpdatePackage},
+     .end = End::UpdateTip,
+     .inAudit = 0,
      .ipAsked = false},
-    {.name = "UnparsableDocumentFallsBackToTheHost", .brokenDocument = true, .kept = Kept::None,
-     .states = {State::CheckVersion, State::CheckIP, State::CheckID}, .end = End::IdPanel,
+    {.name = "UnparsableDocumentFallsBackToTheHost",
+     .brokenDocument = true,
+     .kept = Kept::None,
+     .states = {State::CheckVersion, State::CheckIP, State::CheckID},
+     .end = End::IdPanel,
      .realNameAsked = true},
-    {.name = "AuditSkipsTheIpAndConnectsWithoutServer", .audit = true,
+    {.name = "AuditSkipsTheIpAndConnectsWithoutServer",
+     .audit = true,
      .states = {State::CheckVersion, State::CheckIP, State::Connect, State::EnterGame},
-     .inAudit = 1, .ipAsked = false},
-    {.name = "AbroadSwitchesToAuditAndSkipsTheCheck", .ip = Ip::Abroad, .kept = Kept::None,
+     .inAudit = 1,
+     .ipAsked = false},
+    {.name = "AbroadSwitchesToAuditAndSkipsTheCheck",
+     .ip = Ip::Abroad,
+     .kept = Kept::None,
      .states = {State::CheckVersion, State::CheckIP, State::Connect, State::EnterGame},
      .inAudit = 1},
-    {.name = "IpUnreachableGoesToTheCheck", .ip = Ip::Unreachable, .kept = Kept::None,
-     .states = {State::CheckVersion, State::CheckIP, State::CheckID}, .end = End::IdPanel,
-     .inAudit = 0, .ipAsked = false, .realNameAsked = true},
-    {.name = "NoCheckAskedSkipsTheCheck", .checkIds = false, .kept = Kept::None,
+    {.name = "IpUnreachableGoesToTheCheck",
+     .ip = Ip::Unreachable,
+     .kept = Kept::None,
+     .states = {State::CheckVersion, State::CheckIP, State::CheckID},
+     .end = End::IdPanel,
+     .inAudit = 0,
+     .ipAsked = false,
+     .realNameAsked = true},
+    {.name = "NoCheckAskedSkipsTheCheck",
+     .checkIds = false,
+     .kept = Kept::None,
      .states = {State::CheckVersion, State::CheckIP, State::Connect, State::EnterGame},
      .inAudit = 0},
-    {.name = "StoredAdultWithStatus2IsAskedAgain", .kept = Kept::AdultAskAgain,
-     .states = {State::CheckVersion, State::CheckIP, State::CheckID}, .end = End::IdPanel,
-     .inAudit = 0, .realNameAsked = true},
-    {.name = "StoredMinorIsAskedAgain", .kept = Kept::Minor,
-     .states = {State::CheckVersion, State::CheckIP, State::CheckID}, .end = End::IdPanel,
-     .inAudit = 0, .realNameAsked = true},
+    {.name = "StoredAdultWithStatus2IsAskedAgain",
+     .kept = Kept::AdultAskAgain,
+     .states = {State::CheckVersion, State::CheckIP, State::CheckID},
+     .end = End::IdPanel,
+     .inAudit = 0,
+     .realNameAsked = true},
+    {.name = "StoredMinorIsAskedAgain",
+     .kept = Kept::Minor,
+     .states = {State::CheckVersion, State::CheckIP, State::CheckID},
+     .end = End::IdPanel,
+     .inAudit = 0,
+     .realNameAsked = true},
 };
 
 class StartupTable : public StartupScene, public testing::WithParamInterface<Case> {
@@ -122,7 +155,8 @@ TEST_P(StartupTable, VisitsRequestsStoresAndEnds) {
     options.version.checkIds = c.checkIds;
     options.country = c.ip == Ip::Abroad ? "Japan" : "China";
     if (c.publishTables) {
-        const std::optional<std::string> shipped = engine::Resources::LoadText("Config/Config.json");
+        const std::optional<std::string> shipped =
+            engine::Resources::LoadText("Config/Config.json");
         ASSERT_TRUE(shipped.has_value());
         tables.Write("Config.json", *shipped);
         options.tablesFolder = tables.Path();
