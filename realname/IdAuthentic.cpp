@@ -62,8 +62,13 @@ void IdAuthentic::LoadIDInfo() {
     }
     const std::optional<SaveCodec> codec = Codec();
     const std::optional<std::string> plain = codec ? codec->Decrypt(*stored).plain : std::nullopt;
-    if (std::optional<IDInfo> info = plain ? engine::ParseRecord<IDInfo>(*plain) : std::nullopt) {
-        idInfo = info->Kept();
+    std::optional<IDInfo> info = plain ? engine::ParseRecord<IDInfo>(*plain) : std::nullopt;
+    if (!info) {
+        return;
+    }
+    idInfo = info->Kept();
+    if (!info->real_name.empty() || !info->id_card.empty() || !info->ids.md5_id_card.empty()) {
+        setIDInfo(*info);  // a record kept with personal data is stored again without it
     }
 }
 

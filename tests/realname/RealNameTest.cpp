@@ -161,6 +161,26 @@ TEST_F(RealNameTest, TheKeptRecordHoldsOnlyPiAgeAndStatus) {
     EXPECT_EQ(kept->status, 1);
 }
 
+TEST_F(RealNameTest, ARecordKeptWithPersonalDataIsStoredAgainWithoutIt) {
+    IDInfo full;
+    full.real_name = "张三";
+    full.id_card = "110105199003071239";
+    full.age = 30;
+    full.status = 1;
+    full.pi = "pi-9";
+    const auto codec = SaveCodec::Create(settings.saveKey);
+    engine::Prefs::Current().SetString(IdAuthentic::kIdKey,
+                                       *codec->Encrypt(engine::RecordToText(full)));
+    auth->LoadIDInfo();
+
+    EXPECT_EQ(auth->idState(), 3);
+    EXPECT_EQ(auth->Info()->real_name, "");
+    const auto stored = engine::Prefs::Current().GetString(IdAuthentic::kIdKey);
+    const std::string plain = *codec->Decrypt(*stored).plain;
+    EXPECT_EQ(plain.find("110105"), std::string::npos) << plain;
+    EXPECT_NE(plain.find("pi-9"), std::string::npos) << plain;
+}
+
 TEST_F(RealNameTest, StatesFollowTheKeptAgeAndStatus) {
     struct Case {
         int age;

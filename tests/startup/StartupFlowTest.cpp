@@ -9,6 +9,7 @@
 #include "engine/storage/Prefs.h"
 #include "engine/ui/InputField.h"
 #include "host/SDKManager.h"
+#include "net/AES.h"
 #include "player/DataManager.h"
 #include "player/SaveCodec.h"
 #include "realname/IdAuthentic.h"
@@ -164,6 +165,89 @@ TEST_F(StartupScene, ATableDocumentWithOneBadTableIsRefusedAsAWhole) {
     EXPECT_FALSE(engine::Prefs::Current().HasKey("Hero"));
     EXPECT_EQ(DataManager::Instance()->Version(), 1) << "the version is not raised";
     EXPECT_TRUE(log->Contains(engine::LogLevel::Error, "table document refused: Hero"));
+}
+
+// Version documents and IP answers the local services never send, from a server of the test's.
+class HandMadeDocuments : public StartupScene {
+protected:
+    struct Case {
+        const char* name;
+        const char* version;  // the version document
+        const char* ip;       // the IP answer
+        std::vector<State> states = {};
+        int inAudit = 0;             // expected "InAudit_Zeph"
+        const char* errorPart = "";  // part of the one error logged ("" for none)
+    };
+
+    void Run(const Case& c) {
+        document = c.version;
+        ipAnswer = c.ip;
+        std::string error;
+        ASSERT_TRUE(server.Start(0, error)) << error;
+        const std::string base = "http://127.0.0.1:" + std::to_string(server.Port());
+        StartServices();
+        BuildSettings settings = BuildSettings::Current();
+        settings.ipLookupUrl = base + "/ip";
+        BuildSettings::SetCurrent(settings);
+        host.versionUrl = base + "/version.json";
+        Launch();
+        RunUntilSettled();
+        EXPECT_EQ(visited, c.states) << c.name;
+        EXPECT_EQ(engine::Prefs::Current().GetInt(SDKManager::kInAuditKey), c.inAudit) << c.name;
+        EXPECT_EQ(log->Count(engine::LogLevel::Error), *c.errorPart ? 1 : 0) << c.name;
+        if (*c.errorPart) {
+            EXPECT_TRUE(log->Contains(engine::LogLevel::Error, c.errorPart)) << c.name;
+        }
+    }
+
+    std::string document;
+    std::string ipAnswer;
+    services::HttpServer server{[this](const services::HttpServerRequest& request) {
+        return services::HttpServerResponse{.status = 200,
+                                            .body = request.target == "/ip" ? ipAnswer : document};
+    }};
+};
+
+constexpr const char* kChina = R"({"status":"success","country":"China","query":"1.2.3.4"})";
+
+TEST_F(HandMadeDocuments, NoAppSecretGoesOn) {
+    Run({.name = "no AppSecret",
+         .version = R"({"Version":1,"UpdateType":0,"Audit":0,"CheckIds":0})",
+         .ip = kChina,
+         .states = {State::CheckVersion, State::CheckIP, State::Connect, State::EnterGame},
+         .inAudit = 0,
+         .errorPart = "AppSecret not taken"});
+    EXPECT_TRUE(InMain());
+}
+
+TEST_F(HandMadeDocuments, AnUnknownUpdateTypeGoesOnWithoutAnUpdate) {
+    const engine::Json version = {
+        {"Version", 9},
+        {"UpdateType", 7},
+        {"UpdateURL", "https://example.com/x"},
+        {"Audit", 0},
+        {"CheckIds", 0},
+        {"AppSecret", *AES::Encrypt(BuildSettings::Current().realNameAppSecret)}};
+    const std::string text = version.dump();
+    Run({.name = "UpdateType 7",
+         .version = text.c_str(),
+         .ip = kChina,
+         .states = {State::CheckVersion, State::CheckIP, State::Connect, State::EnterGame},
+         .inAudit = 0,
+         .errorPart = "unknown UpdateType 7"});
+    EXPECT_TRUE(InMain());
+    EXPECT_EQ(DataManager::Instance()->Version(), 1) << "no update: the version stays";
+}
+
+TEST_F(HandMadeDocuments, AFailedIpLookupCountsAsUnreachable) {
+    Run({.name = "status fail",
+         .version = R"({"Version":1,"UpdateType":0,"Audit":0,"CheckIds":1,"AppSecret":""})",
+         .ip = R"({"status":"fail","message":"reserved range","query":"10.0.0.1"})",
+         .states = {State::CheckVersion, State::CheckIP, State::CheckID},
+         .inAudit = 0,
+         .errorPart = "AppSecret not taken"});
+    ASSERT_NE(Panel(), nullptr);
+    EXPECT_TRUE(Panel()->Object().ActiveSelf()) << "the check still runs; no audit mode";
 }
 
 }  // namespace
