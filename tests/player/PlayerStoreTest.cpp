@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <regex>
 
 namespace zeph {
@@ -236,6 +237,24 @@ TEST_F(PlayerStoreTest, OfflineEnergyRegeneratesUpToTheCapOnly) {
         EXPECT_EQ(OpenStore()->Player().Energy, c.expected)
             << c.energy << " energy, " << c.secondsAgo << " s ago";
     }
+    EXPECT_EQ(log->Count(LogLevel::Error), 0);
+}
+
+TEST_F(PlayerStoreTest, StoredExtremesLoadAndAnEndTimeAtTheSmallestValueRegenerates) {
+    PlayerData saved = SavedPlayer();
+    saved.EndTime = std::numeric_limits<std::int64_t>::min();
+    saved.Money = std::numeric_limits<std::int64_t>::max();
+    saved.Energy = 10;
+    saved.Exp = std::numeric_limits<std::int32_t>::max();
+    saved.AdCoin = std::numeric_limits<std::int32_t>::max();
+    saved.GameLevel = std::numeric_limits<std::int32_t>::min();
+    Store(PlayerStore::kPlayerKey, saved);
+    const PlayerData& loaded = OpenStore()->Player();
+    EXPECT_EQ(loaded.Energy, 100) << "an absence as long as the ticks allow fills to the cap";
+    EXPECT_EQ(loaded.Money, saved.Money);
+    EXPECT_EQ(loaded.Exp, saved.Exp);
+    EXPECT_EQ(loaded.AdCoin, saved.AdCoin);
+    EXPECT_EQ(loaded.GameLevel, saved.GameLevel);
     EXPECT_EQ(log->Count(LogLevel::Error), 0);
 }
 
