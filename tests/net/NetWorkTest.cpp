@@ -50,6 +50,7 @@ TEST_F(NetWorkTest, BeforeConnectingABodyGoesOutAsPlainJsonWithAnEmptyToken) {
     EXPECT_EQ(request.Header("url"), std::nullopt);
     EXPECT_EQ(msg, R"({"ok":true})");
     EXPECT_TRUE(log->Contains(engine::LogLevel::Info, "id:syncadcount"));
+    EXPECT_EQ(log->Count(engine::LogLevel::Error), 0);  // a successful send is no error
 }
 
 TEST_F(NetWorkTest, AnEmptyBodyGoesToTheBaseAddressWithTheIdInTheUrlHeader) {
