@@ -80,7 +80,8 @@ void EndConnections(std::uint16_t port) {
 
 }  // namespace
 
-HttpServer::HttpServer(Handler handler) : _handler(std::move(handler)) {}
+HttpServer::HttpServer(Handler handler, int timeoutSeconds)
+    : _handler(std::move(handler)), _timeoutSeconds(timeoutSeconds) {}
 
 HttpServer::~HttpServer() {
     Stop();
@@ -103,11 +104,17 @@ bool HttpServer::Start(const std::string& address, std::uint16_t port, std::stri
     auto server = std::make_unique<httplib::Server>();
     server->new_task_queue = [] { return new httplib::ThreadPool(kThreads); };
     server->set_payload_max_length(kMaxRequestBytes)
-        .set_read_timeout(kTimeoutSeconds)
-        .set_write_timeout(kTimeoutSeconds)
-        .set_keep_alive_timeout(kTimeoutSeconds)
+        .set_read_timeout(_timeoutSeconds)
+        .set_write_timeout(_timeoutSeconds)
+        .set_keep_alive_timeout(_timeoutSeconds)
         .set_keep_alive_max_count(kMaxRequestsPerConnection)
-        .set_pre_routing_handler(Screen);
+        .set_pre_routing_handler(Screen)
+        // Without the library's default SO_REUSEPORT, so that a port in use is refused instead
+        // of being shared with whoever holds it.
+        .set_socket_options([](int socket) {
+            const int yes = 1;
+            setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+        });
     const auto serve = [this](const httplib::Request& request, httplib::Response& response) {
         HttpServerResponse answer;
         try {

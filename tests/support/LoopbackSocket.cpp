@@ -39,7 +39,17 @@ bool LoopbackSocket::Send(std::string_view bytes) {
     return _fd >= 0;
 }
 
-std::string LoopbackSocket::ReadUntilClosed(std::chrono::milliseconds limit) {
+std::string LoopbackSocket::ReadSome(std::chrono::milliseconds limit) {
+    pollfd ready{_fd, POLLIN, 0};
+    if (_fd < 0 || poll(&ready, 1, static_cast<int>(limit.count())) <= 0) {
+        return "";
+    }
+    char buffer[4096];
+    const ssize_t got = recv(_fd, buffer, sizeof buffer, 0);
+    return got > 0 ? std::string(buffer, static_cast<std::size_t>(got)) : std::string();
+}
+
+std::optional<std::string> LoopbackSocket::ReadUntilClosed(std::chrono::milliseconds limit) {
     std::string received;
     const auto deadline = std::chrono::steady_clock::now() + limit;
     while (_fd >= 0) {
@@ -47,16 +57,16 @@ std::string LoopbackSocket::ReadUntilClosed(std::chrono::milliseconds limit) {
             deadline - std::chrono::steady_clock::now());
         pollfd ready{_fd, POLLIN, 0};
         if (left.count() <= 0 || poll(&ready, 1, static_cast<int>(left.count())) <= 0) {
-            break;
+            return std::nullopt;
         }
         char buffer[4096];
         const ssize_t got = recv(_fd, buffer, sizeof buffer, 0);
         if (got <= 0) {
-            break;
+            return received;
         }
         received.append(buffer, static_cast<std::size_t>(got));
     }
-    return received;
+    return std::nullopt;
 }
 
 int LoopbackSocket::StatusOf(std::string_view answer) {

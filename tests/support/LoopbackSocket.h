@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -22,8 +23,12 @@ public:
     bool Connected() const { return _fd >= 0; }
     // Sends every byte; false when the connection failed.
     bool Send(std::string_view bytes);
-    // Everything received until the peer closes or `limit` has passed.
-    std::string ReadUntilClosed(std::chrono::milliseconds limit = std::chrono::seconds(10));
+    // What has arrived once something has (waiting at most `limit`); "" when nothing came.
+    std::string ReadSome(std::chrono::milliseconds limit = std::chrono::seconds(10));
+    // Everything received until the peer closed the connection; nullopt when it had not closed
+    // it within `limit`.
+    std::optional<std::string> ReadUntilClosed(
+        std::chrono::milliseconds limit = std::chrono::seconds(10));
     // The status code of an HTTP answer's first line ("HTTP/1.1 400 ..."), 0 when there is none.
     static int StatusOf(std::string_view answer);
     // The port of an address such as "http://127.0.0.1:18080/", 0 when it names none.
