@@ -76,12 +76,12 @@ ServerAccount& GameServer::FindAccount(const std::string& playerId) {
     account.playerId = playerId;
     const std::string key = std::string(kAccountKeyPrefix) + playerId;
     if (const auto text = _store ? _store->GetString(key) : std::nullopt) {
-        std::string why;
-        if (auto stored = engine::ParseRecord<ServerAccount>(*text, &why)) {
+        if (auto stored = engine::ParseRecord<ServerAccount>(*text)) {
             account = std::move(*stored);
             account.playerId = playerId;
         } else {
-            engine::Log::Error("services: a stored account is unreadable, starting anew: " + why);
+            // The parser's reason quotes the stored text, which is personal: not logged.
+            engine::Log::Error("services: a stored account is unreadable, starting anew");
         }
     }
     return _accounts.emplace(playerId, std::move(account)).first->second;
