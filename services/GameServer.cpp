@@ -50,14 +50,18 @@ HttpServerResponse HttpError(int status, std::string text) {
 // The encrypted envelope of a successful answer.
 HttpServerResponse Success(const std::string& key, const Json& msg) {
     const Json envelope = {{"status", "success"}, {"msg", msg.dump()}};
-    return {.status = 200, .contentType = "text/plain", .body = MessageCipher::Encrypt(key, envelope.dump())};
+    return {.status = 200,
+            .contentType = "text/plain",
+            .body = MessageCipher::Encrypt(key, envelope.dump())};
 }
 
 // The encrypted envelope of a refusal with an error record.
 HttpServerResponse Refusal(const std::string& key, int code, const std::string& text) {
     const Json error = {{"errorCode", code}, {"errorMsg", text}, {"action", 0}};
     const Json envelope = {{"status", "fail"}, {"msg", error.dump()}};
-    return {.status = 200, .contentType = "text/plain", .body = MessageCipher::Encrypt(key, envelope.dump())};
+    return {.status = 200,
+            .contentType = "text/plain",
+            .body = MessageCipher::Encrypt(key, envelope.dump())};
 }
 
 }  // namespace
@@ -149,7 +153,8 @@ HttpServerResponse GameServer::SessionMessage(const std::string& id, const std::
         return HttpError(401, "no session for this token");
     }
     const std::string& key = session->second.key;
-    const auto plain = body.empty() ? std::optional<std::string>("") : MessageCipher::Decrypt(key, body);
+    const auto plain =
+        body.empty() ? std::optional<std::string>("") : MessageCipher::Decrypt(key, body);
     const auto object = plain ? ParseObject(*plain) : std::nullopt;
     if (!object) {
         return HttpError(400, "the body is not a JSON object under the session key");

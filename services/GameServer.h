@@ -26,9 +26,8 @@ namespace services {
 // key of the session, which every other message uses. The answer is an envelope {"status",
 // "msg"}: "success" with the message's answer as JSON text, else "fail" with an error record.
 // Requests that cannot be read (not a POST, an id that is no message id, a body that does not
-// decrypt) get an HTTP error instead. Accounts live in memory, and in a
-// preference store when one is given (one JSON text per player). Safe to call from several
-// threads.
+// decrypt) get an HTTP error instead. Accounts live in memory, and in a preference store when
+// one is given (one JSON text per player). Safe to call from several threads.
 class GameServer {
 public:
     // Advertisement coins a counted video earns on the server.

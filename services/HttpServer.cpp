@@ -127,13 +127,20 @@ bool HttpServer::Start(const std::string& address, std::uint16_t port, std::stri
         response.status = answer.status;
         response.set_content(answer.body, answer.contentType.c_str());
     };
+    // Refusals are logged by status and size only: targets, bodies and headers may carry
+    // secrets or personal data.
+    server->set_logger([](const httplib::Request& request, const httplib::Response& response) {
+        if (response.status >= 400) {
+            engine::Log::Warning("services: answered " + std::to_string(response.status) +
+                                 " to a " + request.method + " of " +
+                                 std::to_string(request.body.size()) + " bytes");
+        }
+    });
     // Patterns are matched against targets no longer than kMaxTargetBytes (see Screen).
     server->Get(".*", serve);
     server->Post(".*", serve);
-    server->set_exception_handler(
-        [](const httplib::Request&, httplib::Response& response, std::exception_ptr) {
-            response.status = 500;
-        });
+    server->set_exception_handler([](const httplib::Request&, httplib::Response& response,
+                                     std::exception_ptr) { response.status = 500; });
     const int bound = port == 0 ? server->bind_to_any_port(address)
                                 : (server->bind_to_port(address, port) ? port : -1);
     if (bound <= 0) {

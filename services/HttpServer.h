@@ -64,12 +64,12 @@ public:
     void Stop();
 
 private:
-    Handler _handler;                         // answers requests
-    int _timeoutSeconds;                      // how long a connection may stay silent
-    std::unique_ptr<httplib::Server> _server; // the running server, or none
-    std::thread _thread;                      // runs the accept loop
-    std::string _address;                     // the address listened on
-    std::uint16_t _port = 0;                  // the port listened on
+    Handler _handler;                          // answers requests
+    int _timeoutSeconds;                       // how long a connection may stay silent
+    std::unique_ptr<httplib::Server> _server;  // the running server, or none
+    std::thread _thread;                       // runs the accept loop
+    std::string _address;                      // the address listened on
+    std::uint16_t _port = 0;                   // the port listened on
 };
 
 }  // namespace services

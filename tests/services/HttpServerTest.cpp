@@ -40,7 +40,8 @@ protected:
                           if (request.target == "/throw") {
                               throw std::runtime_error("a handler failed");
                           }
-                          return {.status = 200, .contentType = "text/plain",
+                          return {.status = 200,
+                                  .contentType = "text/plain",
                                   .body = request.method + " " + request.target + " " +
                                           std::to_string(request.body.size())};
                       },
@@ -68,8 +69,7 @@ struct Refused {
     int status;
 };
 
-class HttpServerRefusalTest : public HttpServerTest,
-                              public testing::WithParamInterface<Refused> {};
+class HttpServerRefusalTest : public HttpServerTest, public testing::WithParamInterface<Refused> {};
 
 TEST_P(HttpServerRefusalTest, IsAnsweredWithItsStatusAndTheServerGoesOn) {
     EXPECT_EQ(LoopbackSocket::StatusOf(Exchange(GetParam().request)), GetParam().status);
@@ -88,12 +88,14 @@ INSTANTIATE_TEST_SUITE_P(
                 "GET /" + std::string(HttpServer::kMaxTargetBytes, 'a') +
                     " HTTP/1.1\r\nHost: x\r\n\r\n",
                 414},
-        Refused{"ChunkedBody",
-                "POST / HTTP/1.1\r\nHost: x\r\nTransfer-Encoding: chunked\r\n\r\n3\r\nabc\r\n0\r\n\r\n",
-                411},
-        Refused{"CompressedBody",
-                "POST / HTTP/1.1\r\nHost: x\r\nContent-Encoding: gzip\r\nContent-Length: 1\r\n\r\na",
-                415},
+        Refused{
+            "ChunkedBody",
+            "POST / HTTP/1.1\r\nHost: x\r\nTransfer-Encoding: chunked\r\n\r\n3\r\nabc\r\n0\r\n\r\n",
+            411},
+        Refused{
+            "CompressedBody",
+            "POST / HTTP/1.1\r\nHost: x\r\nContent-Encoding: gzip\r\nContent-Length: 1\r\n\r\na",
+            415},
         Refused{"NotHttp", "HELLO\r\n\r\n", 400}),
     [](const auto& param) { return std::string(param.param.name); });
 

@@ -37,8 +37,7 @@ INSTANTIATE_TEST_SUITE_P(
                     BadNumber{"XWhereADigitIsDue", "44030419851120002X"},
                     BadNumber{"SeventeenCharacters", "44030419851120002"},
                     BadNumber{"NineteenCharacters", "4403041985112000211"},
-                    BadNumber{"LetterInside", "4403041985A1200021"},
-                    BadNumber{"Empty", ""},
+                    BadNumber{"LetterInside", "4403041985A1200021"}, BadNumber{"Empty", ""},
                     BadNumber{"ThirteenthMonth", "110105199013074513"},
                     BadNumber{"TwentyNinthFebruaryOfACommonYear", "110105200902291003"},
                     BadNumber{"BornTomorrow", "110105202612261008"},
@@ -63,14 +62,13 @@ TEST_P(IdCardNumberAgeTest, CountsWholeYears) {
     EXPECT_EQ(IdCardNumber::AgeOn(GetParam().birth, GetParam().day), GetParam().age);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Birthdays, IdCardNumberAgeTest,
-    testing::Values(AgeCase{year(2008) / 12 / 25, year(2026) / 12 / 24, 17},
-                    AgeCase{year(2008) / 12 / 25, year(2026) / 12 / 25, 18},
-                    AgeCase{year(2008) / 1 / 31, year(2026) / 2 / 1, 18},
-                    AgeCase{year(2008) / 2 / 29, year(2026) / 2 / 28, 17},
-                    AgeCase{year(2008) / 2 / 29, year(2026) / 3 / 1, 18},
-                    AgeCase{year(2026) / 12 / 25, year(2026) / 12 / 25, 0}));
+INSTANTIATE_TEST_SUITE_P(Birthdays, IdCardNumberAgeTest,
+                         testing::Values(AgeCase{year(2008) / 12 / 25, year(2026) / 12 / 24, 17},
+                                         AgeCase{year(2008) / 12 / 25, year(2026) / 12 / 25, 18},
+                                         AgeCase{year(2008) / 1 / 31, year(2026) / 2 / 1, 18},
+                                         AgeCase{year(2008) / 2 / 29, year(2026) / 2 / 28, 17},
+                                         AgeCase{year(2008) / 2 / 29, year(2026) / 3 / 1, 18},
+                                         AgeCase{year(2026) / 12 / 25, year(2026) / 12 / 25, 0}));
 
 }  // namespace
 }  // namespace services

@@ -48,15 +48,17 @@ protected:
         std::string error;
         auto store = RealNameStore::Open(file, error);
         ASSERT_TRUE(store) << error;
-        service = std::make_unique<RealNameService>(kSecret, std::move(store),
-                                                    [this] { return today; });
+        service =
+            std::make_unique<RealNameService>(kSecret, std::move(store), [this] { return today; });
     }
 
     // The service's answer to a form posted to `path`, signed with `secret`.
     Json Post(std::string_view path, const std::string& form, const std::string& secret = kSecret) {
-        const HttpServerResponse response = service->Handle(
-            {.method = "POST", .target = std::string(path), .headers = {},
-             .body = SignedForm::Sign(form, secret), .remoteAddress = "127.0.0.1"});
+        const HttpServerResponse response = service->Handle({.method = "POST",
+                                                             .target = std::string(path),
+                                                             .headers = {},
+                                                             .body = SignedForm::Sign(form, secret),
+                                                             .remoteAddress = "127.0.0.1"});
         EXPECT_EQ(response.status, 200);
         return Json::parse(response.body);
     }
@@ -104,9 +106,9 @@ TEST_F(RealNameServiceTest, TheSameNumberKeepsThePersonAndAnotherOneReplacesIt) 
 }
 
 TEST_F(RealNameServiceTest, BadSignaturesAreRefusedOnEveryPath) {
-    for (const auto& [path, form] : {std::pair{kQuery, QueryForm()},
-                                     std::pair{kVerify, VerifyForm(kAdult)},
-                                     std::pair{kLogin, LoginForm("x")}}) {
+    for (const auto& [path, form] :
+         {std::pair{kQuery, QueryForm()}, std::pair{kVerify, VerifyForm(kAdult)},
+          std::pair{kLogin, LoginForm("x")}}) {
         EXPECT_EQ(Post(path, form, "ffffffffffffffffffffffffffffffff")["code"],
                   RealNameService::kBadSignature)
             << path;
@@ -140,10 +142,12 @@ INSTANTIATE_TEST_SUITE_P(
         BadVerification{"EmptyName", VerifyForm(kAdult, ""), RealNameService::kBadName},
         BadVerification{"NameNotText", VerifyForm(kAdult, "\xFF\xFE"), RealNameService::kBadName},
         BadVerification{"NameWithControl", VerifyForm(kAdult, "a\tb"), RealNameService::kBadName},
-        BadVerification{"NoPlayer", "app_id=1001&id_card=440304198511200021&real_name=x&sub_app_id=1",
+        BadVerification{"NoPlayer",
+                        "app_id=1001&id_card=440304198511200021&real_name=x&sub_app_id=1",
                         RealNameService::kBadForm},
-        BadVerification{"AppIdNotANumber", "app_id=x&id_card=440304198511200021&player_id=p-1&"
-                                           "real_name=x&sub_app_id=1",
+        BadVerification{"AppIdNotANumber",
+                        "app_id=x&id_card=440304198511200021&player_id=p-1&"
+                        "real_name=x&sub_app_id=1",
                         RealNameService::kBadForm}),
     [](const auto& param) { return std::string(param.param.name); });
 
@@ -180,8 +184,12 @@ TEST_F(RealNameServiceTest, RecordsSurviveARestartAndHoldNeitherNameNorNumber) {
 
 TEST_F(RealNameServiceTest, OtherMethodsAndPathsGetHttpErrors) {
     const auto status = [&](const char* method, const char* target) {
-        return service->Handle({.method = method, .target = target, .headers = {}, .body = {},
-                                .remoteAddress = {}})
+        return service
+            ->Handle({.method = method,
+                      .target = target,
+                      .headers = {},
+                      .body = {},
+                      .remoteAddress = {}})
             .status;
     };
     EXPECT_EQ(status("GET", "/api/open/queryRealName"), 405);

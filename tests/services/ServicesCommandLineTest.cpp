@@ -28,11 +28,29 @@ TEST(ServicesCommandLine, PortZeroPicksFreePortsForBothServices) {
 
 TEST(ServicesCommandLine, ReadsEveryFlag) {
     std::string error;
-    const auto line = ServicesCommandLine::Parse(
-        {"--address", "0.0.0.0", "--port", "9000", "--realname-port", "9001", "--settings", "s.json",
-         "--db", "a.db", "--realname-db", "r.db", "--tables", "t", "--config-version", "4",
-         "--audit", "1", "--check-ids", "0", "--country", "Japan"},
-        error);
+    const auto line = ServicesCommandLine::Parse({"--address",
+                                                  "0.0.0.0",
+                                                  "--port",
+                                                  "9000",
+                                                  "--realname-port",
+                                                  "9001",
+                                                  "--settings",
+                                                  "s.json",
+                                                  "--db",
+                                                  "a.db",
+                                                  "--realname-db",
+                                                  "r.db",
+                                                  "--tables",
+                                                  "t",
+                                                  "--config-version",
+                                                  "4",
+                                                  "--audit",
+                                                  "1",
+                                                  "--check-ids",
+                                                  "0",
+                                                  "--country",
+                                                  "Japan"},
+                                                 error);
     ASSERT_TRUE(line) << error;
     const ServicesOptions& o = line->options;
     EXPECT_EQ(o.address, "0.0.0.0");
@@ -48,7 +66,7 @@ TEST(ServicesCommandLine, ReadsEveryFlag) {
     EXPECT_EQ(o.country, "Japan");
 }
 
-TEST(ServicesCommandLine, HelpWinsOverEverythingElse) {
+TEST(ServicesCommandLine, HelpEndsTheReadingOfFlags) {
     std::string error;
     const auto line = ServicesCommandLine::Parse({"--port", "1", "--help", "--nonsense"}, error);
     ASSERT_TRUE(line) << error;
@@ -64,18 +82,19 @@ TEST_P(ServicesCommandLineBadTest, IsRefusedWithAReason) {
     EXPECT_FALSE(error.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Flags, ServicesCommandLineBadTest,
-    testing::Values(std::vector<std::string>{"--nonsense"}, std::vector<std::string>{"--port"},
-                    std::vector<std::string>{"--port", "65536"},
-                    std::vector<std::string>{"--port", "-1"},
-                    std::vector<std::string>{"--port", "80x"},
-                    std::vector<std::string>{"--audit", "2"},
-                    std::vector<std::string>{"--country", "\xFF"},
-                    std::vector<std::string>{"--tables", "t"},
-                    std::vector<std::string>{"--config-version", "3"},
-                    std::vector<std::string>{"--tables", "t", "--package-url", "https://x",
-                                             "--config-version", "3"}));
+INSTANTIATE_TEST_SUITE_P(Flags, ServicesCommandLineBadTest,
+                         testing::Values(std::vector<std::string>{"--nonsense"},
+                                         std::vector<std::string>{"--port"},
+                                         std::vector<std::string>{"--port", "65536"},
+                                         std::vector<std::string>{"--port", "-1"},
+                                         std::vector<std::string>{"--port", "80x"},
+                                         std::vector<std::string>{"--audit", "2"},
+                                         std::vector<std::string>{"--country", "\xFF"},
+                                         std::vector<std::string>{"--tables", "t"},
+                                         std::vector<std::string>{"--config-version", "3"},
+                                         std::vector<std::string>{"--tables", "t", "--package-url",
+                                                                  "https://x", "--config-version",
+                                                                  "3"}));
 
 }  // namespace
 }  // namespace services

@@ -60,8 +60,9 @@ protected:
 
 TEST_F(ServicesHostTest, AMessageIdThatIsNotTextIsRefusedAndTheServerGoesOn) {
     const std::string& game = host.Addresses().gameServerUrl;
-    const Answer connected = Send(game, "POST", "/connect", "",
-                                  MessageCipher::Encrypt(kKey, R"({"playerId":"p-1","gameId":"g"})"));
+    const Answer connected =
+        Send(game, "POST", "/connect", "",
+             MessageCipher::Encrypt(kKey, R"({"playerId":"p-1","gameId":"g"})"));
     const Json session = Json::parse(Envelope(connected, kKey)["msg"].get<std::string>());
     const std::string token = session["token"];
     const std::string sessionKey = session["signKey"];
@@ -71,7 +72,8 @@ TEST_F(ServicesHostTest, AMessageIdThatIsNotTextIsRefusedAndTheServerGoesOn) {
     EXPECT_EQ(Send(game, "POST", "/%C3%28", "token: " + token + "\r\n", body).status, 400);
     EXPECT_EQ(Send(game, "POST", "/", "url: \xC3\x28\r\ntoken: " + token + "\r\n", "").status, 400);
 
-    const Answer synced = Send(game, "POST", "/", "url: syncadcount\r\ntoken: " + token + "\r\n", "");
+    const Answer synced =
+        Send(game, "POST", "/", "url: syncadcount\r\ntoken: " + token + "\r\n", "");
     ASSERT_EQ(synced.status, 200);
     EXPECT_EQ(Envelope(synced, sessionKey)["status"], "success");
 }
@@ -83,8 +85,9 @@ TEST_F(ServicesHostTest, EachServiceAnswersAtItsAddress) {
 
     const Answer version = Send(at.versionUrl, "GET", "/version.json", "", "");
     ASSERT_EQ(version.status, 200);
-    EXPECT_EQ(MessageCipher::Decrypt(kKey, Json::parse(version.body)["AppSecret"].get<std::string>()),
-              kSecret);
+    EXPECT_EQ(
+        MessageCipher::Decrypt(kKey, Json::parse(version.body)["AppSecret"].get<std::string>()),
+        kSecret);
 
     const Answer lookup = Send(at.ipLookupUrl, "GET", "/iplookup", "", "");
     EXPECT_EQ(Json::parse(lookup.body)["country"], "Singapore");

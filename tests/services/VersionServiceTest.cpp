@@ -19,8 +19,11 @@ constexpr const char* kHero = R"([{"Level": 1, "Name": "小鸡"}])";
 constexpr const char* kTexts = "tips_full=格子已满\n";
 
 HttpServerRequest Get(std::string target) {
-    return {.method = "GET", .target = std::move(target), .headers = {{"Host", "127.0.0.1:5000"}},
-            .body = {}, .remoteAddress = "127.0.0.1"};
+    return {.method = "GET",
+            .target = std::move(target),
+            .headers = {{"Host", "127.0.0.1:5000"}},
+            .body = {},
+            .remoteAddress = "127.0.0.1"};
 }
 
 // A folder with a table and a localisation text.
@@ -33,9 +36,9 @@ struct Tables {
 };
 
 TEST(VersionService, WithNothingPublishedAnnouncesNoUpdateAndTheSealedSecret) {
-    const VersionService service({.configVersion = 0, .packageUrl = {}, .audit = true,
-                                  .checkIds = false},
-                                 std::nullopt, kKey, kSecret);
+    const VersionService service(
+        {.configVersion = 0, .packageUrl = {}, .audit = true, .checkIds = false}, std::nullopt,
+        kKey, kSecret);
     const HttpServerResponse response = service.Handle(Get("/version.json"));
     ASSERT_EQ(response.status, 200);
     const Json document = Json::parse(response.body);
@@ -51,9 +54,9 @@ TEST(VersionService, PublishedTablesAreAnnouncedAndServedEncrypted) {
     std::string error;
     auto publication = TablePublication::Load(tables.folder.Path(), error);
     ASSERT_TRUE(publication) << error;
-    const VersionService service({.configVersion = 7, .packageUrl = {}, .audit = false,
-                                  .checkIds = true},
-                                 std::move(publication), kKey, kSecret);
+    const VersionService service(
+        {.configVersion = 7, .packageUrl = {}, .audit = false, .checkIds = true},
+        std::move(publication), kKey, kSecret);
     const Json document = Json::parse(service.Handle(Get("/version.json?t=1")).body);
     EXPECT_EQ(document["Version"], 7);
     EXPECT_EQ(document["UpdateType"], 1);
@@ -73,15 +76,21 @@ TEST(VersionService, PublishedTablesAreAnnouncedAndServedEncrypted) {
     HttpServerRequest noHost = Get("/version.json");
     noHost.headers = {{"Host", "evil\"host"}};
     EXPECT_EQ(service.Handle(noHost).status, 400);
-    EXPECT_EQ(service.Handle({.method = "POST", .target = "/version.json", .headers = {},
-                              .body = {}, .remoteAddress = {}})
+    EXPECT_EQ(service
+                  .Handle({.method = "POST",
+                           .target = "/version.json",
+                           .headers = {},
+                           .body = {},
+                           .remoteAddress = {}})
                   .status,
               405);
 }
 
 TEST(VersionService, APackageIsAnnouncedWithItsAddress) {
-    const VersionService service({.configVersion = 3, .packageUrl = "https://example.com/get",
-                                  .audit = false, .checkIds = true},
+    const VersionService service({.configVersion = 3,
+                                  .packageUrl = "https://example.com/get",
+                                  .audit = false,
+                                  .checkIds = true},
                                  std::nullopt, kKey, kSecret);
     const Json document = Json::parse(service.Handle(Get("/version.json")).body);
     EXPECT_EQ(document["UpdateType"], 2);
@@ -104,15 +113,14 @@ TEST_P(TablePublicationBadTest, IsRefusedWithAReason) {
     EXPECT_NE(error.find(GetParam().file), std::string::npos) << error;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Files, TablePublicationBadTest,
-    testing::Values(BadFolder{"BrokenJson", "Level.json", "[{"},
-                    BadFolder{"NotAnArray", "Level.json", R"({"Level": 1})"},
-                    BadFolder{"ArrayOfNumbers", "Level.json", "[1, 2]"},
-                    BadFolder{"TextNotUtf8", "Extra.txt", "a=\xFF\n"},
-                    BadFolder{"NameWithADot", "Le.vel.json", "[]"},
-                    BadFolder{"SameNameTwice", "Hero.txt", "a=b\n"}),
-    [](const auto& param) { return std::string(param.param.name); });
+INSTANTIATE_TEST_SUITE_P(Files, TablePublicationBadTest,
+                         testing::Values(BadFolder{"BrokenJson", "Level.json", "[{"},
+                                         BadFolder{"NotAnArray", "Level.json", R"({"Level": 1})"},
+                                         BadFolder{"ArrayOfNumbers", "Level.json", "[1, 2]"},
+                                         BadFolder{"TextNotUtf8", "Extra.txt", "a=\xFF\n"},
+                                         BadFolder{"NameWithADot", "Le.vel.json", "[]"},
+                                         BadFolder{"SameNameTwice", "Hero.txt", "a=b\n"}),
+                         [](const auto& param) { return std::string(param.param.name); });
 
 TEST(TablePublication, RefusesAFolderWithoutTablesAndSkipsOtherFiles) {
     const zeph_test::TempFolder folder;
@@ -127,8 +135,7 @@ TEST(TablePublication, RefusesAFolderWithoutTablesAndSkipsOtherFiles) {
 }
 
 TEST(IpLookupService, PlacesTheCallerInTheConfiguredCountry) {
-    const Json answer =
-        Json::parse(IpLookupService("Japan").Handle(Get("/iplookup")).body);
+    const Json answer = Json::parse(IpLookupService("Japan").Handle(Get("/iplookup")).body);
     EXPECT_EQ(answer, Json::parse(R"({"status":"success","country":"Japan","query":"127.0.0.1"})"));
 }
 
