@@ -51,11 +51,15 @@ protected:
 TEST_F(HttpServerTest, ServesSeveralRequestsOnOneConnection) {
     LoopbackSocket socket(server.Port());
     ASSERT_TRUE(socket.Send("POST /a HTTP/1.1\r\nHost: x\r\nContent-Length: 3\r\n\r\nabc"));
-    const std::string first = socket.ReadSome();
+    const std::string first = socket.ReadAnswer();
     EXPECT_NE(first.find("POST /a 3"), std::string::npos) << first;
     ASSERT_TRUE(socket.Send("GET /b HTTP/1.1\r\nHost: x\r\nConnection: close\r\n\r\n"));
     const std::string second = socket.ReadUntilClosed().value_or("");
     EXPECT_NE(second.find("GET /b 0"), std::string::npos) << second;
+}
+
+TEST_F(HttpServerTest, ServesTheLongestTargetAccepted) {
+    EXPECT_EQ(Fetch("/" + std::string(HttpServer::kMaxTargetBytes - 1, 'a')), 200);
 }
 
 TEST_F(HttpServerTest, AHandlerThatThrowsIsAnswered500AndTheServerGoesOn) {
@@ -116,7 +120,7 @@ TEST(HttpServer, StoppingEndsConnectionsWaitingForTheirNextRequest) {
     ASSERT_TRUE(server.Start(0, error)) << error;
     LoopbackSocket idle(server.Port());
     ASSERT_TRUE(idle.Send("GET /a HTTP/1.1\r\nHost: x\r\n\r\n"));
-    EXPECT_EQ(LoopbackSocket::StatusOf(idle.ReadSome()), 200);
+    EXPECT_EQ(LoopbackSocket::StatusOf(idle.ReadAnswer()), 200);
     server.Stop();
     EXPECT_TRUE(idle.ReadUntilClosed(std::chrono::seconds(10)));
     EXPECT_EQ(server.Port(), 0);

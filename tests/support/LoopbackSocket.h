@@ -23,8 +23,9 @@ public:
     bool Connected() const { return _fd >= 0; }
     // Sends every byte; false when the connection failed.
     bool Send(std::string_view bytes);
-    // What has arrived once something has (waiting at most `limit`); "" when nothing came.
-    std::string ReadSome(std::chrono::milliseconds limit = std::chrono::seconds(10));
+    // One whole HTTP answer (its head and the Content-Length bytes of its body), leaving the
+    // connection open; what arrived when the answer was not complete within `limit`.
+    std::string ReadAnswer(std::chrono::milliseconds limit = std::chrono::seconds(10));
     // Everything received until the peer closed the connection; nullopt when it had not closed
     // it within `limit`.
     std::optional<std::string> ReadUntilClosed(
@@ -35,6 +36,12 @@ public:
     static std::uint16_t PortOf(std::string_view url);
 
 private:
+    // What one wait for bytes brought.
+    enum class Got { Data, Closed, Nothing };
+
+    // Waits until `deadline` for bytes and appends those that came.
+    Got ReceiveMore(std::string& into, std::chrono::steady_clock::time_point deadline);
+
     int _fd = -1;  // the socket, -1 when not connected
 };
 
