@@ -108,6 +108,9 @@ bool HttpServer::Start(const std::string& address, std::uint16_t port, std::stri
         .set_write_timeout(_timeoutSeconds)
         .set_keep_alive_timeout(_timeoutSeconds)
         .set_keep_alive_max_count(kMaxRequestsPerConnection)
+        // An answer goes out in several writes (head, body): without this, each waits for
+        // the client's delayed acknowledgement (some 40 ms).
+        .set_tcp_nodelay(true)
         .set_pre_routing_handler(Screen)
         // Without the library's default SO_REUSEPORT, so that a port in use is refused instead
         // of being shared with whoever holds it.
