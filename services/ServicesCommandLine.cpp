@@ -65,6 +65,13 @@ std::optional<ServicesCommandLine> ServicesCommandLine::Parse(
             return !value.empty();
         };
     };
+    // A text that goes into answers: valid UTF-8.
+    const auto answerText = [](std::string& into) {
+        return [&into](const std::string& value) {
+            into = value;
+            return !value.empty() && engine::Utf8::Sanitize(value) == value;
+        };
+    };
     const auto flag = [](bool& into) {
         return [&into](const std::string& value) {
             into = value == "1";
@@ -84,7 +91,7 @@ std::optional<ServicesCommandLine> ServicesCommandLine::Parse(
         {"--db", text(o.accountsFile)},
         {"--realname-db", text(o.realNameFile)},
         {"--tables", text(o.tablesFolder)},
-        {"--package-url", text(o.version.packageUrl)},
+        {"--package-url", answerText(o.version.packageUrl)},
         {"--config-version",
          [&](const std::string& v) {
              const auto number = Number(v, 1, 2147483647);
@@ -94,11 +101,7 @@ std::optional<ServicesCommandLine> ServicesCommandLine::Parse(
          }},
         {"--audit", flag(o.version.audit)},
         {"--check-ids", flag(o.version.checkIds)},
-        {"--country",
-         [&](const std::string& v) {
-             o.country = v;
-             return !v.empty() && engine::Utf8::Sanitize(v) == v;
-         }},
+        {"--country", answerText(o.country)},
     };
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& name = arguments[i];

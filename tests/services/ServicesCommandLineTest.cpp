@@ -82,19 +82,18 @@ TEST_P(ServicesCommandLineBadTest, IsRefusedWithAReason) {
     EXPECT_FALSE(error.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Flags, ServicesCommandLineBadTest,
-                         testing::Values(std::vector<std::string>{"--nonsense"},
-                                         std::vector<std::string>{"--port"},
-                                         std::vector<std::string>{"--port", "65536"},
-                                         std::vector<std::string>{"--port", "-1"},
-                                         std::vector<std::string>{"--port", "80x"},
-                                         std::vector<std::string>{"--audit", "2"},
-                                         std::vector<std::string>{"--country", "\xFF"},
-                                         std::vector<std::string>{"--tables", "t"},
-                                         std::vector<std::string>{"--config-version", "3"},
-                                         std::vector<std::string>{"--tables", "t", "--package-url",
-                                                                  "https://x", "--config-version",
-                                                                  "3"}));
+INSTANTIATE_TEST_SUITE_P(
+    Flags, ServicesCommandLineBadTest,
+    testing::Values(
+        std::vector<std::string>{"--nonsense"}, std::vector<std::string>{"--port"},
+        std::vector<std::string>{"--port", "65536"}, std::vector<std::string>{"--port", "-1"},
+        std::vector<std::string>{"--port", "80x"}, std::vector<std::string>{"--audit", "2"},
+        std::vector<std::string>{"--country", "\xFF"},
+        std::vector<std::string>{"--package-url", "https://x/\xFF", "--config-version", "2"},
+        std::vector<std::string>{"--tables", "t"},
+        std::vector<std::string>{"--config-version", "3"},
+        std::vector<std::string>{"--tables", "t", "--package-url", "https://x", "--config-version",
+                                 "3"}));
 
 }  // namespace
 }  // namespace services
