@@ -198,11 +198,30 @@ std::optional<engine::Json> GameServer::Answer(const std::string& id, const engi
         return Json{{"success", success}};
     }
     if (id == "withdraw") {
-        // The stand-in pays any option to a bound account and leaves the balances as they are.
-        const bool success = !account.Guest() && !TextMember(body, "withdrawId").empty();
+        const bool success = PayWithdrawal(TextMember(body, "withdrawId"), account);
         return Json{{"success", success}, {"adCoin", account.adCoin}, {"adCount", account.adCount}};
     }
     return std::nullopt;
+}
+
+bool GameServer::PayWithdrawal(const std::string& withdrawId, ServerAccount& account) {
+    // A withdrawal id names the option and which withdrawal of it this is, in decimal.
+    const bool wellFormed =
+        !withdrawId.empty() && withdrawId.size() <= 9 &&
+        std::ranges::all_of(withdrawId, [](char c) { return c >= '0' && c <= '9'; });
+    if (account.Guest() || !wellFormed) {
+        return false;
+    }
+    if (std::ranges::find(account.paidWithdrawals, withdrawId) != account.paidWithdrawals.end()) {
+        engine::Log::Info("services: a withdrawal paid before is answered again, not paid again");
+        return true;
+    }
+    if (account.paidWithdrawals.size() >= kMaxWithdrawals) {
+        return false;
+    }
+    // The stand-in pays the option and leaves the balances as they are.
+    account.paidWithdrawals.push_back(withdrawId);
+    return true;
 }
 
 std::optional<ServerAccount> GameServer::Account(const std::string& playerId) const {
