@@ -50,14 +50,18 @@ HttpServerResponse HttpError(int status, std::string text) {
 // The encrypted envelope of a successful answer.
 HttpServerResponse Success(const std::string& key, const Json& msg) {
     const Json envelope = {{"status", "success"}, {"msg", msg.dump()}};
-    return {.status = 200, .contentType = "text/plain", .body = MessageCipher::Encrypt(key, envelope.dump())};
+    return {.status = 200,
+            .contentType = "text/plain",
+            .body = MessageCipher::Encrypt(key, envelope.dump())};
 }
 
 // The encrypted envelope of a refusal with an error record.
 HttpServerResponse Refusal(const std::string& key, int code, const std::string& text) {
     const Json error = {{"errorCode", code}, {"errorMsg", text}, {"action", 0}};
     const Json envelope = {{"status", "fail"}, {"msg", error.dump()}};
-    return {.status = 200, .contentType = "text/plain", .body = MessageCipher::Encrypt(key, envelope.dump())};
+    return {.status = 200,
+            .contentType = "text/plain",
+            .body = MessageCipher::Encrypt(key, envelope.dump())};
 }
 
 }  // namespace
@@ -76,12 +80,12 @@ ServerAccount& GameServer::FindAccount(const std::string& playerId) {
     account.playerId = playerId;
     const std::string key = std::string(kAccountKeyPrefix) + playerId;
     if (const auto text = _store ? _store->GetString(key) : std::nullopt) {
-        std::string why;
-        if (auto stored = engine::ParseRecord<ServerAccount>(*text, &why)) {
+        if (auto stored = engine::ParseRecord<ServerAccount>(*text)) {
             account = std::move(*stored);
             account.playerId = playerId;
         } else {
-            engine::Log::Error("services: a stored account is unreadable, starting anew: " + why);
+            // The parser's reason quotes the stored text, which is personal: not logged.
+            engine::Log::Error("services: a stored account is unreadable, starting anew");
         }
     }
     return _accounts.emplace(playerId, std::move(account)).first->second;
@@ -149,7 +153,8 @@ HttpServerResponse GameServer::SessionMessage(const std::string& id, const std::
         return HttpError(401, "no session for this token");
     }
     const std::string& key = session->second.key;
-    const auto plain = body.empty() ? std::optional<std::string>("") : MessageCipher::Decrypt(key, body);
+    const auto plain =
+        body.empty() ? std::optional<std::string>("") : MessageCipher::Decrypt(key, body);
     const auto object = plain ? ParseObject(*plain) : std::nullopt;
     if (!object) {
         return HttpError(400, "the body is not a JSON object under the session key");
@@ -193,11 +198,30 @@ std::optional<engine::Json> GameServer::Answer(const std::string& id, const engi
         return Json{{"success", success}};
     }
     if (id == "withdraw") {
-        // The stand-in pays any option to a bound account and leaves the balances as they are.
-        const bool success = !account.Guest() && !TextMember(body, "withdrawId").empty();
+        const bool success = PayWithdrawal(TextMember(body, "withdrawId"), account);
         return Json{{"success", success}, {"adCoin", account.adCoin}, {"adCount", account.adCount}};
     }
     return std::nullopt;
+}
+
+bool GameServer::PayWithdrawal(const std::string& withdrawId, ServerAccount& account) {
+    // A withdrawal id names the option and which withdrawal of it this is, in decimal.
+    const bool wellFormed =
+        !withdrawId.empty() && withdrawId.size() <= 9 &&
+        std::ranges::all_of(withdrawId, [](char c) { return c >= '0' && c <= '9'; });
+    if (account.Guest() || !wellFormed) {
+        return false;
+    }
+    if (std::ranges::find(account.paidWithdrawals, withdrawId) != account.paidWithdrawals.end()) {
+        engine::Log::Info("services: a withdrawal paid before is answered again, not paid again");
+        return true;
+    }
+    if (account.paidWithdrawals.size() >= kMaxWithdrawals) {
+        return false;
+    }
+    // The stand-in pays the option and leaves the balances as they are.
+    account.paidWithdrawals.push_back(withdrawId);
+    return true;
 }
 
 std::optional<ServerAccount> GameServer::Account(const std::string& playerId) const {

@@ -80,7 +80,8 @@ void EndConnections(std::uint16_t port) {
 
 }  // namespace
 
-HttpServer::HttpServer(Handler handler) : _handler(std::move(handler)) {}
+HttpServer::HttpServer(Handler handler, int timeoutSeconds)
+    : _handler(std::move(handler)), _timeoutSeconds(timeoutSeconds) {}
 
 HttpServer::~HttpServer() {
     Stop();
@@ -103,11 +104,20 @@ bool HttpServer::Start(const std::string& address, std::uint16_t port, std::stri
     auto server = std::make_unique<httplib::Server>();
     server->new_task_queue = [] { return new httplib::ThreadPool(kThreads); };
     server->set_payload_max_length(kMaxRequestBytes)
-        .set_read_timeout(kTimeoutSeconds)
-        .set_write_timeout(kTimeoutSeconds)
-        .set_keep_alive_timeout(kTimeoutSeconds)
+        .set_read_timeout(_timeoutSeconds)
+        .set_write_timeout(_timeoutSeconds)
+        .set_keep_alive_timeout(_timeoutSeconds)
         .set_keep_alive_max_count(kMaxRequestsPerConnection)
-        .set_pre_routing_handler(Screen);
+        // An answer goes out in several writes (head, body): without this, each waits for
+        // the client's delayed acknowledgement (some 40 ms).
+        .set_tcp_nodelay(true)
+        .set_pre_routing_handler(Screen)
+        // Without the library's default SO_REUSEPORT, so that a port in use is refused instead
+        // of being shared with whoever holds it.
+        .set_socket_options([](int socket) {
+            const int yes = 1;
+            setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+        });
     const auto serve = [this](const httplib::Request& request, httplib::Response& response) {
         HttpServerResponse answer;
         try {
@@ -120,13 +130,20 @@ bool HttpServer::Start(const std::string& address, std::uint16_t port, std::stri
         response.status = answer.status;
         response.set_content(answer.body, answer.contentType.c_str());
     };
+    // Refusals are logged by status and size only: targets, bodies and headers may carry
+    // secrets or personal data.
+    server->set_logger([](const httplib::Request& request, const httplib::Response& response) {
+        if (response.status >= 400) {
+            engine::Log::Warning("services: answered " + std::to_string(response.status) +
+                                 " to a " + request.method + " of " +
+                                 std::to_string(request.body.size()) + " bytes");
+        }
+    });
     // Patterns are matched against targets no longer than kMaxTargetBytes (see Screen).
     server->Get(".*", serve);
     server->Post(".*", serve);
-    server->set_exception_handler(
-        [](const httplib::Request&, httplib::Response& response, std::exception_ptr) {
-            response.status = 500;
-        });
+    server->set_exception_handler([](const httplib::Request&, httplib::Response& response,
+                                     std::exception_ptr) { response.status = 500; });
     const int bound = port == 0 ? server->bind_to_any_port(address)
                                 : (server->bind_to_port(address, port) ? port : -1);
     if (bound <= 0) {

@@ -39,8 +39,9 @@ public:
     // The address listened on unless another is given.
     static constexpr const char* kLoopback = "127.0.0.1";
 
-    // A server that answers through `handler`.
-    explicit HttpServer(Handler handler);
+    // A server that answers through `handler` and closes connections silent for
+    // `timeoutSeconds`.
+    explicit HttpServer(Handler handler, int timeoutSeconds = kTimeoutSeconds);
     // Stops the server.
     ~HttpServer();
     HttpServer(const HttpServer&) = delete;
@@ -63,11 +64,12 @@ public:
     void Stop();
 
 private:
-    Handler _handler;                         // answers requests
-    std::unique_ptr<httplib::Server> _server; // the running server, or none
-    std::thread _thread;                      // runs the accept loop
-    std::string _address;                     // the address listened on
-    std::uint16_t _port = 0;                  // the port listened on
+    Handler _handler;                          // answers requests
+    int _timeoutSeconds;                       // how long a connection may stay silent
+    std::unique_ptr<httplib::Server> _server;  // the running server, or none
+    std::thread _thread;                       // runs the accept loop
+    std::string _address;                      // the address listened on
+    std::uint16_t _port = 0;                   // the port listened on
 };
 
 }  // namespace services

@@ -64,8 +64,8 @@ std::optional<IdCardNumber> IdCardNumber::Parse(std::string_view text, year_mont
 
 int IdCardNumber::AgeOn(year_month_day birth, year_month_day day) {
     int age = static_cast<int>(day.year()) - static_cast<int>(birth.year());
-    const bool birthdayReached = day.month() > birth.month() ||
-                                 (day.month() == birth.month() && day.day() >= birth.day());
+    const bool birthdayReached =
+        day.month() > birth.month() || (day.month() == birth.month() && day.day() >= birth.day());
     return birthdayReached ? age : age - 1;
 }
 

@@ -35,7 +35,7 @@ private:
     IdCardNumber(std::string text, std::chrono::year_month_day birthDate)
         : _text(std::move(text)), _birthDate(birthDate) {}
 
-    std::string _text;                      // the normalised number
+    std::string _text;                       // the normalised number
     std::chrono::year_month_day _birthDate;  // the birth date it holds
 };
 

@@ -150,7 +150,8 @@ Json RealNameService::Verify(const SignedForm& form) {
     const auto playerId = Text(form, "player_id");
     const auto idCard = form.Value("id_card");
     if (!appId || !playerId || !idCard || !Integer(form, "sub_app_id")) {
-        return Refused({kBadForm, "app_id, id_card, player_id, real_name and sub_app_id are required"});
+        return Refused(
+            {kBadForm, "app_id, id_card, player_id, real_name and sub_app_id are required"});
     }
     const auto number = IdCardNumber::Parse(*idCard, _today());
     if (!number) {

@@ -65,10 +65,10 @@ private:
     // The answer's record of a kept record.
     engine::Json Answer(const RealNameRecord& record, const std::string& md5IdCard = "") const;
 
-    std::string _appSecret;                // signs the requests; never logged
-    Today _today;                          // the date ages are counted to
-    std::mutex _mutex;                     // serialises the store
-    std::unique_ptr<RealNameStore> _store; // the records
+    std::string _appSecret;                 // signs the requests; never logged
+    Today _today;                           // the date ages are counted to
+    std::mutex _mutex;                      // serialises the store
+    std::unique_ptr<RealNameStore> _store;  // the records
 };
 
 }  // namespace services

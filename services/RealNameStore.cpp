@@ -61,9 +61,10 @@ public:
     // The text of a column of the current row.
     std::string Text(int column) const {
         const auto* text = sqlite3_column_text(_statement, column);
-        return text ? std::string(reinterpret_cast<const char*>(text),
-                                  static_cast<std::size_t>(sqlite3_column_bytes(_statement, column)))
-                    : std::string();
+        return text
+                   ? std::string(reinterpret_cast<const char*>(text),
+                                 static_cast<std::size_t>(sqlite3_column_bytes(_statement, column)))
+                   : std::string();
     }
 
 private:
@@ -124,13 +125,14 @@ std::optional<RealNameRecord> RealNameStore::Find(std::int64_t appId,
 }
 
 bool RealNameStore::Save(const RealNameRecord& record) {
-    Statement insert(_db,
-                     "INSERT OR REPLACE INTO realname_players"
-                     " (app_id, player_id, pi, id_salt, id_digest, birth_day, last_login)"
-                     " VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7)",
-                     {record.appId, record.playerId, record.pi, record.idSalt, record.idDigest,
-                      std::int64_t{std::chrono::sys_days(record.birthDate).time_since_epoch().count()},
-                      record.lastLogin});
+    Statement insert(
+        _db,
+        "INSERT OR REPLACE INTO realname_players"
+        " (app_id, player_id, pi, id_salt, id_digest, birth_day, last_login)"
+        " VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7)",
+        {record.appId, record.playerId, record.pi, record.idSalt, record.idDigest,
+         std::int64_t{std::chrono::sys_days(record.birthDate).time_since_epoch().count()},
+         record.lastLogin});
     if (insert.Step() != SQLITE_DONE) {
         engine::Log::Error(std::string("services: cannot write a real-name record: ") +
                            sqlite3_errmsg(_db));

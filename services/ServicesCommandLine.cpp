@@ -52,11 +52,24 @@ std::optional<ServicesCommandLine> ServicesCommandLine::Parse(
     o.port = kDefaultPort;
     bool realNamePortGiven = false;
     bool versionGiven = false;
-    const auto port = [&](std::uint16_t& into) {
+    const auto port = [](std::uint16_t& into) {
         return [&into](const std::string& value) {
             const auto number = Number(value, 0, 65535);
             into = static_cast<std::uint16_t>(number.value_or(0));
             return number.has_value();
+        };
+    };
+    const auto text = [](auto& into) {
+        return [&into](const std::string& value) {
+            into = value;
+            return !value.empty();
+        };
+    };
+    // A text that goes into answers: valid UTF-8.
+    const auto answerText = [](std::string& into) {
+        return [&into](const std::string& value) {
+            into = value;
+            return !value.empty() && engine::Utf8::Sanitize(value) == value;
         };
     };
     const auto flag = [](bool& into) {
@@ -67,18 +80,18 @@ std::optional<ServicesCommandLine> ServicesCommandLine::Parse(
     };
     // Each flag with a value, and how it reads it (false: the value is out of range).
     const std::map<std::string, std::function<bool(const std::string&)>, std::less<>> flags = {
-        {"--address", [&](const std::string& v) { o.address = v; return !v.empty(); }},
+        {"--address", text(o.address)},
         {"--port", port(o.port)},
         {"--realname-port",
          [&](const std::string& v) {
              realNamePortGiven = true;
              return port(o.realNamePort)(v);
          }},
-        {"--settings", [&](const std::string& v) { line.settingsFile = v; return !v.empty(); }},
-        {"--db", [&](const std::string& v) { o.accountsFile = v; return !v.empty(); }},
-        {"--realname-db", [&](const std::string& v) { o.realNameFile = v; return !v.empty(); }},
-        {"--tables", [&](const std::string& v) { o.tablesFolder = v; return !v.empty(); }},
-        {"--package-url", [&](const std::string& v) { o.version.packageUrl = v; return !v.empty(); }},
+        {"--settings", text(line.settingsFile)},
+        {"--db", text(o.accountsFile)},
+        {"--realname-db", text(o.realNameFile)},
+        {"--tables", text(o.tablesFolder)},
+        {"--package-url", answerText(o.version.packageUrl)},
         {"--config-version",
          [&](const std::string& v) {
              const auto number = Number(v, 1, 2147483647);
@@ -88,11 +101,7 @@ std::optional<ServicesCommandLine> ServicesCommandLine::Parse(
          }},
         {"--audit", flag(o.version.audit)},
         {"--check-ids", flag(o.version.checkIds)},
-        {"--country",
-         [&](const std::string& v) {
-             o.country = v;
-             return !v.empty() && engine::Utf8::Sanitize(v) == v;
-         }},
+        {"--country", answerText(o.country)},
     };
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& name = arguments[i];

@@ -51,13 +51,13 @@ private:
     // Answers a request to the game server's port.
     HttpServerResponse AnswerGamePort(const HttpServerRequest& request);
 
-    std::unique_ptr<GameServer> _gameServer;           // the game-server messages
-    std::unique_ptr<VersionService> _version;          // the version and table documents
-    std::unique_ptr<IpLookupService> _ipLookup;        // the IP lookup
-    std::unique_ptr<RealNameService> _realName;        // the real-name service
-    std::unique_ptr<HttpServer> _gameHttp;             // serves the game server's port
-    std::unique_ptr<HttpServer> _realNameHttp;         // serves the real-name port
-    ServicesAddresses _addresses;                      // where they answer
+    std::unique_ptr<GameServer> _gameServer;     // the game-server messages
+    std::unique_ptr<VersionService> _version;    // the version and table documents
+    std::unique_ptr<IpLookupService> _ipLookup;  // the IP lookup
+    std::unique_ptr<RealNameService> _realName;  // the real-name service
+    std::unique_ptr<HttpServer> _gameHttp;       // serves the game server's port
+    std::unique_ptr<HttpServer> _realNameHttp;   // serves the real-name port
+    ServicesAddresses _addresses;                // where they answer
 };
 
 }  // namespace services

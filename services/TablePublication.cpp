@@ -55,7 +55,8 @@ std::optional<TablePublication> TablePublication::Load(const std::filesystem::pa
     for (const auto& file : files) {
         const std::string extension = file.extension().string();
         const std::string name = file.stem().string();
-        if ((extension != ".json" && extension != ".txt") || !std::filesystem::is_regular_file(file)) {
+        if ((extension != ".json" && extension != ".txt") ||
+            !std::filesystem::is_regular_file(file)) {
             engine::Log::Warning("services: not a table, skipped: " + file.string());
             continue;
         }
@@ -63,8 +64,9 @@ std::optional<TablePublication> TablePublication::Load(const std::filesystem::pa
             error = file.string() + ": a table name is made of letters, digits and '_'";
             return std::nullopt;
         }
-        if (std::ranges::any_of(publication._document.TableList,
-                                [&](const zeph::TableItem& item) { return item.TableName == name; })) {
+        if (std::ranges::any_of(publication._document.TableList, [&](const zeph::TableItem& item) {
+                return item.TableName == name;
+            })) {
             error = file.string() + ": a second table named " + name;
             return std::nullopt;
         }
@@ -81,7 +83,8 @@ std::optional<TablePublication> TablePublication::Load(const std::filesystem::pa
                     std::to_string(kMaxTotalBytes) + " bytes";
             return std::nullopt;
         }
-        if (const std::string problem = Problem(text.str(), extension == ".json"); !problem.empty()) {
+        if (const std::string problem = Problem(text.str(), extension == ".json");
+            !problem.empty()) {
             error = file.string() + " " + problem;
             return std::nullopt;
         }

@@ -28,9 +28,9 @@ VersionService::VersionService(VersionOptions options, std::optional<TablePublic
                                const std::string& messageKey, const std::string& appSecret)
     : _options(std::move(options)),
       _hasTables(tables.has_value()),
-      _tableDocument(tables ? MessageCipher::Encrypt(messageKey,
-                                                     engine::RecordToText(tables->Document()))
-                            : std::string()),
+      _tableDocument(
+          tables ? MessageCipher::Encrypt(messageKey, engine::RecordToText(tables->Document()))
+                 : std::string()),
       _sealedAppSecret(MessageCipher::Encrypt(messageKey, appSecret)) {}
 
 bool VersionService::Serves(std::string_view path) {

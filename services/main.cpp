@@ -25,8 +25,8 @@ void OnSignal(int /*signal*/) {
 
 int main(int argc, char** argv) {
     std::string error;
-    const auto line =
-        services::ServicesCommandLine::Parse(std::vector<std::string>(argv + 1, argv + argc), error);
+    const auto line = services::ServicesCommandLine::Parse(
+        std::vector<std::string>(argv + 1, argv + argc), error);
     if (!line) {
         std::cerr << "zeph-services: " << error << "\n" << services::ServicesCommandLine::Usage();
         return 2;

@@ -85,6 +85,32 @@ TEST_F(ServicesTest, AWithdrawalIsPaidOnlyToABoundAccount) {
                                                  R"({"success":true,"adCoin":0,"adCount":0})"}));
 }
 
+TEST_F(ServicesTest, AWithdrawalIsPaidOnceHoweverOftenItIsSentAcrossARestart) {
+    const zeph_test::TempFolder folder;
+    options.accountsFile = folder.Path() / "services.db";
+    RestartServices();
+    ASSERT_TRUE(ConnectPlayer());
+    net->Send("bindwechat", R"({"userId":"u-1","openId":"o-1"})");
+    RunUntil([&] { return net->PendingCount() == 0; });
+    std::vector<std::string> answers;
+    const auto withdraw = [&](const std::string& id) {
+        net->Send("withdraw", R"({"withdrawId":")" + id + R"("})",
+                  [&](const std::string& msg) { answers.push_back(msg); });
+        RunUntil([&] { return net->PendingCount() == 0; });
+    };
+    withdraw("302");
+    withdraw("302");
+    withdraw("3x");
+    RestartServices();
+    ASSERT_TRUE(ConnectPlayer());
+    withdraw("302");
+    withdraw("303");
+    const std::string paid = R"({"success":true,"adCoin":0,"adCount":0})";
+    const std::string refused = R"({"success":false,"adCoin":0,"adCount":0})";
+    EXPECT_EQ(answers, (std::vector<std::string>{paid, paid, refused, paid, paid}));
+    EXPECT_EQ(Account().paidWithdrawals, (std::vector<std::string>{"302", "303"}));
+}
+
 TEST_F(ServicesTest, AnUnknownMessageIsRefusedWithAnError) {
     ASSERT_TRUE(ConnectPlayer());
     int errors = 0;

@@ -39,24 +39,57 @@ bool LoopbackSocket::Send(std::string_view bytes) {
     return _fd >= 0;
 }
 
-std::string LoopbackSocket::ReadUntilClosed(std::chrono::milliseconds limit) {
+LoopbackSocket::Got LoopbackSocket::ReceiveMore(std::string& into,
+                                                std::chrono::steady_clock::time_point deadline) {
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+        deadline - std::chrono::steady_clock::now());
+    pollfd ready{_fd, POLLIN, 0};
+    if (_fd < 0 || left.count() <= 0 || poll(&ready, 1, static_cast<int>(left.count())) <= 0) {
+        return Got::Nothing;
+    }
+    char buffer[4096];
+    const ssize_t got = recv(_fd, buffer, sizeof buffer, 0);
+    if (got <= 0) {
+        return Got::Closed;
+    }
+    into.append(buffer, static_cast<std::size_t>(got));
+    return Got::Data;
+}
+
+std::string LoopbackSocket::ReadAnswer(std::chrono::milliseconds limit) {
     std::string received;
     const auto deadline = std::chrono::steady_clock::now() + limit;
-    while (_fd >= 0) {
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-            deadline - std::chrono::steady_clock::now());
-        pollfd ready{_fd, POLLIN, 0};
-        if (left.count() <= 0 || poll(&ready, 1, static_cast<int>(left.count())) <= 0) {
-            break;
+    while (true) {
+        const auto headEnd = received.find("\r\n\r\n");
+        if (headEnd != std::string::npos) {
+            const auto field = received.find("Content-Length: ");
+            std::size_t length = 0;
+            if (field != std::string::npos && field < headEnd) {
+                std::from_chars(received.data() + field + 16, received.data() + headEnd, length);
+            }
+            if (received.size() >= headEnd + 4 + length) {
+                return received;
+            }
         }
-        char buffer[4096];
-        const ssize_t got = recv(_fd, buffer, sizeof buffer, 0);
-        if (got <= 0) {
-            break;
+        if (ReceiveMore(received, deadline) != Got::Data) {
+            return received;
         }
-        received.append(buffer, static_cast<std::size_t>(got));
     }
-    return received;
+}
+
+std::optional<std::string> LoopbackSocket::ReadUntilClosed(std::chrono::milliseconds limit) {
+    std::string received;
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    while (true) {
+        switch (ReceiveMore(received, deadline)) {
+            case Got::Data:
+                break;
+            case Got::Closed:
+                return received;
+            case Got::Nothing:
+                return std::nullopt;
+        }
+    }
 }
 
 int LoopbackSocket::StatusOf(std::string_view answer) {
