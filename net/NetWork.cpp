@@ -150,10 +150,10 @@ void NetWork::OnConnect(const std::string& answer) {
     const std::optional<ConnectResp> resp = engine::ParseRecord<ConnectResp>(answer);
     auto serverCipher = resp ? std::make_shared<Cryption>(resp->signKey) : nullptr;
     if (!resp || resp->token.empty() || !serverCipher->HasUsableKey()) {
-        engine::Log::Error("connect answer is unusable: " +
-                           (resp ? std::string("no token or no usable key")
-                                 : "not a connect record (" + std::to_string(answer.size()) +
-                                       " bytes)"));
+        engine::Log::Error(
+            "connect answer is unusable: " +
+            (resp ? std::string("no token or no usable key")
+                  : "not a connect record (" + std::to_string(answer.size()) + " bytes)"));
         OnConnectError();
         return;
     }
@@ -195,10 +195,10 @@ std::shared_ptr<IRequest> NetWork::SyncAdCount() {
         const auto resp = engine::ParseRecord<SyncAdCountResp>(answer);
         PlayerStore* store = Store();
         if (!resp || !store) {
-            engine::Log::Error("syncadcount answer not applied: " +
-                               (resp ? std::string("the player record is not loaded")
-                                     : "not a balance record (" + std::to_string(answer.size()) +
-                                           " bytes)"));
+            engine::Log::Error(
+                "syncadcount answer not applied: " +
+                (resp ? std::string("the player record is not loaded")
+                      : "not a balance record (" + std::to_string(answer.size()) + " bytes)"));
             return;
         }
         store->SyncAdCount(resp->adCoin, resp->adCount);

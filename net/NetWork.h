@@ -95,12 +95,12 @@ private:
     // The player store, or nullptr before the records are loaded.
     static PlayerStore* Store();
 
-    bool isConnecting = false;                              // a connect is under way
-    ConnectBackCall connectBack;                            // result handler of the connect
-    ExchangeList<zeph::Request> _requests;                  // messages being driven
-    std::string _token;                                     // connection token; never logged
-    bool _connected = false;                                // a connect answer arrived
-    std::shared_ptr<const ICryption> _cryption;             // cipher of the next message
+    bool isConnecting = false;                   // a connect is under way
+    ConnectBackCall connectBack;                 // result handler of the connect
+    ExchangeList<zeph::Request> _requests;       // messages being driven
+    std::string _token;                          // connection token; never logged
+    bool _connected = false;                     // a connect answer arrived
+    std::shared_ptr<const ICryption> _cryption;  // cipher of the next message
 };
 
 }  // namespace zeph
