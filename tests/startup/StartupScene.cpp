@@ -65,6 +65,7 @@ void StartupScene::StopServices() {
 }
 
 void StartupScene::Launch() {
+    desktop.reset();  // the host of an earlier launch goes before its game
     game = std::make_unique<engine::Game>();
     desktop = std::make_unique<DesktopHost>(*game, host, "");
     desktop->Install();

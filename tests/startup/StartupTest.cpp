@@ -184,6 +184,8 @@ TEST_P(StartupTable, VisitsRequestsStoresAndEnds) {
     switch (c.end) {
         case End::Main:
             EXPECT_TRUE(InMain());
+            EXPECT_EQ(DataManager::LiveCount(), 1) << "the kept record serves the main scene";
+            EXPECT_EQ(SDKManager::LiveCount(), 1);
             break;
         case End::IdPanel:
             ASSERT_NE(Panel(), nullptr);

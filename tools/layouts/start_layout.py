@@ -5,6 +5,7 @@ shared services and the game services both scenes keep.
 
 Run it after changing the texts or places below:  tools/layouts/start_layout.py
 """
+import argparse
 import json
 import pathlib
 
@@ -157,5 +158,8 @@ def layout():
 
 
 if __name__ == "__main__":
-    OUT.write_text(json.dumps(layout(), ensure_ascii=False, indent=1) + "\n", encoding="utf-8")
-    print(f"wrote {OUT}")
+    parser = argparse.ArgumentParser(description="Writes the start scene's layout.")
+    parser.add_argument("--out", type=pathlib.Path, default=OUT, help="file to write")
+    out = parser.parse_args().out
+    out.write_text(json.dumps(layout(), ensure_ascii=False, indent=1) + "\n", encoding="utf-8")
+    print(f"wrote {out}")
