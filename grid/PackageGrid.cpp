@@ -1,5 +1,6 @@
 #include "grid/PackageGrid.h"
 
+#include "battle/ScreenEffects.h"
 #include "config/TableManager.h"
 #include "config/tables/HeroTbl.h"
 #include "core/Utils.h"
@@ -323,7 +324,7 @@ void PackageGrid::SellItem() {
 
 void PackageGrid::MergeItem(PackageItem& target) {
     const std::int32_t level = target.Level;
-    PayFlyRedPocket();
+    PayFlyRedPocket(target);
     if (const HeroConfig* row = CurrentHeroRow()) {
         CheckFullAd(row->MergeFSAdPro);
     }
@@ -354,11 +355,26 @@ void PackageGrid::MergeItem(PackageItem& target) {
     });
 }
 
-void PackageGrid::PayFlyRedPocket() {
-    if (const HeroConfig* row = CurrentHeroRow()) {
-        _player->AddMoney(Utils::RandomRange(row->MergeFlyRedPocketMin, row->MergeFlyRedPocketMax),
-                          EGetMoneyType::Merge);
+void PackageGrid::PayFlyRedPocket(const PackageItem& target) {
+    ScreenEffects* effects = ScreenEffects::Instance();
+    if (!effects) {
+        engine::Log::Error("Grid: no screen effects to fly the merge red packet");
+        return;
     }
+    const engine::Handle<PackageGrid> self(this);
+    effects->GenerateFlyRed(target.Transform().Position(), [self] {
+        PackageGrid* grid = self.Get();
+        const HeroConfig* row = grid ? grid->CurrentHeroRow() : nullptr;
+        if (!row) {
+            return;
+        }
+        const int amount = Utils::RandomRange(row->MergeFlyRedPocketMin, row->MergeFlyRedPocketMax);
+        if (ScreenEffects* screen = ScreenEffects::Instance()) {
+            screen->ShowJumpMoney(amount, EGetMoneyType::Merge, false);
+        }
+        grid->_player->AddMoney(amount, EGetMoneyType::Merge);
+        PackageItemContainer::Instance().SavePlayer();
+    });
 }
 
 bool PackageGrid::GetFreeEnergy() const {

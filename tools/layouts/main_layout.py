@@ -232,6 +232,59 @@ def package():
     }
 
 
+COIN_POINT = (52, 1231)
+
+
+def fly_red_template():
+    return {
+        "name": "FlyRedObj", "active": False, "rect": rect(0, 0, 56, 56),
+        "components": [{"type": "Animator", "fields": {"controller": "anim/fly_red.json"}},
+                       {"type": "FlyRed"}],
+        "children": [{"name": "Image", "rect": fill(), "image": image("icon_redpocket")}],
+    }
+
+
+def effects():
+    """The money effects above the battle and the grid: the coin the small red packets fly to,
+    the rising amount beside it, the packets, the big packet and the floating reward icon."""
+    x, y = COIN_POINT
+    return {
+        "name": "Effects",
+        "rect": fill(),
+        "components": [{"type": "ScreenEffects", "refs": {
+            "FlyRedObj": "Main/Effects/FlyRedObj", "FlyRedContent": "Main/Effects/FlyReds",
+            "FlyEndPoint": "Main/Effects/Coin", "JumpMoney": "Main/Effects/JumpMoney",
+            "flyBigRed": "Main/Effects/FlyBigRed", "FlyReward": "Main/Effects/FlyReward"}}],
+        "children": [
+            {"name": "Coin", "rect": rect(x, y, 60, 60), "image": image("icon_coin")},
+            {"name": "JumpMoney", "active": False, "rect": rect(x + 88, y, 120, 60),
+             "components": [
+                 {"type": "Animator", "fields": {"controller": "anim/jump_money.json"}},
+                 {"type": "JumpMoney", "refs": {"JumpAnimator": ".", "AddValue": "./Rise/Value",
+                                                "Pic": "./Rise/Pic"}}],
+             "children": [{"name": "Rise", "rect": {"size": [120, 60]}, "children": [
+                 {"name": "Pic", "rect": {"position": [-36, 0], "size": [36, 36]},
+                  "image": image("fx_coin")},
+                 {"name": "Value", "rect": {"position": [20, 0], "size": [80, 44]},
+                  "text": text("+0", 34, "#FFE14DFF", alignment="MiddleLeft")}]}]},
+            fly_red_template(),
+            {"name": "FlyReds", "rect": fill()},
+            {"name": "FlyBigRed", "active": False, "rect": rect(360, 640, 150, 150),
+             "components": [{"type": "FlyBigRed", "refs": {
+                 "Start": "Main/Effects/BigRedStart", "End": "Main/Effects/Coin"}}],
+             "children": [{"name": "Image", "rect": fill(), "image": image("ui_icon_hb_2")}]},
+            {"name": "BigRedStart", "rect": rect(360, 520, 10, 10)},
+            {"name": "FlyReward", "active": False, "rect": rect(620, 1100, 96, 96),
+             "components": [{"type": "flyReward", "fields": {"Speed": 90},
+                             "refs": {"Points": "Main/Effects/RewardPath/*"}}],
+             "children": [{"name": "Image", "rect": fill(), "image": image("icon_redpocket")}]},
+            {"name": "RewardPath", "rect": fill(), "children": [
+                {"name": str(i), "rect": rect(px, py, 10, 10)}
+                for i, (px, py) in enumerate([(620, 1100), (440, 1040), (120, 1100), (280, 1050)])]},
+        ],
+    }
+
+
 def layout():
     return {"objects": [
         {"name": "Managers", "rect": fill(),
@@ -242,7 +295,7 @@ def layout():
             # than stretched pictures. The field and the board cover the screen between the bands.
             {"name": "Sky", "rect": rect(360, 1231, 720, 98), "image": image("", "#8ED6FFFF")},
             {"name": "Ground", "rect": rect(360, 70, 720, 140), "image": image("", "#EAF6FFFF")},
-            battle_field(), package()]},
+            battle_field(), package(), effects()]},
         {"name": "UI", "rect": fill(),
          "components": [{"type": "UIManager", "refs": {"AllUI": "UI/*"}}],
          "children": [{"include": "ui_tipsView"}]},
