@@ -1,5 +1,6 @@
 #include "grid/PackageGrid.h"
 
+#include "battle/BattleManager.h"
 #include "battle/ScreenEffects.h"
 #include "config/TableManager.h"
 #include "config/tables/HeroTbl.h"
@@ -72,6 +73,14 @@ void PackageGrid::Start() {
     } catch (const std::exception& e) {
         engine::Log::Error(std::string("PackageGrid: the grid cannot start: ") + e.what());
         return;
+    }
+    // A won level may open cells.
+    if (BattleManager* battle = BattleManager::Instance()) {
+        battle->onLevelOver.AddListener(this, [](bool won) {
+            if (won) {
+                PackageItemContainer::Instance().UpdateCells();
+            }
+        });
     }
     RefreshBuyItemInfo();
 }

@@ -85,7 +85,7 @@ public:
 protected:
     // Listens to the buy button.
     void Awake() override;
-    // Loads the grid and rolls the first offer.
+    // Loads the grid, follows the battle's won levels (cells to open) and rolls the first offer.
     void Start() override;
     // The frame work: cool-down, timers, hints, waiting gift boxes.
     void Update(float deltaTime) override;
