@@ -23,20 +23,13 @@
 
 namespace zeph {
 
-namespace {
-
-// The table level a player level plays: itself below 50, then table levels 11 to 50 in a cycle.
-std::int32_t TableLevel(std::int32_t level) {
+std::int32_t BattleManager::TableLevel(std::int32_t level) {
     return level < 50 ? level : (level - 11) % 40 + 11;
 }
 
-// The battle level a loss sends the player back to: the highest level 5k + 1 at most two below,
-// and 1 from level 2; level 1 stays.
-std::int32_t LevelAfterLoss(std::int32_t level) {
+std::int32_t BattleManager::LevelAfterLoss(std::int32_t level) {
     return level >= 2 ? level - 2 - (level - 3) % 5 : level;
 }
-
-}  // namespace
 
 void BattleManager::Awake() {
     std::shared_ptr<engine::AudioClip> clip;

@@ -63,6 +63,12 @@ public:
     // win, false for a loss. The grid opens the cells the new level unlocks.
     engine::Event<bool> onLevelOver;
 
+    // The level-table number a player level plays: itself below 50, then the table's levels 11
+    // to 50 in a cycle.
+    static std::int32_t TableLevel(std::int32_t level);
+    // The battle level a loss at `level` sends the player back to: the highest level 5k + 1 at
+    // most two below it, 1 from level 2; level 1 stays.
+    static std::int32_t LevelAfterLoss(std::int32_t level);
     // Starts a player level: its rows, its grace time, the boss sign, the first wave.
     void StartLevel(std::int32_t level);
     // Shows the hero of a slot at a level.

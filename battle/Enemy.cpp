@@ -136,7 +136,8 @@ bool Enemy::SetUp(std::int32_t type, std::int32_t level, float extraSpeed, std::
     ShowLook(kind->ImageName);
     speed = std::nearbyint((kind->moveSpeed + extraSpeed) * kSpeedFactor * Utils::ScreenPro());
     _scalingTime = 0;
-    _scaleTime = speed > 0 ? battle->GetMoveDis() / speed : 0;
+    // An enemy that does not walk never grows.
+    _scaleTime = speed > 0 ? battle->GetMoveDis() / speed : std::numeric_limits<float>::infinity();
     _combat->Init({.Attack = 0, .Health = HealthOf(*kind, *strength), .Critical = 0});
     _shownHealth = _combat->Health();
     _flashTime = 0;
