@@ -381,7 +381,7 @@ def effects():
             "flyBigRed": "Main/Effects/FlyBigRed", "FlyReward": "Main/Effects/FlyReward"}}],
         "children": [
             {"name": "Coin", "rect": rect(x, y, 60, 60), "image": image("icon_coin")},
-            {"name": "JumpMoney", "active": False, "rect": rect(x + 88, y, 120, 60),
+            {"name": "JumpMoney", "active": False, "rect": rect(x + 84, y - 16, 120, 60),
              "components": [
                  {"type": "Animator", "fields": {"controller": "anim/jump_money.json"}},
                  {"type": "JumpMoney", "refs": {"JumpAnimator": ".", "AddValue": "./Rise/Value",
