@@ -16,8 +16,8 @@
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/layout/ComponentRegistry.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 
 namespace zeph {
 

@@ -55,9 +55,8 @@ void BattleManager::Start() {
     }
     _ready = true;
     if (AudioManager* audio = AudioManager::Instance()) {
-        _effectListener = audio->onSoundEffectSwitched.AddListener(this, [this](bool on) {
-            on ? OpenAllHeroAudio() : CloseAllHeroAudio();
-        });
+        _effectListener = audio->onSoundEffectSwitched.AddListener(
+            this, [this](bool on) { on ? OpenAllHeroAudio() : CloseAllHeroAudio(); });
         audio->GetSoundEffectInfo() == 1 ? CloseAllHeroAudio() : OpenAllHeroAudio();
     } else {
         OpenAllHeroAudio();
@@ -73,13 +72,13 @@ void BattleManager::OnDestroy() {
 }
 
 bool BattleManager::SceneComplete() const {
-    const char* missing = !EnemyObj        ? "EnemyObj"
-                          : !BossObj       ? "BossObj"
-                          : !EnemyContent  ? "EnemyContent"
-                          : !StartA        ? "StartA"
-                          : !StartB        ? "StartB"
-                          : !StartPoint    ? "StartPoint"
-                          : !EndPoint      ? "EndPoint"
+    const char* missing = !EnemyObj       ? "EnemyObj"
+                          : !BossObj      ? "BossObj"
+                          : !EnemyContent ? "EnemyContent"
+                          : !StartA       ? "StartA"
+                          : !StartB       ? "StartB"
+                          : !StartPoint   ? "StartPoint"
+                          : !EndPoint     ? "EndPoint"
                           : Roads.size() < 2 || std::count(Roads.begin(), Roads.end(), nullptr) > 0
                               ? "Roads (at least two waypoints)"
                               : nullptr;
@@ -340,7 +339,8 @@ engine::Vec2 BattleManager::RoadPosition(int index) const {
         return {};
     }
     const int count = static_cast<int>(Roads.size());
-    const engine::RectTransform* point = Roads[static_cast<std::size_t>((index % count + count) % count)];
+    const engine::RectTransform* point =
+        Roads[static_cast<std::size_t>((index % count + count) % count)];
     return point ? point->Position() : engine::Vec2{};
 }
 
@@ -350,7 +350,8 @@ engine::Vec2 BattleManager::SpawnPosition(int start) const {
 }
 
 void BattleManager::PlayAttackAudio() {
-    if (const AudioManager* audio = AudioManager::Instance(); audio && audio->GetSoundEffectInfo() == 1) {
+    if (const AudioManager* audio = AudioManager::Instance();
+        audio && audio->GetSoundEffectInfo() == 1) {
         return;
     }
     for (const std::unique_ptr<engine::AudioChannel>& channel : _attackAudios) {

@@ -167,18 +167,18 @@ private:
     // Shows or hides an effect object when it exists.
     static void ShowFx(engine::GameObject* fx, bool shown);
 
-    std::vector<Enemy*> _enemies;                  // the regular pool
-    std::vector<Enemy*> _bossList;                 // the boss pool
-    std::vector<LevelConfig> _levelConfigs;        // rows of the level not yet released
-    std::int32_t _wave = 0;                        // wave being released
-    float _updateEnemyTime = 0;                    // seconds since the last wave
-    bool _generateEnemy = false;                   // waves are being released
-    std::int32_t _needNum = 0;                     // enemies of the level not yet spawned
-    float _nextTime = 0;                           // grace time left
-    bool _countDown = false;                       // the pause after a level runs
-    float _updateFailTime = 0;                     // seconds of that pause
-    BattleTuning _tuning;                          // tuning values read at start
-    bool _ready = false;                           // tuning read, scene complete
+    std::vector<Enemy*> _enemies;            // the regular pool
+    std::vector<Enemy*> _bossList;           // the boss pool
+    std::vector<LevelConfig> _levelConfigs;  // rows of the level not yet released
+    std::int32_t _wave = 0;                  // wave being released
+    float _updateEnemyTime = 0;              // seconds since the last wave
+    bool _generateEnemy = false;             // waves are being released
+    std::int32_t _needNum = 0;               // enemies of the level not yet spawned
+    float _nextTime = 0;                     // grace time left
+    bool _countDown = false;                 // the pause after a level runs
+    float _updateFailTime = 0;               // seconds of that pause
+    BattleTuning _tuning;                    // tuning values read at start
+    bool _ready = false;                     // tuning read, scene complete
     std::vector<std::unique_ptr<engine::AudioChannel>> _attackAudios;  // the shot channels
     engine::Event<bool>::ListenerId _effectListener = 0;  // the sound-effect switch listener
 };

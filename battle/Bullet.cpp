@@ -26,8 +26,7 @@ constexpr std::string_view kSpritePrefix = "zidan_";
 
 // True when the enemy is still the one aimed at and alive.
 bool StillThere(const Enemy& target, std::uint32_t spawn) {
-    return target.SpawnCount() == spawn && target.State() != EnemyState::Reset &&
-           target.IsAlive();
+    return target.SpawnCount() == spawn && target.State() != EnemyState::Reset && target.IsAlive();
 }
 
 }  // namespace
@@ -43,8 +42,7 @@ void Bullet::Awake() {
     }
 }
 
-void Bullet::Init(const Hero& hero, Enemy& target, const std::string& type, float speed,
-                  bool big) {
+void Bullet::Init(const Hero& hero, Enemy& target, const std::string& type, float speed, bool big) {
     _state = BulletState::Fly;
     _speed = _baseSpeed * speed;
     ShowLook(type);

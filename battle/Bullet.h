@@ -78,17 +78,17 @@ private:
     // Goes idle and hides.
     void Over();
 
-    const Hero* _hero = nullptr;           // who fired
-    Enemy* _target = nullptr;              // whom it chases
-    std::uint32_t _targetSpawn = 0;        // the target's spawn count when fired
-    engine::Vec2 _aim;                     // where the target was last seen
-    float _baseSpeed = 0;                  // Speed scaled to the screen
-    float _speed = 0;                      // flight speed of this shot
-    BulletState _state = BulletState::Init;  // where it is in its life
-    float _flyTime = 0;                    // seconds in flight
-    float _explodeTime = 0;                // seconds since impact
-    double _overTime = 0;                  // real time when it last went idle
-    std::string _type;                     // projectile kind shown
+    const Hero* _hero = nullptr;                        // who fired
+    Enemy* _target = nullptr;                           // whom it chases
+    std::uint32_t _targetSpawn = 0;                     // the target's spawn count when fired
+    engine::Vec2 _aim;                                  // where the target was last seen
+    float _baseSpeed = 0;                               // Speed scaled to the screen
+    float _speed = 0;                                   // flight speed of this shot
+    BulletState _state = BulletState::Init;             // where it is in its life
+    float _flyTime = 0;                                 // seconds in flight
+    float _explodeTime = 0;                             // seconds since impact
+    double _overTime = 0;                               // real time when it last went idle
+    std::string _type;                                  // projectile kind shown
     engine::SkeletonAnimation* _hitSkeleton = nullptr;  // the impact's skeleton, if any
     engine::Animator* _hitAnimator = nullptr;           // the sprite impact's animator, if any
 };

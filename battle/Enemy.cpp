@@ -114,9 +114,12 @@ bool Enemy::SetUp(std::int32_t type, std::int32_t level, float extraSpeed, std::
     const EnemyConfig* kind = FindKind(type);
     const HeroConfig* strength = FindStrength(level);
     if (!battle || !_combat || !kind || !strength) {
-        engine::Log::Error("Enemy: no enemy row for kind " + std::to_string(type) +
-                           " or no hero row for level " + std::to_string(level) +
-                           "; the enemy is skipped");
+        engine::Log::Error(!battle || !_combat
+                               ? "Enemy: no battle or no Combat; the enemy is skipped"
+                           : !kind ? "Enemy: no enemy row for kind " + std::to_string(type) +
+                                         "; the enemy is skipped"
+                                   : "Enemy: no hero row for level " + std::to_string(level) +
+                                         "; the enemy is skipped");
         RecoverState();
         return false;
     }
@@ -152,8 +155,8 @@ void Enemy::ShowLook(const std::string& imageName) {
         return;
     }
     _lookName = imageName;
-    const std::string path = std::string(kSkeletonFolder) + imageName + "/" + imageName +
-                             std::string(skeleName);
+    const std::string path =
+        std::string(kSkeletonFolder) + imageName + "/" + imageName + std::string(skeleName);
     bool skeleton = Skeleton && engine::SkeletonData::Exists(path) && Skeleton->Load(path);
     if (Skeleton) {
         Skeleton->Object().SetActive(skeleton);
@@ -169,8 +172,8 @@ void Enemy::RecoverState() {
     if (_combat) {
         _combat->SetHealth(0);
     }
-    if (BattleManager* battle = BattleManager::Instance(); battle && battle->EnemyContent &&
-                                                           Object().Parent() != battle->EnemyContent) {
+    if (BattleManager* battle = BattleManager::Instance();
+        battle && battle->EnemyContent && Object().Parent() != battle->EnemyContent) {
         Object().SetParent(battle->EnemyContent);
     }
     _enemyState = EnemyState::Reset;
@@ -192,7 +195,8 @@ void Enemy::Update(float deltaTime) {
             if (battle) {
                 const float grown =
                     _scaleTime > 0 ? std::clamp(_scalingTime / _scaleTime, 0.0f, 1.0f) : 1.0f;
-                const float scale = battle->MinScale() + (battle->MaxScale() - battle->MinScale()) * grown;
+                const float scale =
+                    battle->MinScale() + (battle->MaxScale() - battle->MinScale()) * grown;
                 Transform().localScale = {scale, scale};
             }
             break;
@@ -251,9 +255,9 @@ void Enemy::Die() {
     }
     // The reward is fixed now: the enemy may be reused before the packet lands.
     const BattleManager* battle = BattleManager::Instance();
-    const std::int64_t reward =
-        battle ? KillReward(_level, battle->Tuning().LevelRewardCoe, battle->Tuning().LevelRewardMax)
-               : 0;
+    const std::int64_t reward = battle ? KillReward(_level, battle->Tuning().LevelRewardCoe,
+                                                    battle->Tuning().LevelRewardMax)
+                                       : 0;
     const auto pay = [reward] {
         if (ScreenEffects* effects = ScreenEffects::Instance()) {
             effects->ShowJumpMoney(reward, EGetMoneyType::Enemy, false);

@@ -93,22 +93,22 @@ private:
     // Tints the look while a hit shows.
     void Flash(float deltaTime);
 
-    Combat* _combat = nullptr;                  // its health
-    TopBar* _bar = nullptr;                     // its life bar
-    const EnemyConfig* _config = nullptr;       // its kind's row
-    std::int32_t _level = 0;                    // strength level
-    std::int32_t _start = 0;                    // 0 forwards, 1 backwards
-    std::int32_t _positionIndex = 0;            // waypoint walked to
-    engine::Vec2 _target;                       // that waypoint's position
-    engine::Vec2 _position;                     // where it stands
-    float speed = 0;                            // canvas units per second
-    float _scaleTime = 0;                       // seconds to grow to the full scale
-    float _scalingTime = 0;                     // seconds walked since set-up
+    Combat* _combat = nullptr;                   // its health
+    TopBar* _bar = nullptr;                      // its life bar
+    const EnemyConfig* _config = nullptr;        // its kind's row
+    std::int32_t _level = 0;                     // strength level
+    std::int32_t _start = 0;                     // 0 forwards, 1 backwards
+    std::int32_t _positionIndex = 0;             // waypoint walked to
+    engine::Vec2 _target;                        // that waypoint's position
+    engine::Vec2 _position;                      // where it stands
+    float speed = 0;                             // canvas units per second
+    float _scaleTime = 0;                        // seconds to grow to the full scale
+    float _scalingTime = 0;                      // seconds walked since set-up
     EnemyState _enemyState = EnemyState::Reset;  // what it is doing
-    std::string _lookName;                      // picture name of the look shown
-    std::int64_t _shownHealth = 0;              // health at the last frame, to see hits
-    float _flashTime = 0;                       // seconds of hit colour left
-    std::uint32_t _spawnCount = 0;              // set-ups so far
+    std::string _lookName;                       // picture name of the look shown
+    std::int64_t _shownHealth = 0;               // health at the last frame, to see hits
+    float _flashTime = 0;                        // seconds of hit colour left
+    std::uint32_t _spawnCount = 0;               // set-ups so far
 };
 
 }  // namespace zeph

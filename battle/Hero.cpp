@@ -62,7 +62,8 @@ void Hero::SetUpLevel(std::int32_t level) {
     ShowLook(*_heroConfig);
     if (_combat) {
         const float attack = _heroConfig->AttackSpeed * static_cast<float>(_heroConfig->Attack);
-        _combat->Init({.Attack = MyMath::TruncToLong(attack), .Health = 0,
+        _combat->Init({.Attack = MyMath::TruncToLong(attack),
+                       .Health = 0,
                        .Critical = _heroConfig->Critical});
     }
 }

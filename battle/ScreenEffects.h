@@ -25,12 +25,12 @@ class flyReward;
 // reward icon. In audit mode no packet flies: the landing action runs at once.
 class ScreenEffects : public SingletonBehaviour<ScreenEffects> {
 public:
-    engine::GameObject* FlyRedObj = nullptr;        // template of the small red packet
-    engine::GameObject* FlyRedContent = nullptr;    // parent of the packets made from it
-    engine::RectTransform* FlyEndPoint = nullptr;   // where small packets land
-    zeph::JumpMoney* JumpMoney = nullptr;           // the rising amount
-    FlyBigRed* flyBigRed = nullptr;                 // the big red packet
-    flyReward* FlyReward = nullptr;                 // the floating reward icon
+    engine::GameObject* FlyRedObj = nullptr;       // template of the small red packet
+    engine::GameObject* FlyRedContent = nullptr;   // parent of the packets made from it
+    engine::RectTransform* FlyEndPoint = nullptr;  // where small packets land
+    zeph::JumpMoney* JumpMoney = nullptr;          // the rising amount
+    FlyBigRed* flyBigRed = nullptr;                // the big red packet
+    flyReward* FlyReward = nullptr;                // the floating reward icon
 
     // Flies a small red packet from a canvas position to the money counter; `onFinished` runs
     // when it lands (at once in audit mode, or when the scene lacks the packet).

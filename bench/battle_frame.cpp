@@ -51,12 +51,18 @@ void HeaviestBattle() {
     Replace<zeph::ConfigTbl>("Config", config);
     const int total = zeph::Config::Get<int>("TotalEnemy");
     const int bosses = total / 6;
-    Replace<zeph::LevelTbl>("Level", {
-        {.id = 1, .wave = 1, .type = 1, .num = (total - bosses) / 2, .level = 72, .start = 0},
-        {.id = 1, .wave = 1, .type = 5, .num = total - bosses - (total - bosses) / 2, .level = 72,
-         .start = 1},
-        {.id = 1, .wave = 1, .type = 10, .num = bosses, .level = 72, .start = 0},
-    });
+    Replace<zeph::LevelTbl>(
+        "Level",
+        {
+            {.id = 1, .wave = 1, .type = 1, .num = (total - bosses) / 2, .level = 72, .start = 0},
+            {.id = 1,
+             .wave = 1,
+             .type = 5,
+             .num = total - bosses - (total - bosses) / 2,
+             .level = 72,
+             .start = 1},
+            {.id = 1, .wave = 1, .type = 10, .num = bosses, .level = 72, .start = 0},
+        });
     std::vector<zeph::HeroConfig> heroes = zeph::TableManager::GetTable<zeph::HeroTbl>()->list;
     for (zeph::HeroConfig& row : heroes) {
         row.Attack = 1;

@@ -11,9 +11,11 @@
 #include "config/TableManager.h"
 #include "config/tables/EnemyTbl.h"
 #include "config/tables/HeroTbl.h"
+#include "engine/json/Json.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "player/PlayerData.h"
 
@@ -56,8 +58,11 @@ TEST(CombatHitTest, DamageIsTheAttackDoubledOnACriticalAndAtLeastOne) {
         std::int64_t damage;
         bool isCritical;
     };
-    const Case cases[] = {{7, 0, 7, false}, {7, 100, 14, true}, {0, 0, 1, false},
-                          {0, 100, 1, true}, {75, 0, 75, false}};
+    const Case cases[] = {{7, 0, 7, false},
+                          {7, 100, 14, true},
+                          {0, 0, 1, false},
+                          {0, 100, 1, true},
+                          {75, 0, 75, false}};
     for (const Case& c : cases) {
         source.Init({.Attack = c.attack, .Health = 0, .Critical = c.critical});
         target.Init({.Attack = 0, .Health = 100, .Critical = 0});
@@ -77,7 +82,7 @@ TEST(CombatHitTest, KillRewardGrowsEveryFiveLevelsUpToItsCap) {
         float factor;
         std::int64_t cap;
         std::int64_t reward;
-    } cases[] = {{1, 1.0f, 100, 5}, {4, 1.0f, 100, 5}, {5, 1.0f, 100, 8},
+    } cases[] = {{1, 1.0f, 100, 5},   {4, 1.0f, 100, 5},   {5, 1.0f, 100, 8},
                  {14, 1.0f, 100, 11}, {19, 1.0f, 100, 14}, {12, 2.5f, 20, 20}};
     for (const auto& c : cases) {
         EXPECT_EQ(Enemy::KillReward(c.level, c.factor, c.cap), c.reward) << c.level;
@@ -125,6 +130,8 @@ TEST_F(CombatTest, ProjectileHomesOnItsWalkingEnemyAndHitsOnce) {
     EXPECT_LT((bullet.Transform().Position() - enemy.Position()).Length(), 4.0f)
         << "caught the enemy where it walked";
     EXPECT_TRUE(bullet.Hit->ActiveSelf()) << "the impact shows";
+    EXPECT_TRUE(bullet.BulletImage->Object().ActiveSelf()) << "no skeleton: the sprite is drawn";
+    EXPECT_EQ(bullet.BulletImage->sprite, "zidan_1");
     Seconds(Bullet::kExplodeSeconds + 2 * kFrame);
     EXPECT_TRUE(bullet.IsOver());
     EXPECT_FALSE(bullet.Object().ActiveSelf());
@@ -184,15 +191,25 @@ TEST_F(CombatTest, KillPaysTheRewardFixedAtDeathWhenThePacketLands) {
 
 TEST_F(CombatTest, RowsTheTablesCannotServeAreSkippedOrClamped) {
     SetTuning({{"EnemyNextTime", "1"}, {"enemyDelaySeconds", "0"}});
-    // An unknown kind, a level without a hero row, a level above the top, a speed of zero.
-    SetLevels({Row(1, 1, 99, 1), Row(1, 1, 1, 1, 0), Row(1, 1, 2, 1, 100), Row(1, 1, 1, 1, 1, 0)});
+    // An unknown kind, a level without a hero row, a level above the top, a speed of zero, a
+    // kind without health.
+    SetLevels({Row(1, 1, 99, 1), Row(1, 1, 1, 1, 0), Row(1, 1, 2, 1, 100), Row(1, 1, 1, 1, 1, 0),
+               Row(1, 1, 3, 1)});
     std::vector<LevelConfig> levels = TableManager::GetTable<LevelTbl>()->list;
     levels[3].speed = -1.5f;
     SetLevels(levels);
+    std::vector<EnemyConfig> kinds = TableManager::GetTable<EnemyTbl>()->list;
+    kinds[2].baseHealth = 0;
+    const engine::Json json = kinds;
+    TableManager::RefreshTbl("Enemy", json.dump());
     OpenAtLevel(1);
     Seconds(0.5);
     const std::vector<Enemy*> walking = Walking();
-    ASSERT_EQ(walking.size(), 2u) << "the unknown kind and the level without a row are skipped";
+    ASSERT_EQ(walking.size(), 3u) << "the unknown kind and the level without a row are skipped";
+    EXPECT_TRUE(log->Contains(engine::LogLevel::Error, "no enemy row for kind 99"));
+    EXPECT_TRUE(log->Contains(engine::LogLevel::Error, "no hero row for level 0"));
+    EXPECT_EQ(walking[2]->EnemyCombat()->MaxHealth(), 1) << "a fresh enemy is alive";
+    EXPECT_EQ(walking[2]->State(), EnemyState::Move);
     const EnemyConfig& kind2 = *Enemy::FindKind(2);
     const HeroConfig& top = *TableManager::GetConfig<HeroTbl>(72);
     EXPECT_EQ(walking[0]->EnemyCombat()->MaxHealth(),

@@ -61,8 +61,7 @@ TEST_F(EffectsTest, SmallPacketsLandInHalfASecondAndAreReusedOnceFree) {
     EXPECT_EQ(landed, 0);
     Seconds(0.1);
     EXPECT_EQ(landed, 4) << "every flight lasts half a second, whatever its length";
-    EXPECT_EQ(Effects().FlyReds()[1]->Transform().Position(),
-              Effects().FlyEndPoint->Position());
+    EXPECT_EQ(Effects().FlyReds()[1]->Transform().Position(), Effects().FlyEndPoint->Position());
     Seconds(FlyRed::kPlayingSeconds);
     Effects().GenerateFlyRed({200, 200}, {});
     EXPECT_EQ(Effects().FlyReds().size(), 4u) << "a free packet is reused";

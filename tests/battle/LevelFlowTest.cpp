@@ -28,12 +28,12 @@ engine::Vec2 Gate(int start) {
 }  // namespace
 
 TEST(BattleLevelsTest, TableLevelsAndLevelsAfterALoss) {
-    const std::pair<int, int> tableLevels[] = {{1, 1}, {49, 49}, {50, 50}, {51, 11},
+    const std::pair<int, int> tableLevels[] = {{1, 1},   {49, 49}, {50, 50}, {51, 11},
                                                {55, 15}, {89, 49}, {90, 50}, {91, 11}};
     for (const auto& [level, table] : tableLevels) {
         EXPECT_EQ(BattleManager::TableLevel(level), table) << level;
     }
-    const std::pair<int, int> afterLoss[] = {{1, 1}, {2, 1}, {7, 1}, {8, 6}, {12, 6},
+    const std::pair<int, int> afterLoss[] = {{1, 1},   {2, 1},   {7, 1},   {8, 6},  {12, 6},
                                              {13, 11}, {17, 11}, {18, 16}, {22, 16}};
     for (const auto& [level, back] : afterLoss) {
         EXPECT_EQ(BattleManager::LevelAfterLoss(level), back) << level;
@@ -45,9 +45,9 @@ TEST_F(LevelFlowTest, WavesReleaseOnTheirTimerFromTheirGates) {
     SetLevels({Row(1, 1, 1, 2, 1, 0), Row(1, 3, 2, 1, 1, 1)});
     OpenAtLevel(1);
     struct Moment {
-        double at;      // seconds since the level started
+        double at;       // seconds since the level started
         size_t spawned;  // enemies made so far
-        int needNum;    // still to spawn
+        int needNum;     // still to spawn
     };
     const Moment moments[] = {{0.5, 1, 2}, {1.5, 2, 1}, {9.5, 2, 1}, {10.5, 3, 0}};
     double now = kFrame;
