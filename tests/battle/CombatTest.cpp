@@ -119,6 +119,16 @@ TEST_F(CombatTest, HeroesAimAtTheNearestWalkingEnemy) {
     EXPECT_EQ(Battle().GetTargetEnemy(left.Position(), 0), &boss) << "the dead are not aimed at";
 }
 
+TEST_F(CombatTest, FiringHeroTurnsToTheSideOfItsEnemy) {
+    SetLevels({Row(1, 1, 1, 1, 1, 1)});
+    OpenAtLevel(1);
+    Place(0, ItemType::Item, 1);
+    const Hero& hero = SlotHero(0);
+    EXPECT_GT(hero.Transform().localScale.x, 0) << "the pictures face left";
+    FirstShot();
+    EXPECT_LT(hero.Transform().localScale.x, 0) << "mirrored towards the enemy on the right";
+}
+
 TEST_F(CombatTest, ProjectileHomesOnItsWalkingEnemyAndHitsOnce) {
     Enemy& enemy = OpenWithOneEnemy(1, 1);
     const std::int64_t full = enemy.EnemyCombat()->Health();
