@@ -17,6 +17,9 @@
 #include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
+#include "player/ETaskType.h"
+#include "player/PlayerData.h"
+#include "player/SevenGoalType.h"
 
 #include <algorithm>
 #include <cmath>
@@ -248,6 +251,10 @@ void Enemy::MoveTo(engine::Vec2 position) {
 void Enemy::Die() {
     if (Live) {
         Live->SetActive(false);
+    }
+    if (PlayerData* player = BattleRecord::Player()) {
+        player->SevenGoalDatas.AddTaskProgress(SevenGoalType::Enemy, 1);
+        player->AddTaskCount(ETaskType::KillEnemy, 1);
     }
     // The reward is fixed now: the enemy may be reused before the packet lands.
     const BattleManager* battle = BattleManager::Instance();
