@@ -4,11 +4,11 @@
 #include "config/tables/SevenGoalTbl.h"
 #include "config/tables/SevenGoalWithDrawItemTbl.h"
 #include "engine/log/Log.h"
+#include "engine/math/SaturatingMath.h"
 #include "engine/time/Clock.h"
 #include "player/SevenGoalType.h"
 
 #include <algorithm>
-#include <limits>
 #include <optional>
 
 namespace zeph {
@@ -100,9 +100,7 @@ void SevenGoalData::AddTaskProgress(int type, std::int32_t progress) {
             continue;
         }
         // Progress has no cap; it stops at the largest count the record can hold.
-        goal.CurrentProgress = static_cast<std::int32_t>(
-            std::min<std::int64_t>(static_cast<std::int64_t>(goal.CurrentProgress) + progress,
-                                   std::numeric_limits<std::int32_t>::max()));
+        goal.CurrentProgress = engine::SaturatingMath::Add(goal.CurrentProgress, progress);
         if (goal.Status == kInProgress && goal.CurrentProgress >= goal.MaxProgress) {
             goal.Status = kClaimable;
         }

@@ -2,6 +2,7 @@
 
 #include "config/TableManager.h"
 #include "config/tables/TaskTbl.h"
+#include "engine/math/SaturatingMath.h"
 
 #include <algorithm>
 
@@ -40,7 +41,9 @@ void TaskData::ChangeCount(ETaskType type, Next next) {
 }
 
 void TaskData::AddTaskCount(ETaskType type, std::int64_t count) {
-    ChangeCount(type, [count](std::int64_t current) { return current + count; });
+    ChangeCount(type, [count](std::int64_t current) {
+        return engine::SaturatingMath::Add(current, count);
+    });
 }
 
 void TaskData::SetTaskCount(ETaskType type, std::int64_t count) {
