@@ -7,6 +7,7 @@
 #include "host/HostComponentTypes.h"
 #include "net/NetComponentTypes.h"
 #include "player/PlayerComponentTypes.h"
+#include "rewards/RewardComponentTypes.h"
 #include "ui/UIComponentTypes.h"
 
 namespace zeph {
@@ -20,6 +21,7 @@ void GameComponentTypes::Register(engine::ComponentRegistry& registry) {
     NetComponentTypes::Register(registry);
     GridComponentTypes::Register(registry);
     BattleComponentTypes::Register(registry);
+    RewardComponentTypes::Register(registry);
 }
 
 }  // namespace zeph

@@ -7,6 +7,7 @@
 #include "engine/ui/Text.h"
 #include "host/SDKManager.h"
 #include "ui/AtlasManager.h"
+#include "ui/UIGallery.h"
 #include "ui/UIManager.h"
 
 #include <string>
@@ -14,6 +15,9 @@
 namespace zeph {
 
 namespace {
+
+[[maybe_unused]] const bool kInGallery =
+    UIGallery::Add(TipsPage::kName, {std::string("格子已满，请先合成或出售英雄")});
 
 // Closes the shown window without an action.
 void CloseWindow() {
