@@ -4,6 +4,7 @@
 #include "engine/anim/AnimationTypes.h"
 #include "engine/demo/DemoTypes.h"
 #include "grid/GridComponentTypes.h"
+#include "mainscreen/MainScreenComponentTypes.h"
 #include "host/HostComponentTypes.h"
 #include "net/NetComponentTypes.h"
 #include "player/PlayerComponentTypes.h"
@@ -22,6 +23,7 @@ void GameComponentTypes::Register(engine::ComponentRegistry& registry) {
     GridComponentTypes::Register(registry);
     BattleComponentTypes::Register(registry);
     RewardComponentTypes::Register(registry);
+    MainScreenComponentTypes::Register(registry);
 }
 
 }  // namespace zeph

@@ -1,7 +1,7 @@
 #include "grid/PackageGrid.h"
 
 #include "battle/BattleManager.h"
-#include "battle/ScreenEffects.h"
+#include "battle/IScreenEffects.h"
 #include "config/TableManager.h"
 #include "config/tables/HeroTbl.h"
 #include "core/Utils.h"
@@ -366,7 +366,7 @@ void PackageGrid::MergeItem(PackageItem& target) {
 }
 
 void PackageGrid::PayFlyRedPocket(const PackageItem& target) {
-    ScreenEffects* effects = ScreenEffects::Instance();
+    IScreenEffects* effects = IScreenEffects::Current();
     if (!effects) {
         engine::Log::Error("Grid: no screen effects to fly the merge red packet");
         return;
@@ -379,7 +379,7 @@ void PackageGrid::PayFlyRedPocket(const PackageItem& target) {
             return;
         }
         const int amount = Utils::RandomRange(row->MergeFlyRedPocketMin, row->MergeFlyRedPocketMax);
-        if (ScreenEffects* screen = ScreenEffects::Instance()) {
+        if (IScreenEffects* screen = IScreenEffects::Current()) {
             screen->ShowJumpMoney(amount, EGetMoneyType::Merge, false);
         }
         grid->_player->AddMoney(amount, EGetMoneyType::Merge);

@@ -1,6 +1,6 @@
 #include "rewards/RewardView.h"
 
-#include "battle/ScreenEffects.h"
+#include "battle/IScreenEffects.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -64,7 +64,7 @@ void RewardView::OnClickClose() {
     const bool money = type == ERewardType::Money;
     const int count = num;
     CloseSelf([money, count] {
-        ScreenEffects* effects = ScreenEffects::Instance();
+        IScreenEffects* effects = IScreenEffects::Current();
         if (!money || !effects) {
             return;
         }

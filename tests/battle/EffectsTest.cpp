@@ -7,7 +7,7 @@
 #include "battle/FlyBigRed.h"
 #include "battle/FlyRed.h"
 #include "battle/JumpMoney.h"
-#include "battle/ScreenEffects.h"
+#include "mainscreen/MainPage.h"
 #include "battle/flyReward.h"
 #include "engine/audio/AudioChannel.h"
 #include "engine/scene/GameObject.h"
@@ -26,7 +26,7 @@ protected:
         SetLevels({});
         OpenAtLevel(1);
     }
-    static ScreenEffects& Effects() { return *ScreenEffects::Instance(); }
+    static MainPage& Effects() { return *MainPage::Instance(); }
 };
 
 }  // namespace

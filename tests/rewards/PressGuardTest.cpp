@@ -4,7 +4,7 @@
 
 #include "battle/FlyBigRed.h"
 #include "battle/JumpMoney.h"
-#include "battle/ScreenEffects.h"
+#include "mainscreen/MainPage.h"
 #include "player/EGetMoneyType.h"
 #include "player/ERewardType.h"
 #include "player/ItemType.h"
@@ -122,7 +122,7 @@ TEST_F(PressGuardTest, ClosingAMoneyConfirmationShowsTheFlightWithoutPayingAgain
     const std::int64_t before = Player().Money;
     Press("SureButton");
     EXPECT_EQ(ShownName(), "");
-    ScreenEffects& effects = *ScreenEffects::Instance();
+    MainPage& effects = *MainPage::Instance();
     EXPECT_TRUE(effects.flyBigRed->Playing());
     EXPECT_TRUE(effects.JumpMoney->Playing());
     Seconds(3);
