@@ -228,6 +228,7 @@ void MainPage::Update(float deltaTime) {
     if (BoxBtn && _recommendationLevel > 0 && _player->Level >= _recommendationLevel) {
         SetShown(BoxBtn, true);
     }
+    ShowOneTimeWindows();
     UpdateEnemy();
     UpdateEnergy(deltaTime);
     SetText(Money, std::to_string(_player->Money));
@@ -244,6 +245,17 @@ void MainPage::Update(float deltaTime) {
     }
     UpdateBoss();
     UpdateFlyReward();
+}
+
+void MainPage::ShowOneTimeWindows() {
+    const UIManager* windows = UIManager::Instance();
+    if (_player->IsNewPlayer || !windows || !windows->Inited() || windows->ShowingUI()) {
+        return;
+    }
+    if (_showSign && !_player->SignData.Signed()) {
+        _showSign = false;
+        Open("ui_sign");
+    }
 }
 
 void MainPage::UpdateEnemy() {
@@ -325,6 +337,7 @@ void MainPage::UpdateRedPoint() {
                  return !video.Finished && video.Progress >= 1.0f;
              }));
     SetShown(PigRed, _player->HasRedPoint_Pig());
+    SetShown(SignTask, !_player->SignData.Signed());
 }
 
 void MainPage::UpdateBoss() {

@@ -27,7 +27,8 @@ struct OnlineRewardConfig;
 // The main screen: the heads-up display over the battle field and the grid. It shows the coins,
 // cash line, level, stage, enemy pressure, energy tank and pending boss red packets; carries the
 // entry buttons of every activity window with their red dots (a window not built yet logs
-// "ui not exist"); runs the online-time reward in audit mode; launches the floating red packet
+// "ui not exist"); opens the daily sign-in once on arrival when today's is not done; runs the
+// online-time reward in audit mode; launches the floating red packet
 // when it is due (outside audit mode, while no window is open); and offers the money effects
 // the battle, the grid and the reward pop-ups start (IScreenEffects).
 class MainPage : public SingletonBehaviour<MainPage>, public IScreenEffects {
@@ -117,6 +118,8 @@ private:
     void WireButtons();
     // The audit or normal layout.
     void Audit();
+    // Opens the daily sign-in once, for a returning player who has not signed in today.
+    void ShowOneTimeWindows();
     // The enemy pressure text.
     void UpdateEnemy();
     // The water every frame; the text and surface every 0.6 s.
@@ -156,6 +159,7 @@ private:
     float _energyTime = 0;                                   // seconds since the energy text
     bool _refreshOnlineReward = false;                       // the online countdown is live
     const OnlineRewardConfig* _nextOnlineRewardConfig = nullptr;  // the next online reward
+    bool _showSign = true;                                   // the sign-in window is pending
     float _redPointTime = 0;                                 // seconds since the screen started
     std::vector<FlyRed*> _flyReds;                           // small red packets, reused
 };

@@ -236,4 +236,30 @@ TEST_F(MainScreenTest, TheFloatingRedPacketLaunchesWhenDueAndPaysThroughTheMoney
     EXPECT_EQ(packet.CurrentType(), flyReward::state::end) << "the day's packets are used up";
 }
 
+TEST_F(MainScreenTest, AReturningPlayerWhoHasNotSignedInIsAskedOnce) {
+    const auto asked = [this] {
+        int count = 0;
+        for (const engine::LogEntry& entry : log->Entries()) {
+            count += entry.message == "ui not exist : ui_sign" ? 1 : 0;
+        }
+        return count;
+    };
+    OpenScreen([](PlayerData& player) { player.IsNewPlayer = false; });
+    Seconds(1);
+    EXPECT_EQ(asked(), 1) << "the sign-in window is asked for once, not every frame";
+    EXPECT_TRUE(Find("Main/MainPage/Drawer/SignBtn/SignTask").ActiveSelf());
+    log->Clear();
+    OpenScreen([](PlayerData& player) {
+        player.IsNewPlayer = false;
+        player.SignData.SignTimeList = {"2026-03-10"};
+    });
+    Seconds(1);
+    EXPECT_EQ(asked(), 0) << "signed in today";
+    EXPECT_FALSE(Find("Main/MainPage/Drawer/SignBtn/SignTask").ActiveSelf());
+    log->Clear();
+    OpenScreen([](PlayerData& player) { player.IsNewPlayer = true; });
+    Seconds(1);
+    EXPECT_EQ(asked(), 0) << "a new player is not asked";
+}
+
 }  // namespace zeph::test
