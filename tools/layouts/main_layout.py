@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """Writes assets/layouts/main.json, the main scene: the battle field with one hero slot per grid
 cell, the merge grid, the buy button, the energy tank, the sell area, the hints and the drag
-copy, then the windows (written from tools/layouts/windows.py, included here) and the shared
-services.
+copy, the main screen's heads-up display (top band, sign-in button, activities drawer, cloud)
+and its money effects, then the windows (written from tools/layouts/windows.py, included here)
+and the shared services.
 
 The grid is COLUMNS x ROWS cells numbered row by row from the top left; hero slot i stands on
 the battle field in the same place of a smaller grid, so a cell and its slot are easy to match.
@@ -552,6 +553,8 @@ def main_page():
         "name": "MainPage", "rect": fill(),
         "components": [{"type": "MainPage", "refs": refs}],
         "children": [
+            # The top band is solid, so what walks on the road below it never runs into it.
+            {"name": "Band", "rect": rect(360, HUD_Y, 720, 98), "image": image("", "#8ED6FFFF")},
             {"name": "Cloud", "rect": fill(),
              "components": [{"type": "FxMainView", "refs": {
                  "FX_Cloud": "Main/MainPage/Cloud/FX_Cloud", "Left": "Main/MainPage/Cloud/Left",
