@@ -2,6 +2,7 @@
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "player/ETaskType.h"
 #include "player/PlayerData.h"
 #include "ui/UIGallery.h"
 
@@ -28,7 +29,12 @@ void GetFreeEnergyView::Init() {
     if (SureBtn) {
         SureBtn->onClick.AddListener(this, [this] {
             if (Decide()) {
-                PlayVideo(AdType::FreeEnergy, [this] { Take(); });
+                PlayVideo(AdType::FreeEnergy, [this] {
+                    if (PlayerData* player = Player()) {
+                        player->AddTaskCount(ETaskType::EnergyByAd, 1);
+                    }
+                    Take();
+                });
             }
         });
     }

@@ -78,5 +78,24 @@ TEST_F(GeneratorTest, ReproducesTheCommittedDataByteForByte) {
     }
 }
 
+// The committed main layout and window layouts are exactly what their generator makes.
+TEST_F(GeneratorTest, ReproducesTheCommittedMainLayoutByteForByte) {
+    const fs::path made = _out.Path() / "main.json";
+    ASSERT_EQ(RunProgram({"python3", (_repo / "tools/layouts/main_layout.py").string(), "--out",
+                          made.string()}),
+              0);
+    const std::string committed = Bytes(_repo / "assets/layouts/main.json");
+    ASSERT_FALSE(committed.empty());
+    EXPECT_EQ(Bytes(made), committed);
+    int windows = 0;
+    for (const std::string& name : Names(_out.Path())) {
+        if (name.starts_with("ui_") && name != "ui_services.json") {
+            ++windows;
+            EXPECT_EQ(Bytes(_out.Path() / name), Bytes(_repo / "assets/layouts" / name)) << name;
+        }
+    }
+    EXPECT_GT(windows, 5) << "the windows are written beside the main layout";
+}
+
 }  // namespace
 }  // namespace zeph

@@ -8,7 +8,9 @@ and the shared services.
 The grid is COLUMNS x ROWS cells numbered row by row from the top left; hero slot i stands on
 the battle field in the same place of a smaller grid, so a cell and its slot are easy to match.
 Run it after changing the constants below:  tools/layouts/main_layout.py
+(--out FILE writes elsewhere; the drift test compares such a copy with the committed file).
 """
+import argparse
 import json
 import pathlib
 
@@ -614,6 +616,11 @@ def layout():
 
 
 if __name__ == "__main__":
-    windows.write_all()
-    OUT.write_text(json.dumps(layout(), ensure_ascii=False, indent=1) + "\n", encoding="utf-8")
-    print(f"wrote {OUT}")
+    parser = argparse.ArgumentParser(description="Writes the main scene's layout.")
+    parser.add_argument("--out", type=pathlib.Path, default=OUT,
+                        help="file to write (the windows' layouts go beside it)")
+    out = parser.parse_args().out
+    # The windows go beside the main layout.
+    windows.write_all(out.parent)
+    out.write_text(json.dumps(layout(), ensure_ascii=False, indent=1) + "\n", encoding="utf-8")
+    print(f"wrote {out}")

@@ -255,10 +255,10 @@ WINDOWS = [
 NAMES = [window.name for window in WINDOWS]
 
 
-def write_all():
-    """Writes every window's layout file."""
+def write_all(folder=OUT):
+    """Writes every window's layout file into a folder."""
     for window in WINDOWS:
-        path = OUT / f"{window.name}.json"
+        path = folder / f"{window.name}.json"
         path.write_text(json.dumps(window.layout(), ensure_ascii=False, indent=1) + "\n",
                         encoding="utf-8")
         print(f"wrote {path}")
