@@ -62,6 +62,12 @@ void TipsPage::OnEnter(const UIArgs& args) {
     Invoke(unlock, Config::Get<float>(kDelayKey, kDefaultDelay));
 }
 
+void TipsPage::OnBack() {
+    if (!CloseBtn || CloseBtn->Object().ActiveSelf()) {
+        UIBase::OnBack();
+    }
+}
+
 void TipsPage::SetButtonsLocked(bool locked) {
     if (SureBtn) {
         AtlasManager::SetButtonEnable(*SureBtn, !locked);

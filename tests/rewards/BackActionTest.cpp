@@ -50,6 +50,16 @@ TEST_F(BackActionTest, ClosesAnOfferOnlyOnceItsCloseButtonShows) {
     EXPECT_EQ(actions, std::vector<std::string>{"close"});
 }
 
+TEST_F(BackActionTest, ClosesTheTipsWindowOnceItsCloseButtonShows) {
+    OpenScene();
+    Show("ui_tipsView", {std::string("格子已满，请先合成或出售英雄")});
+    Back();
+    EXPECT_EQ(ShownName(), "ui_tipsView");
+    WaitForButtons();
+    Back();
+    EXPECT_EQ(ShownName(), "");
+}
+
 TEST_F(BackActionTest, DoesNothingWhileAVideoPlays) {
     OpenScene();
     Show("ui_getmoney",
