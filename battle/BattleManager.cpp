@@ -213,7 +213,10 @@ void BattleManager::CheckGameVectory(float deltaTime) {
 
 void BattleManager::GameSuccess() {
     if (PlayerData* player = BattleRecord::Player()) {
-        ++player->GameLevel;
+        // A stored level at the very top (a damaged save) stays there rather than wrapping.
+        if (player->GameLevel < std::numeric_limits<std::int32_t>::max()) {
+            ++player->GameLevel;
+        }
         player->UpdateTopGameLevel();
         BattleRecord::Save();
         onLevelOver.Invoke(true);

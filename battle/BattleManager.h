@@ -104,20 +104,14 @@ public:
 
     // The tuning values read at start.
     const BattleTuning& Tuning() const { return _tuning; }
-    // True once the tuning was read and the scene is complete: the battle runs.
-    bool Ready() const { return _ready; }
     // Every regular enemy made, in creation order.
     const std::vector<Enemy*>& Enemies() const { return _enemies; }
     // Every boss made, in creation order.
     const std::vector<Enemy*>& Bosses() const { return _bossList; }
     // Rows of the current level not yet released.
     const std::vector<LevelConfig>& PendingRows() const { return _levelConfigs; }
-    // The wave being released, from 1.
-    std::int32_t Wave() const { return _wave; }
     // Enemies of the current level not yet spawned.
     std::int32_t NeedNum() const { return _needNum; }
-    // Grace time left, seconds.
-    float NextTime() const { return _nextTime; }
     // True during the pause after a won or lost level.
     bool CountingDown() const { return _countDown; }
     // True while waves are being released.

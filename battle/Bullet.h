@@ -57,10 +57,6 @@ public:
     bool CanClear() const;
     // The enemy it chases; nullptr once dropped or lost.
     Enemy* Target() const { return _target; }
-    // The hero that fired it.
-    const Hero* Shooter() const { return _hero; }
-    // Flight speed of this shot, canvas units per second.
-    float FlySpeed() const { return _speed; }
 
 protected:
     // Scales the base speed to the screen and finds the impact's animations.

@@ -4,6 +4,7 @@
 #include "battle/BattleMath.h"
 #include "battle/BattleRecord.h"
 #include "battle/Combat.h"
+#include "battle/Hero.h"
 #include "battle/IScreenEffects.h"
 #include "battle/TopBar.h"
 #include "config/TableManager.h"
@@ -16,6 +17,9 @@
 #include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
+#include "player/ETaskType.h"
+#include "player/PlayerData.h"
+#include "player/SevenGoalType.h"
 
 #include <algorithm>
 #include <cmath>
@@ -26,24 +30,8 @@ namespace zeph {
 
 namespace {
 
-// Folder of the hero and enemy skeletons.
-constexpr std::string_view kSkeletonFolder = "Spine/hero/";
 // Tint of an enemy that was just hit.
 constexpr engine::Color kHitColor{1.0f, 0.45f, 0.45f, 1.0f};
-
-}  // namespace
-
-const EnemyConfig* Enemy::FindKind(std::int32_t type) {
-    const EnemyTbl* table = TableManager::GetTable<EnemyTbl>();
-    if (!table) {
-        return nullptr;
-    }
-    const auto found = std::find_if(table->list.begin(), table->list.end(),
-                                    [type](const EnemyConfig& row) { return row.type == type; });
-    return found == table->list.end() ? nullptr : &*found;
-}
-
-namespace {
 
 // The hero row giving the health of a strength level; levels above the table's top use the top
 // row. nullptr when there is none.
@@ -68,6 +56,16 @@ std::int64_t HealthOf(const EnemyConfig& kind, const HeroConfig& strength) {
 }
 
 }  // namespace
+
+const EnemyConfig* Enemy::FindKind(std::int32_t type) {
+    const EnemyTbl* table = TableManager::GetTable<EnemyTbl>();
+    if (!table) {
+        return nullptr;
+    }
+    const auto found = std::find_if(table->list.begin(), table->list.end(),
+                                    [type](const EnemyConfig& row) { return row.type == type; });
+    return found == table->list.end() ? nullptr : &*found;
+}
 
 std::int64_t Enemy::KillReward(std::int32_t level, float factor, std::int64_t cap) {
     const std::int32_t base = level / 5;
@@ -155,9 +153,10 @@ void Enemy::ShowLook(const std::string& imageName) {
         return;
     }
     _lookName = imageName;
+    // Enemies and heroes share the skeleton folder.
     const std::string path =
-        std::string(kSkeletonFolder) + imageName + "/" + imageName + std::string(skeleName);
-    bool skeleton = Skeleton && engine::SkeletonData::Exists(path) && Skeleton->Load(path);
+        std::string(Hero::kSkeletonFolder) + imageName + "/" + imageName + std::string(skeleName);
+    const bool skeleton = Skeleton && engine::SkeletonData::Exists(path) && Skeleton->Load(path);
     if (Skeleton) {
         Skeleton->Object().SetActive(skeleton);
     }
@@ -252,6 +251,10 @@ void Enemy::MoveTo(engine::Vec2 position) {
 void Enemy::Die() {
     if (Live) {
         Live->SetActive(false);
+    }
+    if (PlayerData* player = BattleRecord::Player()) {
+        player->SevenGoalDatas.AddTaskProgress(SevenGoalType::Enemy, 1);
+        player->AddTaskCount(ETaskType::KillEnemy, 1);
     }
     // The reward is fixed now: the enemy may be reused before the packet lands.
     const BattleManager* battle = BattleManager::Instance();

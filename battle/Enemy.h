@@ -88,7 +88,8 @@ private:
     void NextWaypoint();
     // Moves to a canvas position.
     void MoveTo(engine::Vec2 position);
-    // The death: the red packet with the kill reward flies, the enemy hides.
+    // The death: the kill is counted for the tasks and the seven-day goals, the red packet with
+    // the kill reward flies, the enemy hides.
     void Die();
     // Tints the look while a hit shows.
     void Flash(float deltaTime);

@@ -30,8 +30,6 @@ public:
     void Init(std::function<void()> onFinished);
     // True while a flight is under way.
     bool Playing() const { return _playing; }
-    // True while the packet is in the air.
-    bool Flying() const { return _flying; }
 
 protected:
     // Creeps, flies, lands and counts the busy time.

@@ -21,8 +21,6 @@ public:
     void Init(engine::Vec2 start, engine::Vec2 target, std::function<void()> onFinished);
     // True while the packet is busy and may not be reused.
     bool Playing() const { return _playing; }
-    // True while the packet is in the air.
-    bool Flying() const { return _flying; }
 
 protected:
     // Flies, lands and counts the busy time.

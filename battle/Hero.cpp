@@ -68,10 +68,6 @@ void Hero::SetUpLevel(std::int32_t level) {
     }
 }
 
-bool Hero::Turned() const {
-    return Transform().localScale.x < 0;
-}
-
 void Hero::Update(float deltaTime) {
     if (_state == HeroState::Hide) {
         return;

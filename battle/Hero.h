@@ -61,12 +61,6 @@ public:
     bool ShowsSkeleton() const;
     // Its attack and critical chance (found at Init); nullptr before.
     const Combat* HeroCombat() const { return _combat; }
-    // The enemy it aims at; nullptr when none walks.
-    Enemy* Target() const { return _target; }
-    // Seconds gathered towards the next shot.
-    float GatheredTime() const { return _time; }
-    // True when it faces the other way (mirrored).
-    bool Turned() const;
 
 protected:
     // A hero that can fire starts standing.

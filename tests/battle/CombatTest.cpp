@@ -18,6 +18,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "player/PlayerData.h"
+#include "player/SevenGoalType.h"
 
 #include <cmath>
 
@@ -119,6 +120,16 @@ TEST_F(CombatTest, HeroesAimAtTheNearestWalkingEnemy) {
     EXPECT_EQ(Battle().GetTargetEnemy(left.Position(), 0), &boss) << "the dead are not aimed at";
 }
 
+TEST_F(CombatTest, FiringHeroTurnsToTheSideOfItsEnemy) {
+    SetLevels({Row(1, 1, 1, 1, 1, 1)});
+    OpenAtLevel(1);
+    Place(0, ItemType::Item, 1);
+    const Hero& hero = SlotHero(0);
+    EXPECT_GT(hero.Transform().localScale.x, 0) << "the pictures face left";
+    FirstShot();
+    EXPECT_LT(hero.Transform().localScale.x, 0) << "mirrored towards the enemy on the right";
+}
+
 TEST_F(CombatTest, ProjectileHomesOnItsWalkingEnemyAndHitsOnce) {
     Enemy& enemy = OpenWithOneEnemy(1, 1);
     const std::int64_t full = enemy.EnemyCombat()->Health();
@@ -179,6 +190,10 @@ TEST_F(CombatTest, KillPaysTheRewardFixedAtDeathWhenThePacketLands) {
     EXPECT_EQ(enemy.State(), EnemyState::Dead);
     EXPECT_FALSE(enemy.Object().ActiveSelf()) << "hidden once its death ran";
     EXPECT_EQ(Battle().GetTotalEnemy(), 0);
+    EXPECT_EQ(Player().TaskData.GetTask("1003").Count, 1) << "the kill task counts it";
+    EXPECT_EQ(Player().SevenGoalDatas.GetTaskProgress(SevenGoalType::Enemy, 1), 1)
+        << "and the seven-day goal";
+    EXPECT_EQ(Stored().TaskData.GetTask("1003").Count, 1);
     // Reused at level 1 (worth 12) before the packet lands: the kill still pays 20.
     enemy.RecoverState();
     enemy.ResetState(1, 1, 0, 0);

@@ -13,6 +13,7 @@
 #include "ui/UIManager.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace zeph::test {
 
@@ -137,6 +138,15 @@ TEST_F(LevelFlowTest, LosingTheFirstLevelKeepsIt) {
     EXPECT_EQ(Player().GameLevel, 1);
     Seconds(BattleManager::kRestartSeconds);
     EXPECT_EQ(Walking().size(), 1u) << "level 1 starts again";
+}
+
+TEST_F(LevelFlowTest, AStoredLevelAtTheTopIsWonWithoutWrappingAround) {
+    SetTuning({{"EnemyNextTime", "0.5"}});
+    SetLevels({});
+    constexpr std::int32_t top = std::numeric_limits<std::int32_t>::max();
+    OpenAtLevel(top);
+    Seconds(1);
+    EXPECT_EQ(Player().GameLevel, top);
 }
 
 TEST_F(LevelFlowTest, BossLevelAnnouncesItselfAndTakesItsOwnGraceTime) {
