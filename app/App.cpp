@@ -185,7 +185,8 @@ int App::Run(const AppOptions& options) {
     DesktopHost host(game, std::move(hostSettings),
                      DataFolder(options.dataDir).value_or("") / "analytics.log");
     host.Install();
-    const std::string scene = options.scene.empty() ? std::string(kDefaultScene) : options.scene;
+    const std::string_view defaultScene = options.gallery.empty() ? kDefaultScene : kGalleryScene;
+    const std::string scene = options.scene.empty() ? std::string(defaultScene) : options.scene;
     if (!game.Scenes().LoadSceneNow(scene)) {
         std::cerr << "zeph: cannot load the scene " << scene << " (see the log)\n";
         return 1;
