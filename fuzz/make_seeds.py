@@ -132,6 +132,16 @@ def main():
     answers = [json.dumps(e).encode() for e in envelopes]
     answers += [base64.b64encode(aes_ecb(keys["messageKey"], a, decrypt=False)) for a in answers]
 
+    # Game-server requests: a form byte (see fuzz/game_server_requests.cpp), the id, the body.
+    requests = [b"\x0cconnect\n" + json.dumps({"playerId": "p-1", "gameId": "zeph"}).encode(),
+                b"\x0ccheckaudit\n" + json.dumps({"content": "zeph-desktop-inAudit"}).encode(),
+                b"\x00addadcount\n" + json.dumps({"adType": 1, "aAdInfo": ad_info}).encode(),
+                b"\x11syncadcount\n", b"\x01syncadcount\n",
+                b"\x00bindwechat\n" + json.dumps({"openId": "o-1", "userId": "u-1"}).encode(),
+                b"\x00withdraw\n" + json.dumps({"money": 0.3, "type": 10}).encode()]
+    request_words = ["connect\n", "checkaudit\n", "addadcount\n", "syncadcount\n",
+                     "bindwechat\n", "withdraw\n", "\xff\xfe"]
+
     login = player.get("LoginDateTime", "2026-03-10 12:00:00")
     end_time = player.get("EndTime", 0)
 
@@ -154,6 +164,8 @@ def main():
                  json_dictionary([json.dumps(ad_info).encode()],
                                  ["PlayVideoCallBack\n", "PlayFullScreenCallBack\n",
                                   "WLoginCallBack\n", "true", ":"]))
+    write_target(out, "game_server_requests", requests,
+                 json_dictionary([r[r.index(b"\n") + 1:] for r in requests], request_words))
     layouts = [path.read_bytes() for path in sorted((ASSETS / "layouts").glob("*.json"))]
     write_target(out, "layouts", layouts, json_dictionary(layouts, ['"include"', '"refs"']))
     write_target(out, "date_texts",
