@@ -10,6 +10,7 @@
 #include "engine/math/SaturatingMath.h"
 #include "engine/random/Random.h"
 #include "engine/time/Clock.h"
+#include "player/SevenGoalType.h"
 #include "player/Tuning.h"
 
 #include <algorithm>
@@ -71,6 +72,10 @@ std::int64_t PlayerData::AddMoney(std::int64_t addMoney, EGetMoneyType type) {
     if (_services.host) {
         _services.host->GetRedPocket(static_cast<float>(addMoney));
     }
+    if (type == EGetMoneyType::Board) {
+        SevenGoalDatas.AddTaskProgress(SevenGoalType::DropRedPocket, 1);
+    }
+    AddTaskCount(ETaskType::TotalMoney, addMoney);
     return Money;
 }
 
@@ -120,6 +125,17 @@ void PlayerData::AddAdCount() {
     AdConut = SaturatingMath::Add(AdConut, 1);
     TotalADCount = SaturatingMath::Add(TotalADCount, 1);
     AddExp(ELevelUpExpType::PlayAd);
+    AddTaskCount(ETaskType::TotalAdCount, 1);
+}
+
+void PlayerData::AddTaskCount(ETaskType type, std::int64_t count) {
+    TaskData.AddTaskCount(type, count);
+    Save();
+}
+
+void PlayerData::SetTaskCount(ETaskType type, std::int64_t count) {
+    TaskData.SetTaskCount(type, count);
+    Save();
 }
 
 void PlayerData::AddExp(ELevelUpExpType type) {
@@ -251,6 +267,12 @@ bool PlayerData::ShowSevenDayRedPoint(int day) const {
 }
 
 void PlayerData::DailyRefresh() {
+    if (!engine::Clock::ParseDate(SevenGoalDatas.StartTime)) {
+        engine::Log::Warning("seven-day goals without a start date; the event starts today");
+        SevenGoalDatas.Init();
+    }
+    SevenGoalDatas.NowDay();
+    SevenGoalDatas.CheckTask(Level);
     FlyRedPocketTime = 0;
     const std::optional<engine::Ticks> login = engine::Clock::ParseDateTime(LoginDateTime);
     if (login && !TimeUtils::IsDailyFirst(*login)) {
@@ -264,6 +286,7 @@ void PlayerData::DailyRefresh() {
     WinPhoneTurnCount = kDailyWinPhoneTurns;
     TodayOnlineTime = 0;
     LoginDateTime = engine::Clock::FormatDateTime(engine::Clock::Now());
+    TaskData.ResetDailyTask();
     OnlineRewardData.OnlineTime = 0;
     OnlineRewardData.RewardedId = 0;
     DailyAdCoin = 0;

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
 #include <set>
 #include <stdexcept>
@@ -204,12 +205,21 @@ TEST_F(UtilsClockTest, DateDifferencesBeyondTheTickRangeAreHeldAtItsLimits) {
     EXPECT_EQ(Utils::GetTimeStamp(INT64_MIN), INT64_MIN / 10'000);
 }
 
-TEST(UtilsTest, ScreenProFollowsTheScreenHeight) {
+// Puts the process-wide screen height back after the test.
+class UtilsScreenTest : public testing::Test {
+protected:
+    void TearDown() override { Utils::SetScreenHeight(_height); }
+
+private:
+    int _height = static_cast<int>(std::lround(Utils::ScreenPro() * 1280));  // before the test
+};
+
+TEST_F(UtilsScreenTest, ScreenProFollowsTheScreenHeight) {
     EXPECT_FLOAT_EQ(Utils::ScreenPro(), 1.0f);
     Utils::SetScreenHeight(1920);
     EXPECT_FLOAT_EQ(Utils::ScreenPro(), 1.5f);
-    Utils::SetScreenHeight(1280);
-    EXPECT_EQ(Utils::ScreenPro(), 1.0f);
+    Utils::SetScreenHeight(640);
+    EXPECT_FLOAT_EQ(Utils::ScreenPro(), 0.5f);
 }
 
 TEST(UtilsTest, FormatReplacesNumberedPlaceholders) {

@@ -51,7 +51,8 @@ TEST_F(PlayerDataTest, AddMoneyLogsEveryGainButEnemiesAndMerges) {
         EXPECT_EQ(host.redPockets.back(), static_cast<float>(c.coins));
     }
     EXPECT_EQ(host.redPockets.size(), std::size(cases));
-    EXPECT_EQ(saves, 0);
+    // Every gain counts towards the money tasks, which saves the record.
+    EXPECT_EQ(saves, static_cast<int>(std::size(cases)));
 }
 
 TEST_F(PlayerDataTest, NegativeAmountsAreIgnored) {

@@ -120,7 +120,9 @@ TEST_F(PlayerStoreTest, SaveThenLoadGivesBackEveryField) {
     saved.TotalOnlineTime = 987654.25;
     saved.DailyFLBtnCountDown = 12.5F;
     saved.WithDrawVideoDataList = {{1, 0.5F, false, 2}, {2, 1.0F, true, 0}};
-    saved.SevenGoalDatas = {false, "2026-03-08", 3, 40, {{1, 2, 3, 4, 1}}, {{7, 1}}};
+    saved.SevenGoalDatas = {false, "2026-03-08", 3, 40, {{1, 2, 4, 4, 1}}, {{7, 1}}};
+    // The goal's row exists, so the launch's re-sync keeps the goal as it is.
+    SetTable("SevenGoal", R"([{"day":1,"type":2,"maxProgress":4}])");
     saved.TaskData.Tasks = {{"task_merge_1", 9, true}};
     saved.RouletteData = {4, 18};
     saved.OnlineRewardData = {321.75, 2};

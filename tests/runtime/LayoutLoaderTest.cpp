@@ -1,5 +1,6 @@
 // Layout files: references, includes, field values, scene loading and the errors a broken layout
 // reports. (That every shipped layout loads is checked with the game's types, in tests/ui.)
+#include "Recorder.h"
 #include "engine/layout/ComponentRegistry.h"
 #include "engine/layout/LayoutLoader.h"
 #include "engine/log/Log.h"
@@ -13,7 +14,6 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
-#include "scene_Recorder.h"
 #include "tests/support/TempAssets.h"
 
 #include <gtest/gtest.h>
