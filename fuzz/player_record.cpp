@@ -25,6 +25,8 @@ void Play(zeph::PlayerData& player) {
     player.ChangeAdCoin(1);
     player.AddAdCount();
     player.AddExp(zeph::ELevelUpExpType::Merge);
+    player.AddTaskCount(zeph::ETaskType::Merge, 1);
+    player.SetTaskCount(zeph::ETaskType::Sign, 1);
     player.GetExpRatio();
     player.UpdateTopGameLevel();
     player.AddBossRedPocket();

@@ -65,14 +65,14 @@ done
 wait || true
 
 failed=0
-printf '%-16s %14s %9s\n' target executions findings
+printf '%-22s %14s %9s\n' target executions findings
 for target in "${targets[@]}"; do
   executions=$(sed -n 's/^stat::number_of_executed_units: *//p' "$build/logs/$target.log")
   findings=$(find "$build/findings/$target" -type f -newer "$stamp" | wc -l)
   if [ -z "$executions" ] || [ "$findings" -gt 0 ]; then
     failed=1
   fi
-  printf '%-16s %14s %9s\n' "$target" "${executions:-stopped}" "$findings"
+  printf '%-22s %14s %9s\n' "$target" "${executions:-stopped}" "$findings"
 done
 if [ $failed -ne 0 ]; then
   echo "Findings: see build/fuzz/findings/<target>/ and build/fuzz/logs/<target>.log" >&2
