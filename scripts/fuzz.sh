@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets (the fuzz preset) and runs each for SECONDS, at most four at a
 # time, then prints the executions and the findings of each target. Without target names every
-# target runs. Exits 1 when any target found something.
+# target runs. Exits 1 when any target found something. ZEPH_FUZZ_PARALLEL sets how many targets
+# run at a time, ZEPH_FUZZ_BUILD_JOBS how many compilers the build runs (both 4 by default).
 #
 #   scripts/fuzz.sh SECONDS [target...]     e.g. scripts/fuzz.sh 600 player_record layouts
 #
@@ -24,7 +25,7 @@ parallel=${ZEPH_FUZZ_PARALLEL:-4}
 
 scripts/install-deps.sh
 cmake --preset fuzz >/dev/null
-cmake --build --preset fuzz -j 4 --target fuzz_targets zeph
+cmake --build --preset fuzz -j "${ZEPH_FUZZ_BUILD_JOBS:-4}" --target fuzz_targets zeph
 
 targets=("$@")
 if [ ${#targets[@]} -eq 0 ]; then
