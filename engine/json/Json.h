@@ -133,8 +133,9 @@ std::string RecordToText(const T& record) {
 
 // Declares a record's serialised fields once, inside the record: they are written in this order,
 // unknown members are ignored when reading, missing members keep the field's value (zero), and a
-// member of the wrong type, or a number out of an integer field's range, is an error. Up to 64
-// fields. zeph_visit_fields(record, visitor) calls visitor(name, field) for each field in order
+// member of the wrong type, or a number out of the range of an integer field or of an integer in
+// a list or map field, is an error (see ReadJsonValue). Up to 64 fields.
+// zeph_visit_fields(record, visitor) calls visitor(name, field) for each field in order
 // (JsonWriter writes records with it).
 #define ZEPH_RECORD(Type, ...)                                                              \
     friend void to_json(::engine::Json& zeph_json_out, const Type& zeph_json_record) {      \
