@@ -32,6 +32,26 @@ SDL_Point FittedWindowSize(int canvasWidth, int canvasHeight) {
             std::max(1, static_cast<int>(canvasHeight * scale))};
 }
 
+// True unless the display is known to have no graphics device behind it. On the Linux desktop
+// (X11, Wayland) OpenGL without a GPU is Mesa's software rasteriser: it draws no faster than
+// SDL's software renderer yet takes about 100 ms and 60 MB to start. A GPU shows itself as a DRM
+// render node, or as the control device of NVIDIA's own driver. A renderer asked for through
+// SDL_RENDER_DRIVER is always tried.
+bool AcceleratedRendererExpected() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const std::string_view name = driver ? driver : "";
+    if (SDL_GetHint(SDL_HINT_RENDER_DRIVER) || (name != "x11" && name != "wayland")) {
+        return true;
+    }
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", error)) {
+        if (entry.path().filename().string().starts_with("renderD")) {
+            return true;
+        }
+    }
+    return std::filesystem::exists("/dev/nvidiactl", error);
+}
+
 }  // namespace
 
 std::unique_ptr<RenderTarget> RenderTarget::CreateSoftware(int width, int height) {
@@ -78,8 +98,12 @@ std::unique_ptr<RenderTarget> RenderTarget::CreateWindow(std::string_view title,
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return fail(reason);
     }
-    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC);
+    SDL_Renderer* renderer = AcceleratedRendererExpected()
+                                 ? SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC)
+                                 : nullptr;
     if (!renderer) {
+        // Frames go straight to the window (shared memory on X11), not through an OpenGL texture.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
     }
     if (!renderer) {
@@ -117,6 +141,14 @@ int RenderTarget::Height() const {
     int h = 0;
     SDL_GetRendererOutputSize(_renderer, &w, &h);
     return h;
+}
+
+std::uint32_t RenderTarget::TextureFormat() const {
+    const std::uint32_t format =
+        _surface ? _surface->format->format : SDL_GetWindowPixelFormat(_window);
+    const bool redInLowBits =
+        format == SDL_PIXELFORMAT_ABGR8888 || format == SDL_PIXELFORMAT_XBGR8888;
+    return redInLowBits ? SDL_PIXELFORMAT_ABGR8888 : SDL_PIXELFORMAT_ARGB8888;
 }
 
 void RenderTarget::Present() {

@@ -44,6 +44,9 @@ public:
     int Width() const;
     // Current height of the drawing area in pixels.
     int Height() const;
+    // The pixel format textures are best made in: one with alpha and the target's own order of
+    // colours, so that copying them needs no conversion.
+    std::uint32_t TextureFormat() const;
 
     // Shows the frame drawn (windows); nothing for an in-memory target.
     void Present();

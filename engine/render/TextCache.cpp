@@ -39,8 +39,8 @@ TextCache::~TextCache() {
     for (auto& [key, entry] : _entries) {
         SDL_DestroyTexture(entry.texture.texture);
     }
-    for (auto& [size, font] : _fonts) {
-        TTF_CloseFont(font);
+    if (_face) {
+        TTF_CloseFont(_face);
     }
     if (_ttfStarted) {
         TTF_Quit();
@@ -48,20 +48,20 @@ TextCache::~TextCache() {
 }
 
 TTF_Font* TextCache::FontOfSize(int pixelSize) {
-    if (auto it = _fonts.find(pixelSize); it != _fonts.end()) {
-        return it->second;
-    }
     if (_fontFailed) {
         return nullptr;
     }
-    TTF_Font* font = TTF_OpenFontIndex(_font.path.string().c_str(), pixelSize, _font.faceIndex);
-    if (!font) {
-        Log::Error("Cannot open the font " + _font.path.string() + ": " + TTF_GetError());
-        _fontFailed = true;
-        return nullptr;
+    if (!_face) {
+        _face = TTF_OpenFontIndex(_font.path.string().c_str(), pixelSize, _font.faceIndex);
+        _faceSize = pixelSize;
+        if (!_face) {
+            Log::Error("Cannot open the font " + _font.path.string() + ": " + TTF_GetError());
+            _fontFailed = true;
+        }
+    } else if (pixelSize != _faceSize && TTF_SetFontSize(_face, pixelSize) == 0) {
+        _faceSize = pixelSize;
     }
-    _fonts.emplace(pixelSize, font);
-    return font;
+    return _faceSize == pixelSize ? _face : nullptr;
 }
 
 TextTexture TextCache::Draw(const TextKey& key) {

@@ -7,7 +7,6 @@
 #include <string>
 #include <string_view>
 #include <tuple>
-#include <unordered_map>
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -67,20 +66,22 @@ private:
         TextTexture texture;             // empty when drawing failed (not retried)
         std::int64_t lastUsedFrame = 0;  // frame of the last Get
     };
-    // The font opened at a size; nullptr once opening failed.
+    // The font set to a size (one face, opened once: opening a large CJK font takes milliseconds);
+    // nullptr once opening failed, or when the size cannot be set.
     TTF_Font* FontOfSize(int pixelSize);
     // Draws a text into a new texture.
     TextTexture Draw(const TextKey& key);
 
-    SDL_Renderer* _renderer = nullptr;          // owner of the textures
-    FontFile _font;                             // the font file used
-    bool _ttfStarted = false;                   // TTF_Init succeeded (TTF_Quit is owed)
-    bool _fontFailed = false;                   // the font cannot be used (logged once)
-    std::unordered_map<int, TTF_Font*> _fonts;  // the font by pixel size
-    std::map<TextKey, Entry> _entries;          // the kept textures
-    std::int64_t _frame = 0;                    // frames ended so far
-    std::int64_t _hits = 0;                     // Get calls served from the cache
-    std::int64_t _misses = 0;                   // Get calls that drew
+    SDL_Renderer* _renderer = nullptr;  // owner of the textures
+    FontFile _font;                     // the font file used
+    bool _ttfStarted = false;           // TTF_Init succeeded (TTF_Quit is owed)
+    bool _fontFailed = false;           // the font cannot be used (logged once)
+    TTF_Font* _face = nullptr;          // the font, opened at its first size
+    int _faceSize = 0;                  // the size `_face` is set to
+    std::map<TextKey, Entry> _entries;  // the kept textures
+    std::int64_t _frame = 0;            // frames ended so far
+    std::int64_t _hits = 0;             // Get calls served from the cache
+    std::int64_t _misses = 0;           // Get calls that drew
 };
 
 }  // namespace engine
