@@ -206,4 +206,40 @@ bool RenderTarget::SavePng(const std::filesystem::path& file) const {
     return saved;
 }
 
+std::optional<FrameDifference> RenderTarget::DifferenceFrom(const std::filesystem::path& png,
+                                                            int threshold) const {
+    SDL_Surface* loaded = IMG_Load(png.string().c_str());
+    SDL_Surface* stored =
+        loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
+    SDL_FreeSurface(loaded);
+    SDL_Surface* frame = stored ? ReadFrame() : nullptr;
+    std::optional<FrameDifference> result;
+    if (!stored) {
+        Log::Error("Cannot read the image " + png.string() + ": " + IMG_GetError());
+    } else if (!frame || frame->w != stored->w || frame->h != stored->h) {
+        Log::Error("The frame and the image " + png.string() + " differ in size");
+    } else {
+        result = FrameDifference{};
+        std::int64_t total = 0;
+        for (int y = 0; y < frame->h; ++y) {
+            const auto* a = static_cast<const std::uint8_t*>(frame->pixels) + y * frame->pitch;
+            const auto* b = static_cast<const std::uint8_t*>(stored->pixels) + y * stored->pitch;
+            for (int x = 0; x < frame->w * 4; x += 4) {
+                int worst = 0;
+                for (int c = 0; c < 3; ++c) {
+                    const int d = std::abs(a[x + c] - b[x + c]);
+                    total += d;
+                    worst = std::max(worst, d);
+                }
+                result->pixelsOff += worst > threshold ? 1 : 0;
+            }
+        }
+        result->pixels = frame->w * frame->h;
+        result->meanDifference = static_cast<double>(total) / (3.0 * result->pixels);
+    }
+    SDL_FreeSurface(frame);
+    SDL_FreeSurface(stored);
+    return result;
+}
+
 }  // namespace engine
