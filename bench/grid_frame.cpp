@@ -148,7 +148,7 @@ private:
 };
 
 // Times frames of the full grid drawn by the software renderer, with `battle` moved every frame
-// when given; reports draw calls and shapes left out per frame.
+// when given; reports the draw calls and the shapes left out per frame.
 void TimeSoftwareFrames(benchmark::State& state, FullGrid& scene, BattleStandIn* battle) {
     auto target = engine::RenderTarget::CreateSoftware(720, 1280);
     if (!target) {

@@ -32,10 +32,29 @@ int Whole(float value) {
     return static_cast<int>(value > -kLimit ? (value < kLimit ? value : kLimit) : -kLimit);
 }
 
-// True when `outer` holds every pixel of `inner`.
-bool Contains(const SDL_Rect& outer, const SDL_Rect& inner) {
-    return outer.x <= inner.x && outer.y <= inner.y && outer.x + outer.w >= inner.x + inner.w &&
-           outer.y + outer.h >= inner.y + inner.h;
+// Cuts from `rect` the band that `cover` hides when it spans all of the rectangle's width or
+// height; true when it cut something.
+bool CutBy(const SDL_Rect& cover, SDL_Rect& rect) {
+    const SDL_Rect before = rect;
+    if (cover.x <= rect.x && cover.x + cover.w >= rect.x + rect.w) {
+        const int bottom = rect.y + rect.h;
+        if (cover.y <= rect.y && cover.y + cover.h > rect.y) {
+            rect.y = std::min(cover.y + cover.h, bottom);
+            rect.h = bottom - rect.y;
+        } else if (cover.y < bottom && cover.y + cover.h >= bottom) {
+            rect.h = std::max(cover.y, rect.y) - rect.y;
+        }
+    }
+    if (cover.y <= rect.y && cover.y + cover.h >= rect.y + rect.h) {
+        const int right = rect.x + rect.w;
+        if (cover.x <= rect.x && cover.x + cover.w > rect.x) {
+            rect.x = std::min(cover.x + cover.w, right);
+            rect.w = right - rect.x;
+        } else if (cover.x < right && cover.x + cover.w >= right) {
+            rect.w = std::max(cover.x, rect.x) - rect.x;
+        }
+    }
+    return rect.x != before.x || rect.y != before.y || rect.w != before.w || rect.h != before.h;
 }
 
 }  // namespace
@@ -69,12 +88,25 @@ void Painter::DrawQuad(const TextureRegion& region, const std::array<Vec2, 4>& c
         static_cast<int>(std::lround(region.x)), static_cast<int>(std::lround(region.y)),
         static_cast<int>(std::lround(region.w)), static_cast<int>(std::lround(region.h))};
     shape.opaque = region.opaque && shape.tint.a == 255;
-    // A region drawn at its own size (give or take rounding) is copied, not scaled.
+    // A region drawn at its own size (give or take rounding) is copied, not scaled; then only
+    // its inked pixels need drawing.
     if (Near(corners[1].x - corners[0].x, region.w)) {
         shape.target.w = shape.source.w;
     }
     if (Near(corners[0].y - corners[3].y, region.h)) {
         shape.target.h = shape.source.h;
+    }
+    const bool unscaled = shape.target.w == shape.source.w && shape.target.h == shape.source.h;
+    if (unscaled && region.inked.w > 0 && region.inked.h > 0) {
+        const SDL_Rect inked{shape.target.x + region.inked.x - shape.source.x,
+                             shape.target.y + region.inked.y - shape.source.y, region.inked.w,
+                             region.inked.h};
+        SDL_Rect clip{};
+        if (!SDL_IntersectRect(&shape.clip, &inked, &clip)) {
+            ++_skipped;
+            return;
+        }
+        shape.clip = clip;
     }
     _shapes.push_back(shape);
 }
@@ -122,34 +154,117 @@ void Painter::DrawPolygon(const TextureRegion& region, std::span<const Vec2> poi
     _shapes.push_back(shape);
 }
 
-void Painter::Flush() {
-    // From the top down: a shape is drawn unless its visible part lies under an opaque rectangle
-    // drawn after it.
+void Painter::Flush(SDL_Point size, bool keepsPixels) {
+    // From the top down: each shape is cut to what the opaque rectangles drawn after it leave
+    // uncovered, and left out when nothing is left.
     _covers.clear();
-    _shown.assign(_shapes.size(), false);
+    _shown.clear();
     for (std::size_t i = _shapes.size(); i-- > 0;) {
-        const Shape& shape = _shapes[i];
+        Shape& shape = _shapes[i];
         SDL_Rect visible{};
-        if (!SDL_IntersectRect(&shape.target, &shape.clip, &visible) ||
-            std::any_of(_covers.begin(), _covers.end(),
-                        [&](const SDL_Rect& cover) { return Contains(cover, visible); })) {
+        if (SDL_IntersectRect(&shape.target, &shape.clip, &visible)) {
+            for (bool cut = true; cut && visible.w > 0 && visible.h > 0;) {
+                cut = false;
+                for (const SDL_Rect& cover : _covers) {
+                    cut = CutBy(cover, visible) || cut;
+                }
+            }
+        }
+        if (visible.w <= 0 || visible.h <= 0) {
             ++_skipped;
             continue;
         }
-        _shown[i] = true;
+        shape.clip = visible;
+        _shown.push_back(shape);
         if (shape.opaque && shape.vertexCount == 0) {
             _covers.push_back(visible);
         }
     }
-    for (std::size_t i = 0; i < _shapes.size(); ++i) {
-        if (_shown[i]) {
-            Draw(_shapes[i]);
+    std::reverse(_shown.begin(), _shown.end());
+    const bool retained = keepsPixels && size.x == _drawnSize.x && size.y == _drawnSize.y;
+    const std::vector<SDL_Rect> changed =
+        retained ? Changes(_shown) : std::vector<SDL_Rect>{{0, 0, size.x, size.y}};
+    for (const SDL_Rect& area : changed) {
+        for (const Shape& shape : _shown) {
+            Shape part = shape;
+            if (SDL_IntersectRect(&shape.clip, &area, &part.clip)) {
+                Draw(part);
+            }
         }
     }
+    std::swap(_drawn, _shown);
+    _drawnSize = size;
     _shapes.clear();
     _vertices.clear();
     SDL_RenderSetClipRect(_renderer, nullptr);
     _applied = {-1, -1, -1, -1};
+}
+
+bool Painter::Same(const Shape& a, const Shape& b) {
+    const auto equal = [](const SDL_Rect& p, const SDL_Rect& q) {
+        return p.x == q.x && p.y == q.y && p.w == q.w && p.h == q.h;
+    };
+    return a.vertexCount == 0 && b.vertexCount == 0 && a.texture == b.texture &&
+           a.opaque == b.opaque && a.tint.r == b.tint.r && a.tint.g == b.tint.g &&
+           a.tint.b == b.tint.b && a.tint.a == b.tint.a && equal(a.source, b.source) &&
+           equal(a.target, b.target) && equal(a.clip, b.clip);
+}
+
+std::vector<SDL_Rect> Painter::Changes(const std::vector<Shape>& now) const {
+    // The two lists are walked side by side; a shape missing on one side is looked for a few
+    // places ahead on the other, so one shape coming or going does not shift every later match.
+    // Outside the changed places every pixel is made of the same shapes in the same order.
+    constexpr std::size_t kLookAhead = 16;
+    const std::vector<Shape>& before = _drawn;
+    std::vector<SDL_Rect> changed;
+    std::size_t i = 0;
+    std::size_t j = 0;
+    const auto ahead = [&](const Shape& shape, const std::vector<Shape>& list, std::size_t from) {
+        for (std::size_t d = 1; d <= kLookAhead && from + d < list.size(); ++d) {
+            if (Same(shape, list[from + d])) {
+                return d;
+            }
+        }
+        return std::size_t{0};
+    };
+    while (i < now.size() || j < before.size()) {
+        if (i < now.size() && j < before.size() && Same(now[i], before[j])) {
+            ++i;
+            ++j;
+            continue;
+        }
+        const std::size_t gone = i < now.size() ? ahead(now[i], before, j) : 0;
+        const std::size_t come = j < before.size() ? ahead(before[j], now, i) : 0;
+        if (gone > 0 && (come == 0 || gone <= come)) {
+            for (std::size_t k = j; k < j + gone; ++k) {
+                changed.push_back(before[k].clip);
+            }
+            j += gone;
+        } else if (come > 0) {
+            for (std::size_t k = i; k < i + come; ++k) {
+                changed.push_back(now[k].clip);
+            }
+            i += come;
+        } else {
+            if (i < now.size()) {
+                changed.push_back(now[i++].clip);
+            }
+            if (j < before.size()) {
+                changed.push_back(before[j++].clip);
+            }
+        }
+    }
+    // Overlapping places are joined into their bounds, so that no pixel is drawn twice.
+    for (std::size_t a = 0; a < changed.size(); ++a) {
+        for (std::size_t b = a + 1; b < changed.size(); ++b) {
+            if (SDL_HasIntersection(&changed[a], &changed[b])) {
+                SDL_UnionRect(&changed[a], &changed[b], &changed[a]);
+                changed.erase(changed.begin() + static_cast<std::ptrdiff_t>(b));
+                b = a;
+            }
+        }
+    }
+    return changed;
 }
 
 void Painter::ApplyClip(const SDL_Rect& clip) {

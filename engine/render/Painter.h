@@ -22,13 +22,18 @@ struct TextureRegion {
     float w = 0;                     // width
     float h = 0;                     // height
     bool opaque = false;             // every pixel of the texture is fully opaque
+    SDL_Rect inked{};                // the texture's pixels that are not fully transparent
+                                     // (empty: not known, all of them)
 };
 
 // Draws tinted quads and convex polygons in target pixels. Shapes are queued and drawn by Flush,
-// in the order queued, leaving out what lies outside its clip rectangle or under a later opaque
-// rectangle. Axis-aligned, unmirrored quads take SDL's plain copy and fill paths (whole pixels,
-// cut as SDL's software renderer cuts them; without blending when nothing shows through);
-// anything rotated, sheared or mirrored is drawn as triangles.
+// in the order queued, clipped to their inked part and to what later opaque rectangles leave
+// uncovered (a shape with nothing left is left out). On a target that keeps its pixels from one
+// frame to the next (SDL's software renderer), only the parts that changed are drawn again: the
+// places of the shapes that came, went or changed since the last frame. Axis-aligned, unmirrored
+// quads take SDL's plain copy and fill paths (whole pixels, cut as SDL's software renderer cuts
+// them; without blending when nothing shows through); anything rotated, sheared or mirrored is
+// drawn as triangles.
 class Painter {
 public:
     // Draws with this renderer.
@@ -45,11 +50,14 @@ public:
     // bottom-left, 1,1 top-right). At most 16 points.
     void DrawPolygon(const TextureRegion& region, std::span<const Vec2> points,
                      std::span<const Vec2> uv, Color color);
-    // Draws every queued shape that can be seen, then empties the queue.
-    void Flush();
+    // Draws every queued shape that can be seen onto a target of `size` pixels, then empties the
+    // queue. When the target `keepsPixels` and had this size at the last Flush, only the changed
+    // parts are drawn.
+    void Flush(SDL_Point size, bool keepsPixels);
     // Number of shapes drawn (not left out) since construction.
     std::int64_t DrawCalls() const { return _drawCalls; }
-    // Number of shapes left out since construction, being covered or outside their clip.
+    // Number of shapes left out since construction, being covered, transparent or outside their
+    // clip.
     std::int64_t Skipped() const { return _skipped; }
 
     // The whole pixels an axis-aligned, unmirrored quad covers, cut as SDL's software renderer
@@ -64,12 +72,17 @@ private:
         SDL_Rect target{};               // where, in target pixels (for polygons: their bounds)
         SDL_Color tint{};                // colour and alpha multiplied in
         bool opaque = false;             // hides what is under it (drawn without blending)
-        SDL_Rect clip{};                 // the clip rectangle it is drawn with
+        SDL_Rect clip{};                 // the clip rectangle it is drawn with (cut to what shows)
         int firstVertex = 0;             // polygons: first of their vertices in _vertices
         int vertexCount = 0;             // polygons: number of vertices; 0 for rectangles
     };
     // Draws one shape.
     void Draw(const Shape& shape);
+    // True when two shapes draw the same pixels (polygons never count as the same).
+    static bool Same(const Shape& a, const Shape& b);
+    // The places where the shapes drawn last time and the ones to draw now differ, as
+    // rectangles that do not overlap.
+    std::vector<SDL_Rect> Changes(const std::vector<Shape>& now) const;
     // Sets the renderer's clip rectangle unless it is already set.
     void ApplyClip(const SDL_Rect& clip);
 
@@ -79,7 +92,9 @@ private:
     std::vector<Shape> _shapes;         // queued shapes, in drawing order
     std::vector<SDL_Vertex> _vertices;  // the queued polygons' vertices
     std::vector<SDL_Rect> _covers;      // during Flush: opaque rectangles drawn later
-    std::vector<bool> _shown;           // during Flush: which shapes are drawn
+    std::vector<Shape> _shown;          // during Flush: the shapes to draw, cut to what shows
+    std::vector<Shape> _drawn;          // the shapes drawn at the last Flush
+    SDL_Point _drawnSize{-1, -1};       // the target's size at the last Flush
     std::int64_t _drawCalls = 0;        // shapes drawn so far
     std::int64_t _skipped = 0;          // shapes left out so far
 };

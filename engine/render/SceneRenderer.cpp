@@ -70,7 +70,7 @@ SceneRenderer::SceneRenderer(RenderTarget& target, const SpriteLibrary& sprites,
                       atlases ? std::move(atlases) : std::make_unique<AtlasDecoder>(sprites)),
       _painter(target.Renderer()) {
     if (font) {
-        _texts = std::make_unique<TextCache>(target.Renderer(), *font);
+        _texts = std::make_unique<TextCache>(target.Renderer(), *font, target.TextureFormat());
     }
 }
 
@@ -85,20 +85,21 @@ void SceneRenderer::Render(const SceneManager& scenes) {
         static_cast<int>(std::lround(RectTransform::kCanvasWidth * _canvas.Scale())),
         static_cast<int>(std::lround(RectTransform::kCanvasHeight * _canvas.Scale()))};
 
-    SDL_RenderSetClipRect(renderer, nullptr);
-    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer, Color::ToByte(barColor.r), Color::ToByte(barColor.g),
-                           Color::ToByte(barColor.b), 255);
-    SDL_RenderClear(renderer);
+    const SDL_Rect whole{0, 0, _target.Width(), _target.Height()};
+    Color bars = barColor;
     Color background = backgroundColor;
-    background.a = 1;
+    bars.a = background.a = 1;
+    _painter.SetClip(whole);
+    _painter.FillRect(whole, bars);
     _painter.SetClip(canvas);
     _painter.FillRect(canvas, background);
 
     for (const GameObject* root : scenes.DrawOrder()) {
         DrawTree(*root, canvas);
     }
-    _painter.Flush();
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(renderer, &info);
+    _painter.Flush({whole.w, whole.h}, (info.flags & SDL_RENDERER_SOFTWARE) != 0);
     _target.Present();
     if (!_presented && _target.Window()) {
         _presented = true;
@@ -172,7 +173,8 @@ std::optional<TextureRegion> SceneRenderer::SpriteRegion(const Sprite* sprite, b
                          0,
                          static_cast<float>(texture->width),
                          static_cast<float>(texture->height),
-                         texture->opaque};
+                         texture->opaque,
+                         texture->inked};
 }
 
 void SceneRenderer::DrawImage(const Image& image) {
@@ -225,9 +227,11 @@ void SceneRenderer::DrawText(const Text& text) {
     const float scale = _canvas.Scale();
     const RectTransform& rect = text.Object().Transform();
     const Vec2 size = rect.Size();
-    const TextKey key{text.text, std::max(1, static_cast<int>(std::lround(text.fontSize * scale))),
+    const TextKey key{text.text,
+                      std::max(1, static_cast<int>(std::lround(text.fontSize * scale))),
                       text.wrap ? std::max(1, static_cast<int>(size.x * scale)) : 0,
-                      LineAlignOf(text)};
+                      LineAlignOf(text),
+                      {Color::ToByte(tint.r), Color::ToByte(tint.g), Color::ToByte(tint.b)}};
     const TextTexture* texture = _texts->Get(key);
     if (!texture) {
         return;
@@ -237,7 +241,8 @@ void SceneRenderer::DrawText(const Text& text) {
     const float y = (size.y - shown.y) * 0.5f * static_cast<float>(2 - text.VerticalAlign());
     const TextureRegion region{texture->texture, 0, 0, static_cast<float>(texture->width),
                                static_cast<float>(texture->height)};
-    _painter.DrawQuad(region, Corners(rect.WorldMatrix(), {x, y}, Vec2{x, y} + shown), tint);
+    _painter.DrawQuad(region, Corners(rect.WorldMatrix(), {x, y}, Vec2{x, y} + shown),
+                      {1, 1, 1, tint.a});
 }
 
 void SceneRenderer::DrawSkeleton(const SkeletonAnimation& animation) {

@@ -5,23 +5,33 @@
 
 #include <SDL2/SDL.h>
 
+#include <algorithm>
 #include <vector>
 
 namespace engine {
 
 namespace {
 
-// True when every pixel of an RGBA32 surface has full alpha.
-bool AllOpaque(const SDL_Surface* surface) {
+// Finds whether every pixel of an RGBA32 surface has full alpha, and the smallest rectangle
+// holding every pixel that is not fully transparent.
+void ReadAlpha(const SDL_Surface* surface, SpriteTexture& texture) {
+    int left = surface->w, right = -1, top = surface->h, bottom = -1;
+    texture.opaque = true;
     for (int y = 0; y < surface->h; ++y) {
-        const auto* pixel = static_cast<const std::uint8_t*>(surface->pixels) + y * surface->pitch;
+        const auto* row = static_cast<const std::uint8_t*>(surface->pixels) + y * surface->pitch;
         for (int x = 0; x < surface->w; ++x) {
-            if (pixel[x * 4 + 3] != 255) {
-                return false;
+            const std::uint8_t alpha = row[x * 4 + 3];
+            texture.opaque = texture.opaque && alpha == 255;
+            if (alpha != 0) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
             }
         }
     }
-    return true;
+    texture.inked =
+        right < 0 ? SDL_Rect{} : SDL_Rect{left, top, right - left + 1, bottom - top + 1};
 }
 
 }  // namespace
@@ -81,7 +91,7 @@ SpriteTexture SpriteCache::Make(const Key& key) {
         }
         made.width = key.width;
         made.height = key.height;
-        made.opaque = AllOpaque(pixels);
+        ReadAlpha(pixels, made);
         made.texture =
             SDL_CreateTexture(_renderer, _format, SDL_TEXTUREACCESS_STATIC, key.width, key.height);
     }

@@ -3,6 +3,8 @@
 #include "engine/render/AtlasDecoder.h"
 #include "engine/render/SpriteLibrary.h"
 
+#include <SDL2/SDL_rect.h>
+
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -18,6 +20,7 @@ struct SpriteTexture {
     int width = 0;                   // texture width in pixels
     int height = 0;                  // texture height in pixels
     bool opaque = false;             // no pixel lets anything show through
+    SDL_Rect inked{};                // the pixels that are not fully transparent (empty: none)
 };
 
 // Textures of sprites at the sizes they are drawn at, made from the atlases' decoded pixels, so

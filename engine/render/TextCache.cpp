@@ -26,8 +26,8 @@ int WrappedAlign(LineAlign align) {
 
 }  // namespace
 
-TextCache::TextCache(SDL_Renderer* renderer, FontFile font)
-    : _renderer(renderer), _font(std::move(font)) {
+TextCache::TextCache(SDL_Renderer* renderer, FontFile font, std::uint32_t pixelFormat)
+    : _renderer(renderer), _format(pixelFormat), _font(std::move(font)) {
     _ttfStarted = TTF_Init() == 0;
     if (!_ttfStarted) {
         Log::Error(std::string("Cannot start the font engine: ") + TTF_GetError());
@@ -70,9 +70,15 @@ TextTexture TextCache::Draw(const TextKey& key) {
         return {};
     }
     TTF_SetFontWrappedAlign(font, WrappedAlign(key.align));
-    const SDL_Color white{255, 255, 255, 255};
-    SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(
-        font, key.text.c_str(), white, static_cast<Uint32>(std::max(0, key.wrapWidth)));
+    const SDL_Color colour{key.colour[0], key.colour[1], key.colour[2], 255};
+    SDL_Surface* drawn = TTF_RenderUTF8_Blended_Wrapped(
+        font, key.text.c_str(), colour, static_cast<Uint32>(std::max(0, key.wrapWidth)));
+    SDL_Surface* surface = drawn && drawn->format->format != _format
+                               ? SDL_ConvertSurfaceFormat(drawn, _format, 0)
+                               : drawn;
+    if (surface != drawn) {
+        SDL_FreeSurface(drawn);
+    }
     if (!surface) {
         Log::Warning("Cannot draw the text \"" + key.text + "\": " + TTF_GetError());
         return {};
