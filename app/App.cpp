@@ -149,7 +149,7 @@ int App::Run(const AppOptions& options) {
         // The sprite sheets decode on worker threads while the window opens and the scene loads.
         atlases = std::make_unique<engine::AtlasDecoder>(engine::SpriteLibrary::Current());
         std::string reason;
-        window = engine::RenderTarget::CreateWindow("Zeph", kCanvasWidth, kCanvasHeight, &reason);
+        window = engine::RenderTarget::CreateWindow("Zeph", kCanvasWidth, kCanvasHeight, reason);
         if (!window) {
             std::cerr << "zeph: cannot open a window: " << reason << ".\n"
                       << "Run without a window: zeph --headless --frames N [--screenshot FILE]\n";

@@ -2,6 +2,7 @@
 
 #include "config/BuildSettings.h"
 #include "config/Config.h"
+#include "core/ServiceSlot.h"
 #include "engine/crypto/Crypto.h"
 #include "engine/host/HostActivity.h"
 #include "engine/host/HostBridge.h"
@@ -25,6 +26,15 @@ void SDKManager::Awake() {
     if (!_activity) {
         engine::Log::Warning("SDKManager: no host application; host calls answer nothing");
     }
+    if (Instance() == this) {
+        ServiceSlot<IPlayerHost>::Set(this);
+        ServiceSlot<IUIHost>::Set(this);
+    }
+}
+
+void SDKManager::OnDestroy() {
+    ServiceSlot<IPlayerHost>::Clear(this);
+    ServiceSlot<IUIHost>::Clear(this);
 }
 
 void SDKManager::Tell(std::string_view method, const engine::HostArgs& args) {

@@ -7,6 +7,7 @@
 #include "host/AdType.h"
 #include "host/SyncAdType.h"
 #include "player/IPlayerHost.h"
+#include "ui/IUIHost.h"
 
 #include <cstdint>
 #include <functional>
@@ -32,7 +33,8 @@ class PlayerStore;
 // a neutral value (false, 0, "").
 class SDKManager : public SingletonBehaviour<SDKManager>,
                    public engine::HostReceiver,
-                   public IPlayerHost {
+                   public IPlayerHost,
+                   public IUIHost {
 public:
     // What runs after a rewarded video succeeded (the caller grants its prize there).
     using RewardVideoCallback = std::function<void()>;
@@ -78,13 +80,13 @@ public:
     void PlayFullScreenAd(FullScreenCallback callback);
     // Shows a feed ad ("showFeedAd"): runs `before` first, and `after` once "FeedAdDelaySeconds"
     // (default 2.5) game seconds have passed. Either may be empty.
-    void PlayFeedAd(std::function<void()> before = {}, std::function<void()> after = {});
+    void PlayFeedAd(std::function<void()> before = {}, std::function<void()> after = {}) override;
     // Closes the feed ad ("closeFeedAd"), only when one was shown and not yet closed.
-    void CloseFeedAd();
+    void CloseFeedAd() override;
     // Shows a banner ad ("showBannerAd").
     void PlayBannerAd();
     // Closes the banner ad ("closeBannerAd"), whether one is shown or not.
-    void CloseBannerAd();
+    void CloseBannerAd() override;
     // Shows an interstitial ad ("showInteractionAd").
     void PlayInteractionAd();
     // Shows the host's list of recommended games ("showRecommendationList").
@@ -110,7 +112,7 @@ public:
     // Analytics: a tutorial step starts ("guide").
     void Guide(int step);
     // Analytics: a button of a window was pressed ("uiEvent").
-    void UIEvent(const std::string& viewName, const std::string& buttonName);
+    void UIEvent(const std::string& viewName, const std::string& buttonName) override;
     // The platform's unique identifier of this device ("" without a host).
     std::string DeviceUniqueIdentifier() override;
 
@@ -139,7 +141,7 @@ public:
 
     // The player store whose record counts videos and whose cool-down gates them (nullptr:
     // none; videos are then neither gated nor counted, logged). It must outlive its use here.
-    void SetPlayerStore(PlayerStore* store) { _store = store; }
+    void SetPlayerStore(PlayerStore* store) override { _store = store; }
     // The game-server client that reports watched videos (nullptr: none; reports are then not
     // sent, logged). It must outlive its use here.
     void SetAdReporter(IAdReporter* reporter) { _reporter = reporter; }
@@ -152,8 +154,10 @@ public:
     bool ShowingFeedAd() const { return _showingFeedAd; }
 
 protected:
-    // Takes the host's activity.
+    // Takes the host's activity and offers this bridge to the lower floors.
     void Awake() override;
+    // Withdraws this bridge from the lower floors.
+    void OnDestroy() override;
 
 private:
     // Calls a host method that answers nothing.

@@ -1,8 +1,8 @@
 #include "player/DataManager.h"
 
 #include "config/BuildSettings.h"
+#include "core/ServiceSlot.h"
 #include "engine/storage/Prefs.h"
-#include "host/SDKManager.h"
 
 namespace zeph {
 
@@ -10,7 +10,7 @@ bool DataManager::Init() {
     if (_store) {
         return _initResult;
     }
-    SDKManager* host = SDKManager::Instance();
+    IPlayerHost* host = ServiceSlot<IPlayerHost>::Get();
     _store = std::make_unique<PlayerStore>(engine::Prefs::Current(), host, &_windows);
     _initResult = _store->Init(BuildSettings::Current().saveKey);
     if (host) {
@@ -26,7 +26,7 @@ void DataManager::Update(float deltaTime) {
 }
 
 void DataManager::OnDestroy() {
-    SDKManager* host = SDKManager::Instance();
+    IPlayerHost* host = ServiceSlot<IPlayerHost>::Get();
     if (_store && host) {
         host->SetPlayerStore(nullptr);
     }

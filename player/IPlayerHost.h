@@ -4,7 +4,10 @@
 
 namespace zeph {
 
-// What the player record needs of the host application; the host bridge implements it.
+class PlayerStore;
+
+// What the player record needs of the host application; the host bridge implements it and
+// installs itself in ServiceSlot<IPlayerHost>.
 class IPlayerHost {
 public:
     virtual ~IPlayerHost() = default;
@@ -20,6 +23,9 @@ public:
     virtual void LevelUp(int level) = 0;
     // True while the game runs in store-review (audit) mode.
     virtual bool InAudit() const = 0;
+    // The store whose record counts watched videos and whose cool-down gates them (nullptr:
+    // none). The store must outlive its use by the host.
+    virtual void SetPlayerStore(PlayerStore* store) = 0;
 };
 
 }  // namespace zeph

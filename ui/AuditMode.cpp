@@ -1,15 +1,16 @@
 #include "ui/AuditMode.h"
 
+#include "core/ServiceSlot.h"
 #include "engine/log/Log.h"
-#include "host/SDKManager.h"
+#include "ui/IUIHost.h"
 
 namespace zeph {
 
 bool AuditMode::IsOn() {
-    if (const SDKManager* sdk = SDKManager::Instance()) {
-        return sdk->InAudit();
+    if (const IUIHost* host = ServiceSlot<IUIHost>::Get()) {
+        return host->InAudit();
     }
-    engine::Log::Error("audit mode asked without an SDKManager in the scene");
+    engine::Log::Error("audit mode asked without a host bridge in the scene");
     return false;
 }
 

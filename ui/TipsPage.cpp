@@ -1,12 +1,13 @@
 #include "ui/TipsPage.h"
 
 #include "config/Config.h"
+#include "core/ServiceSlot.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Handle.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "host/SDKManager.h"
 #include "ui/AtlasManager.h"
+#include "ui/IUIHost.h"
 #include "ui/UIManager.h"
 
 #include <string>
@@ -48,9 +49,9 @@ void TipsPage::OnEnter(const UIArgs& args) {
             page->SetButtonsLocked(false);
         }
     };
-    SDKManager* sdk = SDKManager::Instance();
-    if (sdk && !sdk->InAudit()) {
-        sdk->PlayFeedAd(lock, unlock);
+    IUIHost* host = ServiceSlot<IUIHost>::Get();
+    if (host && !host->InAudit()) {
+        host->PlayFeedAd(lock, unlock);
         return;
     }
     lock();

@@ -1,11 +1,12 @@
 #include "ui/UIManager.h"
 
+#include "core/ServiceSlot.h"
 #include "core/Utils.h"
 #include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
-#include "host/SDKManager.h"
 #include "ui/AudioManager.h"
+#include "ui/IUIHost.h"
 #include "ui/UIBase.h"
 
 namespace zeph {
@@ -98,17 +99,17 @@ void UIManager::AddEventButton(engine::GameObject& root, std::string_view viewNa
     for (engine::Button* button : root.GetComponentsInChildren<engine::Button>(true)) {
         const engine::GameObject* object = &button->Object();
         button->onClick.AddListener([view, object] {
-            if (SDKManager* sdk = SDKManager::Instance()) {
-                sdk->UIEvent(view, WithoutClone(object->Name()));
+            if (IUIHost* host = ServiceSlot<IUIHost>::Get()) {
+                host->UIEvent(view, WithoutClone(object->Name()));
             }
         });
     }
 }
 
 void UIManager::CloseAds() {
-    if (SDKManager* sdk = SDKManager::Instance()) {
-        sdk->CloseFeedAd();
-        sdk->CloseBannerAd();
+    if (IUIHost* host = ServiceSlot<IUIHost>::Get()) {
+        host->CloseFeedAd();
+        host->CloseBannerAd();
     }
 }
 

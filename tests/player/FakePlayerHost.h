@@ -16,6 +16,7 @@ public:
     std::vector<std::string> registered;  // GUIDs given to SDKRegister
     std::vector<float> redPockets;        // amounts given to GetRedPocket
     std::vector<int> levelUps;            // levels given to LevelUp
+    PlayerStore* store = nullptr;         // the store given to SetPlayerStore
 
     std::string DeviceUniqueIdentifier() override { return deviceId; }
     int GetVersion() override { return version; }
@@ -23,6 +24,7 @@ public:
     void GetRedPocket(float amount) override { redPockets.push_back(amount); }
     void LevelUp(int level) override { levelUps.push_back(level); }
     bool InAudit() const override { return inAudit; }
+    void SetPlayerStore(PlayerStore* playerStore) override { store = playerStore; }
 };
 
 }  // namespace zeph
