@@ -157,9 +157,13 @@ void SaveAgainstBareCommit(benchmark::State& state) {
     SetTuning();
     const zeph_bench::ScratchFolder folder;
     auto prefs = engine::Prefs::Open(folder.Path() / "prefs.db");
+    if (!prefs) {
+        state.SkipWithError("cannot open the preference store");
+        return;
+    }
     PlayerStore store(*prefs, nullptr, nullptr);
     zeph_bench::BareSqliteCommit bare(1);
-    if (!prefs || !store.Init(kSaveKey) || !bare.Error().empty()) {
+    if (!store.Init(kTestSaveKey) || !bare.Error().empty()) {
         state.SkipWithError("cannot open the stores");
         return;
     }
