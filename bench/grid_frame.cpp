@@ -4,68 +4,25 @@
 // enemies with health bars, projectiles, some turned, hit effects and reward texts). The
 // renderer draws two frames before timing, so the atlases are decoded and the sprites' sizes
 // made.
-#include "config/TableManager.h"
-#include "engine/layout/ComponentRegistry.h"
+#include "FullGridScene.h"
+
 #include "engine/render/FontLocator.h"
 #include "engine/render/RenderTarget.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/render/SpriteLibrary.h"
-#include "engine/resources/Resources.h"
-#include "engine/scene/Game.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
-#include "engine/scene/SceneManager.h"
-#include "engine/storage/Prefs.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/GameComponentTypes.h"
-#include "grid/PackageItem.h"
-#include "grid/PackageItemContainer.h"
-#include "player/DataManager.h"
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <memory>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
 namespace {
 
-// The main scene of a player who has opened every cell, with a hero of a different level in
-// each (the top rows of the hero table), after its first frame.
-class FullGrid {
-public:
-    FullGrid() {
-        if (!std::getenv("ZEPH_ASSETS")) {
-            engine::Resources::SetRoot(std::filesystem::path(__FILE__).parent_path().parent_path() /
-                                       "assets");
-        }
-        engine::Prefs::SetCurrent(engine::Prefs::InMemory());
-        engine::ComponentRegistry& registry = engine::ComponentRegistry::Shared();
-        zeph::GameComponentTypes::Register(registry);
-        zeph::TableManager::Init(false);
-        if (!game->Scenes().LoadSceneNow("main")) {
-            throw std::runtime_error("the main scene does not load");
-        }
-        zeph::PlayerData& player = zeph::DataManager::Instance()->Player();
-        player.InGuide = false;
-        player.Level = 72;
-        player.TopGameLevel = 100;
-        game->Step();
-        zeph::PackageItemContainer& grid = zeph::PackageItemContainer::Instance();
-        grid.UpdateCells();
-        for (zeph::PackageItem* cell : grid.Cells()) {
-            cell->Init(zeph::ItemType::Item, 72 - cell->Index * 3, 0);
-        }
-        grid.RefreshPackageDic();
-        game->Step();
-    }
-
-    std::unique_ptr<engine::Game> game = std::make_unique<engine::Game>();
-};
+using FullGrid = zeph_bench::FullGridScene;
 
 // Stand-ins for what a battle puts on the field, moved a little every frame.
 class BattleStandIn {
