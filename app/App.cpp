@@ -9,6 +9,7 @@
 #include "engine/http/Http.h"
 #include "engine/layout/ComponentRegistry.h"
 #include "engine/log/Log.h"
+#include "engine/render/AtlasDecoder.h"
 #include "engine/render/FontLocator.h"
 #include "engine/render/RenderTarget.h"
 #include "engine/render/SceneRenderer.h"
@@ -135,7 +136,10 @@ std::optional<std::filesystem::path> App::DataFolder(const std::filesystem::path
 
 int App::Run(const AppOptions& options) {
     std::unique_ptr<engine::RenderTarget> window;
+    std::unique_ptr<engine::AtlasDecoder> atlases;
     if (!options.headless) {
+        // The sprite sheets decode on worker threads while the window opens and the scene loads.
+        atlases = std::make_unique<engine::AtlasDecoder>(engine::SpriteLibrary::Current());
         std::string reason;
         window = engine::RenderTarget::CreateWindow("Zeph", kCanvasWidth, kCanvasHeight, reason);
         if (!window) {
@@ -196,8 +200,8 @@ int App::Run(const AppOptions& options) {
     std::unique_ptr<engine::SceneRenderer> renderer;
     std::unique_ptr<engine::WindowInput> input;
     if (window) {
-        renderer = std::make_unique<engine::SceneRenderer>(*window,
-                                                           engine::SpriteLibrary::Current(), font);
+        renderer = std::make_unique<engine::SceneRenderer>(
+            *window, engine::SpriteLibrary::Current(), font, std::move(atlases));
         input = std::make_unique<engine::WindowInput>(*window, game);
         game.SetRenderer(renderer.get());
         game.SetHook(engine::FrameHook::InputPoll, [&input] { input->Poll(); });
