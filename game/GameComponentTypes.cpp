@@ -1,5 +1,6 @@
 #include "game/GameComponentTypes.h"
 
+#include "activities/dividends/DividendsComponentTypes.h"
 #include "battle/BattleComponentTypes.h"
 #include "engine/anim/AnimationTypes.h"
 #include "engine/demo/DemoTypes.h"
@@ -20,6 +21,7 @@ void GameComponentTypes::Register(engine::ComponentRegistry& registry) {
     NetComponentTypes::Register(registry);
     GridComponentTypes::Register(registry);
     BattleComponentTypes::Register(registry);
+    DividendsComponentTypes::Register(registry);
 }
 
 }  // namespace zeph

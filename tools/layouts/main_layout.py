@@ -9,6 +9,10 @@ Run it after changing the constants below:  tools/layouts/main_layout.py
 """
 import json
 import pathlib
+import sys
+
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[1] / "data"))
+from zephdata.cashout import BONUS_OPEN_DATE  # noqa: E402  the dividend pool's day 1
 
 COLUMNS, ROWS = 5, 4
 CELL_SIZE, CELL_STEP = 124, 132
@@ -235,8 +239,11 @@ def package():
 def layout():
     return {"objects": [
         {"name": "Managers", "rect": fill(),
-         "components": [{"type": "SDKManager"}, {"type": "DataManager"},
-                        {"type": "MainSceneBoot"}]},
+         "components": [{"type": "SDKManager", "fields": {"BonusOpenTime": BONUS_OPEN_DATE}},
+                        {"type": "DataManager"}, {"type": "MainSceneBoot"}]},
+        # The dividend pool's schedule; it keeps its object across scene changes.
+        {"name": "Dividends", "rect": fill(),
+         "components": [{"type": "RobotTask"}, {"type": "BonusRobotTask"}]},
         {"name": "Main", "rect": fill(), "children": [
             # Flat colours are plain fills (no sprite): far cheaper for the software renderer
             # than stretched pictures. The field and the board cover the screen between the bands.
