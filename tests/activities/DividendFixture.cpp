@@ -2,13 +2,11 @@
 
 #include "activities/dividends/BonusRobotTask.h"
 #include "activities/dividends/RobotTask.h"
-#include "config/BuildSettings.h"
 #include "config/TableManager.h"
 #include "engine/json/Json.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
-#include "engine/storage/Prefs.h"
 #include "host/SDKManager.h"
 #include "player/DataManager.h"
 
@@ -17,9 +15,6 @@
 namespace zeph {
 
 namespace {
-
-// A development save key for the tests.
-constexpr std::string_view kSaveKey = "73910582046318275940618237495062";
 
 // The Bonus table: four days with distinct figures.
 constexpr std::string_view kBonusTable = R"([
@@ -42,52 +37,22 @@ std::string RobotTable(int count) {
 
 }  // namespace
 
-engine::Ticks At(int year, int month, int day, int hour, int minute, int second) {
-    return *engine::Clock::FromLocal({year, month, day, hour, minute, second});
-}
-
 void DividendFixture::SetUp() {
-    engine::Prefs::SetCurrent(engine::Prefs::InMemory());
-    BuildSettings settings;
-    settings.saveKey = kSaveKey;
-    BuildSettings::SetCurrent(settings);
-    TableManager::RefreshTbl("Config", R"([{"key":"CreateEnergyTime","value":"300","desc":""},)"
-                                       R"({"key":"MaxEnergy","value":"100","desc":""}])");
-    TableManager::RefreshTbl("LevelUp", R"([{"Level":1,"LevelUpExp":10}])");
+    ActivityFixture::SetUp();
     TableManager::RefreshTbl("Bonus", kBonusTable);
     TableManager::RefreshTbl("Robot", RobotTable(10));
-    log = std::make_unique<engine::LogCapture>();
 }
 
-void DividendFixture::TearDown() {
-    game.reset();
-    engine::Clock::UseSystemClock();
-}
-
-void DividendFixture::Launch(engine::Ticks now) {
-    game.reset();
-    engine::Clock::SetNow(now);
-    game = std::make_unique<engine::Game>();
-    engine::Scene& scene = game->Scenes().Active();
-    engine::GameObject* managers = scene.CreateObject("Managers");
-    managers->AddComponent<SDKManager>()->BonusOpenTime = kOpenDate;
-    data = managers->AddComponent<DataManager>();
-    engine::GameObject* dividends = scene.CreateObject("Dividends");
+void DividendFixture::AddComponents(engine::GameObject& managers) {
+    managers.GetComponent<SDKManager>()->BonusOpenTime = kOpenDate;
+    engine::GameObject* dividends = game->Scenes().Active().CreateObject("Dividends");
     dividends->AddComponent<RobotTask>();
     dividends->AddComponent<BonusRobotTask>();
-    ASSERT_TRUE(data->Init());
 }
 
 void DividendFixture::LoadAgain() {
     data->Store()->LoadPublicData();
     RobotTask::Instance()->Init();
-}
-
-void DividendFixture::Pass(int seconds) {
-    for (int i = 0; i < seconds; ++i) {
-        engine::Clock::AdvanceSeconds(1);
-        game->Step(1.0);
-    }
 }
 
 PublicData& DividendFixture::Public() const {

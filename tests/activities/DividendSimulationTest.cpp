@@ -25,9 +25,9 @@ struct Step {
     int seconds = 0;       // Pass: seconds that pass
 };
 
-Step LaunchAt(engine::Ticks at) { return {Step::Kind::Launch, at, 0}; }
-Step LoadAgain() { return {Step::Kind::LoadAgain, 0, 0}; }
-Step Pass(int seconds) { return {Step::Kind::Pass, 0, seconds}; }
+Step Launching(engine::Ticks at) { return {Step::Kind::Launch, at, 0}; }
+Step Reloading() { return {Step::Kind::LoadAgain, 0, 0}; }
+Step Passing(int seconds) { return {Step::Kind::Pass, 0, seconds}; }
 
 // A history and the pool it leaves.
 struct SimulationCase {
@@ -52,8 +52,8 @@ TEST_P(DividendSimulationTest, LeavesThePoolItsDaysGive) {
     for (const Step& step : c.steps) {
         switch (step.kind) {
             case Step::Kind::Launch: Launch(step.at); break;
-            case Step::Kind::LoadAgain: DividendFixture::LoadAgain(); break;
-            case Step::Kind::Pass: DividendFixture::Pass(step.seconds); break;
+            case Step::Kind::LoadAgain: LoadAgain(); break;
+            case Step::Kind::Pass: Pass(step.seconds); break;
         }
     }
     const PublicData& record = Public();
@@ -80,51 +80,51 @@ INSTANTIATE_TEST_SUITE_P(
     Histories, DividendSimulationTest,
     testing::Values(
         // Day 1 makes the pool and adds nobody; day 2 is counted down to noon.
-        SimulationCase{"FirstRunEver", {LaunchAt(kDay2At1100)}, {"2026-03-01"}, 0, {}, 0, false,
+        SimulationCase{"FirstRunEver", {Launching(kDay2At1100)}, {"2026-03-01"}, 0, {}, 0, false,
                        "未到12点，倒计时,秒：3600"},
         // At noon the run schedules 12:01, 12:03, 12:06; each joins at its time.
-        SimulationCase{"LaunchAt1159", {LaunchAt(kDay2At1159), Pass(8 * 60)},
+        SimulationCase{"LaunchAt1159", {Launching(kDay2At1159), Passing(8 * 60)},
                        {"2026-03-01", "2026-03-02"}, 3, {"12:01:00", "12:03:00", "12:06:00"},
                        0.75f, true, "未到12点，倒计时,秒：60"},
         // After noon the run happens at once and every robot joins at once, from the last
         // scheduled to the first, each with its scheduled time.
-        SimulationCase{"LaunchAt1300", {LaunchAt(kDay2At1300)}, {"2026-03-01", "2026-03-02"}, 3,
+        SimulationCase{"LaunchAt1300", {Launching(kDay2At1300)}, {"2026-03-01", "2026-03-02"}, 3,
                        {"12:06:00", "12:03:00", "12:01:00"}, 0.75f, true, "已过12点，直接执行"},
         SimulationCase{"SecondLaunchTheSameAfternoon",
-                       {LaunchAt(kDay2At1300), LaunchAt(At(2026, 3, 2, 15, 0))},
+                       {Launching(kDay2At1300), Launching(At(2026, 3, 2, 15, 0))},
                        {"2026-03-01", "2026-03-02"}, 3, {"12:06:00", "12:03:00", "12:01:00"},
                        0.75f, true, "今天的12点,2026-03-02已经执行了"},
         // Two countdowns to noon run the day once; two passes over the scheduled robots join
         // each once.
         SimulationCase{"DoubleLoadBeforeNoon",
-                       {LaunchAt(kDay2At1159), LoadAgain(), Pass(90), LoadAgain(), Pass(10 * 60)},
+                       {Launching(kDay2At1159), Reloading(), Passing(90), Reloading(), Passing(10 * 60)},
                        {"2026-03-01", "2026-03-02"}, 3, {"12:01:00", "12:03:00", "12:06:00"},
                        0.75f, true, "is no longer pending"},
         // Day 3 is run at the next launch: its 20 robots to add exceed the 7 candidates left,
         // so all 7 join at once; the list holds the first 5 of them. Day 4 counts down.
         SimulationCase{"MissedDayWithFewerCandidatesThanTheCount",
-                       {LaunchAt(kDay2At1300), LaunchAt(At(2026, 3, 4, 10, 0))},
+                       {Launching(kDay2At1300), Launching(At(2026, 3, 4, 10, 0))},
                        {"2026-03-01", "2026-03-02", "2026-03-03"}, 10,
                        {"12:28:00", "12:21:00", "12:15:00", "12:10:00", "12:06:00"}, 1.25f, true,
                        "未到12点，倒计时,秒：7200"},
         // Days 3 and 4 are run; days 5 and 6 lie past the table; day 7 shows the last record's
         // figures, lists nobody and draws nobody.
         SimulationCase{"DaysPastTheLastRecord",
-                       {LaunchAt(kDay2At1300), LaunchAt(At(2026, 3, 7, 13, 0))},
+                       {Launching(kDay2At1300), Launching(At(2026, 3, 7, 13, 0))},
                        {"2026-03-01", "2026-03-02", "2026-03-03", "2026-03-04", "2026-03-07"}, 10,
                        {}, 1.5f, true, "no Bonus record for day 7"}),
     [](const testing::TestParamInfo<SimulationCase>& param) { return param.param.name; });
 
 TEST_F(DividendFixture, RobotsJoinOneByOneAtTheirTimesWhileTheGameRuns) {
     Launch(At(2026, 3, 2, 11, 59, 30));
-    DividendFixture::Pass(30);
+    Pass(30);
     ASSERT_EQ(Public().TimerMap.size(), 2U);
     EXPECT_EQ(Public().BonusRobotKeyList.size(), 3U);
     EXPECT_EQ(Public().BonusData.TodayCanAddBonusBuildingNum, 200);
     const std::vector<int> joinedAfter = {0, 1, 1, 2, 2, 2, 3};  // at 12:00 to 12:06
     for (std::size_t minute = 0; minute < joinedAfter.size(); ++minute) {
         EXPECT_EQ(Joined(), joinedAfter[minute]) << "12:0" << minute;
-        DividendFixture::Pass(60);
+        Pass(60);
     }
     EXPECT_EQ(Public().BonusData.TodayCanAddBonusBuildingNum, 197);
     EXPECT_EQ(Public().BonusData.TodayNewAddBonusBuildingNum, 3);
@@ -136,7 +136,7 @@ TEST_F(DividendFixture, CountdownsSurviveTheChangeOfScene) {
     Launch(kDay2At1159);
     data->Object().DontDestroyOnLoad();
     game->Scenes().NewScene("main");
-    DividendFixture::Pass(7 * 60);
+    Pass(7 * 60);
     EXPECT_EQ(Public().BonusData.BonusBuildingNum, 3);
     EXPECT_EQ(HolderTimes(), (std::vector<std::string>{"12:01:00", "12:03:00", "12:06:00"}));
 }
