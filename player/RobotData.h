@@ -25,8 +25,11 @@ struct RobotData {
 
     // A candidate made from a Robot record.
     static RobotData FromConfig(const RobotConfig& config) {
-        return RobotData{"robot_" + std::to_string(config.id), config.nickName, config.photo,
-                         kCandidateLevel, {}};
+        return RobotData{"robot_" + std::to_string(config.id),
+                         config.nickName,
+                         config.photo,
+                         kCandidateLevel,
+                         {}};
     }
     // Takes every field of another robot.
     void ChangeRobotData(const RobotData& other) { *this = other; }

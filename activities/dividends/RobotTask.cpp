@@ -95,8 +95,7 @@ void RobotTask::StartTask() {
     // them one by one (a device clock far ahead) would only lengthen TimerMap.
     const std::int64_t missed = std::min(days, BonusDays());
     if (missed < days) {
-        engine::Log::Warning("days " + std::to_string(missed + 1) + " to " +
-                             std::to_string(days) +
+        engine::Log::Warning("days " + std::to_string(missed + 1) + " to " + std::to_string(days) +
                              " lie past the last Bonus record and are not run one by one");
     }
     for (std::int64_t d = 0; d < missed; ++d) {
@@ -154,8 +153,8 @@ void RobotTask::Run(engine::Ticks time, bool isDelay) {
         "分红详情:昨日收益:{0},历史收益:{1},每栋楼收益:{2},全网总数:{3}, "
         "今日产出:{4},今日待产出:{5},名单人数:{6}",
         {FormatArg(pool.YesterdayIncome).Text(), FormatArg(pool.HistoryIncome).Text(),
-         FormatArg(pool.OneBuildingYesterdayIncome).Text(),
-         std::to_string(pool.BonusBuildingNum), std::to_string(pool.TodayNewAddBonusBuildingNum),
+         FormatArg(pool.OneBuildingYesterdayIncome).Text(), std::to_string(pool.BonusBuildingNum),
+         std::to_string(pool.TodayNewAddBonusBuildingNum),
          std::to_string(pool.TodayCanAddBonusBuildingNum),
          std::to_string(pool.BonusPlayerInfos.size())}));
 

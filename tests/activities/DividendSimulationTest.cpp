@@ -25,9 +25,15 @@ struct Step {
     int seconds = 0;       // Pass: seconds that pass
 };
 
-Step Launching(engine::Ticks at) { return {Step::Kind::Launch, at, 0}; }
-Step Reloading() { return {Step::Kind::LoadAgain, 0, 0}; }
-Step Passing(int seconds) { return {Step::Kind::Pass, 0, seconds}; }
+Step Launching(engine::Ticks at) {
+    return {Step::Kind::Launch, at, 0};
+}
+Step Reloading() {
+    return {Step::Kind::LoadAgain, 0, 0};
+}
+Step Passing(int seconds) {
+    return {Step::Kind::Pass, 0, seconds};
+}
 
 // A history and the pool it leaves.
 struct SimulationCase {
@@ -42,7 +48,9 @@ struct SimulationCase {
 };
 
 // Names the case in failure messages.
-void PrintTo(const SimulationCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const SimulationCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class DividendSimulationTest : public DividendFixture,
                                public testing::WithParamInterface<SimulationCase> {};
@@ -51,9 +59,15 @@ TEST_P(DividendSimulationTest, LeavesThePoolItsDaysGive) {
     const SimulationCase& c = GetParam();
     for (const Step& step : c.steps) {
         switch (step.kind) {
-            case Step::Kind::Launch: Launch(step.at); break;
-            case Step::Kind::LoadAgain: LoadAgain(); break;
-            case Step::Kind::Pass: Pass(step.seconds); break;
+            case Step::Kind::Launch:
+                Launch(step.at);
+                break;
+            case Step::Kind::LoadAgain:
+                LoadAgain();
+                break;
+            case Step::Kind::Pass:
+                Pass(step.seconds);
+                break;
         }
     }
     const PublicData& record = Public();
@@ -80,39 +94,72 @@ INSTANTIATE_TEST_SUITE_P(
     Histories, DividendSimulationTest,
     testing::Values(
         // Day 1 makes the pool and adds nobody; day 2 is counted down to noon.
-        SimulationCase{"FirstRunEver", {Launching(kDay2At1100)}, {"2026-03-01"}, 0, {}, 0, false,
+        SimulationCase{"FirstRunEver",
+                       {Launching(kDay2At1100)},
+                       {"2026-03-01"},
+                       0,
+                       {},
+                       0,
+                       false,
                        "未到12点，倒计时,秒：3600"},
         // At noon the run schedules 12:01, 12:03, 12:06; each joins at its time.
-        SimulationCase{"LaunchAt1159", {Launching(kDay2At1159), Passing(8 * 60)},
-                       {"2026-03-01", "2026-03-02"}, 3, {"12:01:00", "12:03:00", "12:06:00"},
-                       0.75f, true, "未到12点，倒计时,秒：60"},
+        SimulationCase{"LaunchAt1159",
+                       {Launching(kDay2At1159), Passing(8 * 60)},
+                       {"2026-03-01", "2026-03-02"},
+                       3,
+                       {"12:01:00", "12:03:00", "12:06:00"},
+                       0.75f,
+                       true,
+                       "未到12点，倒计时,秒：60"},
         // After noon the run happens at once and every robot joins at once, from the last
         // scheduled to the first, each with its scheduled time.
-        SimulationCase{"LaunchAt1300", {Launching(kDay2At1300)}, {"2026-03-01", "2026-03-02"}, 3,
-                       {"12:06:00", "12:03:00", "12:01:00"}, 0.75f, true, "已过12点，直接执行"},
+        SimulationCase{"LaunchAt1300",
+                       {Launching(kDay2At1300)},
+                       {"2026-03-01", "2026-03-02"},
+                       3,
+                       {"12:06:00", "12:03:00", "12:01:00"},
+                       0.75f,
+                       true,
+                       "已过12点，直接执行"},
         SimulationCase{"SecondLaunchTheSameAfternoon",
                        {Launching(kDay2At1300), Launching(At(2026, 3, 2, 15, 0))},
-                       {"2026-03-01", "2026-03-02"}, 3, {"12:06:00", "12:03:00", "12:01:00"},
-                       0.75f, true, "今天的12点,2026-03-02已经执行了"},
+                       {"2026-03-01", "2026-03-02"},
+                       3,
+                       {"12:06:00", "12:03:00", "12:01:00"},
+                       0.75f,
+                       true,
+                       "今天的12点,2026-03-02已经执行了"},
         // Two countdowns to noon run the day once; two passes over the scheduled robots join
         // each once.
-        SimulationCase{"DoubleLoadBeforeNoon",
-                       {Launching(kDay2At1159), Reloading(), Passing(90), Reloading(), Passing(10 * 60)},
-                       {"2026-03-01", "2026-03-02"}, 3, {"12:01:00", "12:03:00", "12:06:00"},
-                       0.75f, true, "is no longer pending"},
+        SimulationCase{
+            "DoubleLoadBeforeNoon",
+            {Launching(kDay2At1159), Reloading(), Passing(90), Reloading(), Passing(10 * 60)},
+            {"2026-03-01", "2026-03-02"},
+            3,
+            {"12:01:00", "12:03:00", "12:06:00"},
+            0.75f,
+            true,
+            "is no longer pending"},
         // Day 3 is run at the next launch: its 20 robots to add exceed the 7 candidates left,
         // so all 7 join at once; the list holds the first 5 of them. Day 4 counts down.
         SimulationCase{"MissedDayWithFewerCandidatesThanTheCount",
                        {Launching(kDay2At1300), Launching(At(2026, 3, 4, 10, 0))},
-                       {"2026-03-01", "2026-03-02", "2026-03-03"}, 10,
-                       {"12:28:00", "12:21:00", "12:15:00", "12:10:00", "12:06:00"}, 1.25f, true,
+                       {"2026-03-01", "2026-03-02", "2026-03-03"},
+                       10,
+                       {"12:28:00", "12:21:00", "12:15:00", "12:10:00", "12:06:00"},
+                       1.25f,
+                       true,
                        "未到12点，倒计时,秒：7200"},
         // Days 3 and 4 are run; days 5 and 6 lie past the table; day 7 shows the last record's
         // figures, lists nobody and draws nobody.
         SimulationCase{"DaysPastTheLastRecord",
                        {Launching(kDay2At1300), Launching(At(2026, 3, 7, 13, 0))},
-                       {"2026-03-01", "2026-03-02", "2026-03-03", "2026-03-04", "2026-03-07"}, 10,
-                       {}, 1.5f, true, "no Bonus record for day 7"}),
+                       {"2026-03-01", "2026-03-02", "2026-03-03", "2026-03-04", "2026-03-07"},
+                       10,
+                       {},
+                       1.5f,
+                       true,
+                       "no Bonus record for day 7"}),
     [](const testing::TestParamInfo<SimulationCase>& param) { return param.param.name; });
 
 TEST_F(DividendFixture, RobotsJoinOneByOneAtTheirTimesWhileTheGameRuns) {

@@ -52,7 +52,9 @@ struct ClaimCase {
     int bonusExp;
 };
 
-void PrintTo(const ClaimCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const ClaimCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class LevelUpClaimByTypeTest : public LevelUpClaimTest,
                                public testing::WithParamInterface<ClaimCase> {};

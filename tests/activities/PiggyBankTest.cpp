@@ -26,7 +26,9 @@ struct FeedCase {
     int levelAfter, expAfter, adCountAfter;
 };
 
-void PrintTo(const FeedCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const FeedCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class PiggyBankTest : public ActivityFixture, public testing::WithParamInterface<FeedCase> {
 protected:
