@@ -1,5 +1,8 @@
 #include "App.h"
 
+#include "Gallery.h"
+#include "Screenshot.h"
+
 #include "config/BuildSettings.h"
 #include "engine/audio/Audio.h"
 #include "engine/http/Http.h"
@@ -78,25 +81,6 @@ void StopOnInterrupt(engine::Game& game) {
     });
 }
 
-// Draws one more frame into an off-screen image with the software renderer and saves it.
-bool TakeScreenshot(engine::Game& game, const std::filesystem::path& file,
-                    const std::optional<engine::FontFile>& font) {
-    auto target = engine::RenderTarget::CreateSoftware(kCanvasWidth, kCanvasHeight);
-    if (!target) {
-        return false;
-    }
-    engine::SceneRenderer renderer(*target, engine::SpriteLibrary::Current(), font);
-    game.SetRenderer(&renderer);
-    game.Step();
-    game.SetRenderer(nullptr);
-    if (!target->SavePng(file)) {
-        std::cerr << "zeph: cannot write the screenshot " << file.string() << "\n";
-        return false;
-    }
-    engine::Log::Info("Screenshot written to " + file.string());
-    return true;
-}
-
 // Runs the frames asked for: all of them on the fixed clock when headless, else on the real
 // clock; with a screenshot the last frame is left for it.
 void RunFrames(engine::Game& game, const AppOptions& options) {
@@ -155,6 +139,10 @@ int App::Run(const AppOptions& options) {
     if (!OpenPlayerData(options.dataDir)) {
         return 1;
     }
+    if (!options.gallery.empty()) {
+        // The gallery opens windows with sample prizes: it never touches the player's data.
+        engine::Prefs::SetCurrent(engine::Prefs::InMemory());
+    }
     std::optional<BuildSettings> settings = BuildSettings::Load(
         options.settingsFile.empty() ? std::nullopt : std::optional(options.settingsFile));
     if (!settings) {
@@ -196,9 +184,14 @@ int App::Run(const AppOptions& options) {
     } else {
         StopOnInterrupt(game);
     }
+    if (!options.gallery.empty()) {
+        const bool written = Gallery::Run(game, options.gallery, font);
+        engine::Audio::Close();
+        return written ? 0 : 1;
+    }
     RunFrames(game, options);
     const bool shotTaken =
-        options.screenshot.empty() || TakeScreenshot(game, options.screenshot, font);
+        options.screenshot.empty() || Screenshot::Take(game, options.screenshot, font);
     engine::Audio::Close();
     engine::Log::Info("Stopped after " + std::to_string(engine::Time::FrameCount()) + " frames");
     return shotTaken ? 0 : 1;

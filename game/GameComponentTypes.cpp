@@ -8,6 +8,7 @@
 #include "host/HostComponentTypes.h"
 #include "net/NetComponentTypes.h"
 #include "player/PlayerComponentTypes.h"
+#include "rewards/RewardComponentTypes.h"
 #include "ui/UIComponentTypes.h"
 
 namespace zeph {
@@ -21,6 +22,7 @@ void GameComponentTypes::Register(engine::ComponentRegistry& registry) {
     NetComponentTypes::Register(registry);
     GridComponentTypes::Register(registry);
     BattleComponentTypes::Register(registry);
+    RewardComponentTypes::Register(registry);
     DividendsComponentTypes::Register(registry);
 }
 

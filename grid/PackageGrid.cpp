@@ -18,6 +18,7 @@
 #include "player/DataManager.h"
 #include "player/EGetMoneyType.h"
 #include "player/ELevelUpExpType.h"
+#include "player/ERewardType.h"
 #include "player/PlayerData.h"
 #include "ui/AudioManager.h"
 #include "ui/LocalizationManager.h"
@@ -398,7 +399,8 @@ void PackageGrid::LevelUpLowCell() {
 
 void PackageGrid::MergeSameItem() {
     SetItemCell(*_dragCell);
-    GridWindows::Show("ui_getEnergy", {true, _tuning.MaxLevelEnergy});
+    // The top-level merge pays its energy for a video through the ad-reward window.
+    GridWindows::Show("ui_adReward", {ERewardType::Energy, _tuning.MaxLevelEnergy});
 }
 
 void PackageGrid::ShowDragItem() {

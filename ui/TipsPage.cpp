@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 #include "ui/AtlasManager.h"
 #include "ui/IUIHost.h"
+#include "ui/UIGallery.h"
 #include "ui/UIManager.h"
 
 #include <string>
@@ -15,6 +16,9 @@
 namespace zeph {
 
 namespace {
+
+[[maybe_unused]] const bool kInGallery =
+    UIGallery::Add(TipsPage::kName, {std::string("格子已满，请先合成或出售英雄")});
 
 // Closes the shown window without an action.
 void CloseWindow() {

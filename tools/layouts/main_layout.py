@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Writes assets/layouts/main.json, the main scene: the battle field with one hero slot per grid
-cell, the merge grid, the buy button, the energy counter, the sell area, the hints and the drag
-copy, then the windows and the shared services.
+cell, the merge grid, the buy button, the energy tank, the sell area, the hints and the drag
+copy, then the windows (written from tools/layouts/windows.py, included here) and the shared
+services.
 
 The grid is COLUMNS x ROWS cells numbered row by row from the top left; hero slot i stands on
 the battle field in the same place of a smaller grid, so a cell and its slot are easy to match.
@@ -13,6 +14,8 @@ import sys
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[1] / "data"))
 from zephdata.cashout import BONUS_OPEN_DATE  # noqa: E402  the dividend pool's day 1
+
+import windows
 
 COLUMNS, ROWS = 5, 4
 CELL_SIZE, CELL_STEP = 124, 132
@@ -168,24 +171,38 @@ def buy_button():
 
 
 def energy_counter():
+    """The energy tank beside the buy button: glass with water whose level (WaterValue, a
+    vertical fill) follows the energy every frame and whose wave line (Water) settles on it
+    every 0.6 s; the count "energy/cap" beside it."""
+    tank_w, tank_h = 60, 100
     return {
         "name": "Energy",
-        "rect": rect(105, 74, 190, 100),
+        "rect": rect(105, 74, 190, 112),
         "components": [{"type": "EnergyGauge", "refs": {
-            "LeaveCount": "./Count", "Water": "./Tank/Water", "WaterValue": "./Bar/Fill"}}],
+            "LeaveCount": "./Count", "Water": "./Tank/Water", "WaterValue": "./Tank/Level"}}],
         "children": [
-            {"name": "Tank", "rect": {"position": [-70, 0], "size": [36, 84]},
-             "image": image("", "#1F3F5FFF"), "mask": {},
-             "children": [{"name": "Water", "rect": {"size": [36, 84]},
-                           "image": image("", "#4FB3FFFF")}]},
-            {"name": "Icon", "rect": {"position": [-26, 20], "size": [40, 40]},
-             "image": image("icon_energy")},
-            {"name": "Count", "rect": {"position": [34, 20], "size": [80, 40]},
-             "text": text("0/0", 28, "#1F3F5FFF", alignment="MiddleLeft")},
-            {"name": "Bar", "rect": {"position": [14, -24], "size": [124, 14]},
-             "image": image("bar_back"),
-             "children": [{"name": "Fill", "rect": fill(),
-                           "image": image("bar_fill_blue", fillAmount=1)}]},
+            {"name": "Rim", "rect": {"position": [-58, 0], "size": [tank_w + 10, tank_h + 10]},
+             "image": image("", "#1F3F5FFF")},
+            {"name": "Tank", "rect": {"position": [-58, 0], "size": [tank_w, tank_h]},
+             "image": image("", "#DDEFFBFF"), "mask": {},
+             "children": [
+                 {"name": "Level", "rect": {"size": [tank_w, tank_h]},
+                  "image": image("", "#3FA2EBFF", fillAmount=1, fillMethod="Vertical")},
+                 {"name": "Water", "rect": {"size": [tank_w, tank_h]},
+                  "children": [{"name": "Wave", "rect": {"position": [0, tank_h / 2 - 4],
+                                                         "size": [tank_w, 8]},
+                                "image": image("", "#9AD8FFFF")}]},
+                 {"name": "Shine", "rect": {"position": [-19, 4], "size": [8, tank_h - 24]},
+                  "image": image("", "#FFFFFF66")},
+                 {"name": "Icon", "rect": {"size": [44, 44]}, "image": image("icon_energy")},
+             ]},
+            {"name": "Marks", "rect": {"position": [-58, 0], "size": [tank_w, tank_h]},
+             "children": [{"name": f"Mark{i}", "rect": {"position": [22, y], "size": [12, 3]},
+                           "image": image("", "#1F3F5F99")} for i, y in enumerate((-25, 0, 25))]},
+            {"name": "Caption", "rect": {"position": [36, 22], "size": [96, 36]},
+             "text": text("体力", 26, "#1F3F5FFF")},
+            {"name": "Count", "rect": {"position": [36, -18], "size": [110, 44]},
+             "text": text("0/0", 32, "#1F3F5FFF")},
         ],
     }
 
@@ -238,9 +255,12 @@ def package():
 
 def layout():
     return {"objects": [
+        # The host bridge sits on an object of its own name: the host application addresses
+        # its answers (video, full-screen ad, WeChat login) to "SDKManager".
+        {"name": "SDKManager", "rect": fill(),
+         "components": [{"type": "SDKManager", "fields": {"BonusOpenTime": BONUS_OPEN_DATE}}]},
         {"name": "Managers", "rect": fill(),
-         "components": [{"type": "SDKManager", "fields": {"BonusOpenTime": BONUS_OPEN_DATE}},
-                        {"type": "DataManager"}, {"type": "MainSceneBoot"}]},
+         "components": [{"type": "DataManager"}, {"type": "MainSceneBoot"}]},
         # The dividend pool's schedule; it keeps its object across scene changes.
         {"name": "Dividends", "rect": fill(),
          "components": [{"type": "RobotTask"}, {"type": "BonusRobotTask"}]},
@@ -252,11 +272,12 @@ def layout():
             battle_field(), package()]},
         {"name": "UI", "rect": fill(),
          "components": [{"type": "UIManager", "refs": {"AllUI": "UI/*"}}],
-         "children": [{"include": "ui_tipsView"}]},
+         "children": [{"include": name} for name in windows.NAMES]},
         {"include": "ui_services"},
     ]}
 
 
 if __name__ == "__main__":
+    windows.write_all()
     OUT.write_text(json.dumps(layout(), ensure_ascii=False, indent=1) + "\n", encoding="utf-8")
     print(f"wrote {OUT}")
