@@ -6,8 +6,8 @@ class ComponentRegistry;
 
 namespace zeph {
 
-// Registers the dividend pool's components with the layout registry: RobotTask and
-// BonusRobotTask.
+// Registers the dividend pool's components with the layout registry: RobotTask, BonusRobotTask,
+// BonusView and BonusViewItem.
 class DividendsComponentTypes {
 public:
     // Registers every type with `registry`.

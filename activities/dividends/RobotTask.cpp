@@ -40,8 +40,12 @@ void RobotTask::Awake() {
     }
     Object().DontDestroyOnLoad();
     ServiceSlot<IRobotTask>::Set(this);
+}
+
+void RobotTask::Start() {
+    // Records loaded before this component was made (the main scene opened directly).
     const DataManager* data = DataManager::Instance();
-    if (data && data->Store()) {
+    if (Instance() == this && data && data->Store() && !_started) {
         Init();
     }
 }
@@ -51,6 +55,7 @@ void RobotTask::OnDestroy() {
 }
 
 void RobotTask::Init() {
+    _started = true;
     StartTask();
 }
 

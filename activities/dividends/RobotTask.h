@@ -51,8 +51,10 @@ public:
     int DayOf(engine::Ticks time) const;
 
 protected:
-    // Installs the simulation for the data manager, or starts it when the records are loaded.
+    // Installs the simulation for the data manager.
     void Awake() override;
+    // Starts it when the records were loaded before it was installed.
+    void Start() override;
     // Uninstalls it.
     void OnDestroy() override;
 
@@ -65,6 +67,7 @@ private:
     static bool HasRun(const PublicData& data, const std::string& date);
 
     engine::Ticks _openDate = 0;  // 00:00 of the opening date
+    bool _started = false;        // Init has run
 };
 
 }  // namespace zeph

@@ -80,10 +80,4 @@ PiggyBank::FeedResult PiggyBank::Feed() {
     return FeedResult::Fed;
 }
 
-float PiggyBank::Progress() const {
-    const PigLevelConfig* record = Record(_player.PigLevel);
-    return record ? static_cast<float>(_player.PigExp) / static_cast<float>(record->needAdCoin)
-                  : 0.0f;
-}
-
 }  // namespace zeph

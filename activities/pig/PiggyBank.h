@@ -33,8 +33,6 @@ public:
     // One feed: takes the level's cost and grows the pig by it, saving the coins taken, the
     // level and the progress in one save.
     FeedResult Feed();
-    // Fill of the current level's bar, 0 to 1 (0 without a usable record).
-    float Progress() const;
 
 private:
     // The level the pig stops at: one below the last.

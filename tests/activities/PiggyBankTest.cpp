@@ -68,7 +68,10 @@ INSTANTIATE_TEST_SUITE_P(
                     FeedCase{"NoRecord", 0, 0, 9, Result::NoRecord, 0, 0, 9}),
     [](const testing::TestParamInfo<FeedCase>& param) { return param.param.name; });
 
-TEST_F(ActivityFixture, ALevelThatNeedsNothingCannotBeFed) {
+// A piggy bank over a table of the test's own.
+using PiggyBankRulesTest = ActivityFixture;
+
+TEST_F(PiggyBankRulesTest, ALevelThatNeedsNothingCannotBeFed) {
     TableManager::RefreshTbl("PigLevel", R"([{"level":1,"needAdCoin":0,"costAdCoin":1},)"
                                          R"({"level":2,"needAdCoin":5,"costAdCoin":1},)"
                                          R"({"level":3,"needAdCoin":5,"costAdCoin":1}])");
@@ -83,7 +86,7 @@ TEST_F(ActivityFixture, ALevelThatNeedsNothingCannotBeFed) {
     EXPECT_TRUE(log->Contains(engine::LogLevel::Error, "piggy bank level 1 needs 0"));
 }
 
-TEST_F(ActivityFixture, DueLevelUpsApplyWithoutAFeed) {
+TEST_F(PiggyBankRulesTest, DueLevelUpsApplyWithoutAFeed) {
     TableManager::RefreshTbl("PigLevel", kPigTable);
     Launch(At(2026, 3, 10, 12));
     Player().PigLevel = 2;
@@ -94,7 +97,7 @@ TEST_F(ActivityFixture, DueLevelUpsApplyWithoutAFeed) {
     EXPECT_EQ(Player().PigExp, 0);
     bank.GetExp(30);  // the top level's bar fills and empties; the pig stays at level 3
     EXPECT_EQ(Player().PigLevel, 3);
-    EXPECT_FLOAT_EQ(bank.Progress(), 6.0f / 8.0f);
+    EXPECT_FLOAT_EQ(Player().GetPigRatio(), 6.0f / 8.0f);
 }
 
 }  // namespace
