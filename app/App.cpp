@@ -129,7 +129,7 @@ int App::Run(const AppOptions& options) {
     std::unique_ptr<engine::RenderTarget> window;
     if (!options.headless) {
         std::string reason;
-        window = engine::RenderTarget::CreateWindow("Zeph", kCanvasWidth, kCanvasHeight, &reason);
+        window = engine::RenderTarget::CreateWindow("Zeph", kCanvasWidth, kCanvasHeight, reason);
         if (!window) {
             std::cerr << "zeph: cannot open a window: " << reason << ".\n"
                       << "Run without a window: zeph --headless --frames N [--screenshot FILE]\n";

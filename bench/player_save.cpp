@@ -10,6 +10,7 @@
 #include "engine/storage/Prefs.h"
 #include "player/PlayerFactory.h"
 #include "player/PlayerStore.h"
+#include "tests/support/TestSaveKey.h"
 
 #include <benchmark/benchmark.h>
 
@@ -19,7 +20,7 @@ namespace {
 
 using namespace zeph;
 
-constexpr std::string_view kSaveKey = "73910582046318275940618237495062";
+using zeph_test::kTestSaveKey;
 
 // The record of a player after weeks of play with `moneyLog` logged money changes.
 PlayerData FullRecord(int moneyLog) {
@@ -73,9 +74,13 @@ void SavePlayerRecord(benchmark::State& state) {
     SetTuning();
     const zeph_bench::ScratchFolder folder;
     auto prefs = engine::Prefs::Open(folder.Path() / "prefs.db");
+    if (!prefs) {
+        state.SkipWithError("cannot open the preference store");
+        return;
+    }
     PlayerStore store(*prefs, nullptr, nullptr);
-    if (!prefs || !store.Init(kSaveKey)) {
-        state.SkipWithError("cannot open the store");
+    if (!store.Init(kTestSaveKey)) {
+        state.SkipWithError("cannot open the player store");
         return;
     }
     store.Player() = FullRecord(static_cast<int>(state.range(0)));
@@ -91,9 +96,12 @@ void LoadPlayerRecord(benchmark::State& state) {
     engine::LogCapture quiet;
     SetTuning();
     auto prefs = engine::Prefs::InMemory();
-    SaveStore store(*prefs, *SaveCodec::Create(kSaveKey));
+    SaveStore store(*prefs, *SaveCodec::Create(kTestSaveKey));
     std::string error;
-    store.Save(PlayerStore::kPlayerKey, FullRecord(static_cast<int>(state.range(0))), error);
+    if (!store.Save(PlayerStore::kPlayerKey, FullRecord(static_cast<int>(state.range(0))), error)) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
     for (auto _ : state) {
         benchmark::DoNotOptimize(store.Load<PlayerData>(PlayerStore::kPlayerKey));
     }
@@ -103,8 +111,9 @@ BENCHMARK(LoadPlayerRecord)->Arg(3000)->Arg(10000)->Repetitions(9)->ReportAggreg
 // The commit alone: the stored text of the same record written by SQLite with nothing around it
 // (synchronous NORMAL, as the store).
 void BareSqliteCommit(benchmark::State& state) {
-    const std::string stored = *SaveCodec::Create(kSaveKey)->Encrypt(
-        engine::RecordToText(FullRecord(static_cast<int>(state.range(0)))));
+    const std::string stored =
+        *SaveCodec::Create(kTestSaveKey)
+             ->Encrypt(engine::RecordToText(FullRecord(static_cast<int>(state.range(0)))));
     zeph_bench::BareSqliteCommit::Run(state, stored, 1);
 }
 BENCHMARK(BareSqliteCommit)->Arg(3000)->Arg(10000)->Repetitions(9)->ReportAggregatesOnly(true);
@@ -121,7 +130,7 @@ BENCHMARK(SerialiseRecord)->Arg(3000)->Arg(10000);
 void EncryptRecord(benchmark::State& state) {
     const std::string json =
         engine::JsonWriter::Write(FullRecord(static_cast<int>(state.range(0))));
-    const SaveCodec codec = *SaveCodec::Create(kSaveKey);
+    const SaveCodec codec = *SaveCodec::Create(kTestSaveKey);
     engine::Bytes cipher;
     std::string stored;
     for (auto _ : state) {

@@ -20,6 +20,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace {
@@ -84,18 +85,33 @@ void BuildScene(engine::Game& game) {
 
 // The 500-object scene and a software renderer drawing it at 720x1280.
 struct RenderedScene {
-    RenderedScene() { BuildScene(game); }
+    RenderedScene() {
+        BuildScene(game);
+        if (target) {
+            renderer.emplace(*target, assets.Sprites(), engine::FontLocator::FindDefault());
+        }
+    }
+    // True when the renderer exists; otherwise stops the benchmark with the reason.
+    bool Ready(benchmark::State& state) const {
+        if (!renderer) {
+            state.SkipWithError("the software render target cannot be created");
+        }
+        return renderer.has_value();
+    }
 
     BenchAssets assets;
     engine::Game game;
     std::unique_ptr<engine::RenderTarget> target = engine::RenderTarget::CreateSoftware(720, 1280);
-    engine::SceneRenderer renderer{*target, assets.Sprites(), engine::FontLocator::FindDefault()};
+    std::optional<engine::SceneRenderer> renderer;  // none without a target
 };
 
 void BM_RenderFrameSoftware(benchmark::State& state) {
     RenderedScene bench;
+    if (!bench.Ready(state)) {
+        return;
+    }
     engine::Game& game = bench.game;
-    engine::SceneRenderer& renderer = bench.renderer;
+    engine::SceneRenderer& renderer = *bench.renderer;
     renderer.Render(game.Scenes());  // atlas and text textures made once
     for (auto _ : state) {
         renderer.Render(game.Scenes());
@@ -108,8 +124,11 @@ BENCHMARK(BM_RenderFrameSoftware)->Unit(benchmark::kMillisecond);
 // A whole frame (updates, routines, scene change, render) with the renderer plugged into Game.
 void BM_GameStepWithSoftwareRenderer(benchmark::State& state) {
     RenderedScene bench;
+    if (!bench.Ready(state)) {
+        return;
+    }
     engine::Game& game = bench.game;
-    game.SetRenderer(&bench.renderer);
+    game.SetRenderer(&*bench.renderer);
     game.Step();
     for (auto _ : state) {
         game.Step();

@@ -56,10 +56,15 @@ macro(zeph_floor)
   set(ZEPH_FLOOR_BELOW ${_zeph_floor_libraries})
 endmacro()
 
-# zeph_test(FOLDER LABEL [DEPS target...])
+# zeph_test(FOLDER LABEL [THREADS] [DEPS target...])
 # One GoogleTest executable "test_<folder>" from tests/<folder>/*.cpp, its cases labelled LABEL.
+# THREADS marks a suite that starts threads (servers on loopback); with ZEPH_THREAD_TESTS_ONLY
+# (the ThreadSanitizer build) only such suites are made.
 function(zeph_test folder label)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "THREADS" "" "DEPS" ${ARGN})
+  if(ZEPH_THREAD_TESTS_ONLY AND NOT ARG_THREADS)
+    return()
+  endif()
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.cpp)
   if(NOT sources)
     message(FATAL_ERROR "test folder tests/${folder} has no sources")

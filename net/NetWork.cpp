@@ -92,7 +92,7 @@ std::shared_ptr<IRequest> NetWork::Send(std::string_view id, std::string_view js
     if (InAudit()) {
         return nullptr;
     }
-    engine::Log::Error("id:" + std::string(id));
+    engine::Log::Info("id:" + std::string(id));
     return Post(id, json, std::move(callbackHandler), std::move(errorHandler));
 }
 

@@ -6,11 +6,9 @@
 namespace engine {
 
 std::optional<AnimationClip> AnimationClip::FromRecord(const AnimationClipRecord& record,
-                                                       std::string* error) {
+                                                       std::string& error) {
     auto fail = [&](const std::string& reason) -> std::optional<AnimationClip> {
-        if (error) {
-            *error = "clip \"" + record.name + "\": " + reason;
-        }
+        error = "clip \"" + record.name + "\": " + reason;
         return std::nullopt;
     };
     if (record.name.empty()) {
@@ -22,7 +20,7 @@ std::optional<AnimationClip> AnimationClip::FromRecord(const AnimationClipRecord
     float lastKey = 0;
     for (const TweenTrackRecord& trackRecord : record.tracks) {
         std::string reason;
-        auto track = TweenTrack::FromRecord(trackRecord, &reason);
+        auto track = TweenTrack::FromRecord(trackRecord, reason);
         if (!track) {
             return fail(reason);
         }

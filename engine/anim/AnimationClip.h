@@ -23,7 +23,7 @@ public:
     // A clip from its stored form; nullopt and the reason in `error` when it has no name, a bad
     // track, or no positive duration.
     static std::optional<AnimationClip> FromRecord(const AnimationClipRecord& record,
-                                                   std::string* error);
+                                                   std::string& error);
 
     // The clip's name.
     const std::string& Name() const { return _name; }

@@ -5,23 +5,20 @@
 namespace engine {
 
 std::optional<AnimatorController> AnimatorController::Parse(std::string_view text,
-                                                            std::string* error) {
+                                                            std::string& error) {
     auto fail = [&](std::string reason) -> std::optional<AnimatorController> {
-        if (error) {
-            *error = std::move(reason);
-        }
+        error = std::move(reason);
         return std::nullopt;
     };
-    std::string reason;
-    auto record = ParseRecord<AnimatorControllerRecord>(text, &reason);
+    auto record = ParseRecord<AnimatorControllerRecord>(text, &error);
     if (!record) {
-        return fail(reason);
+        return std::nullopt;
     }
     AnimatorController controller;
     for (const AnimationClipRecord& stateRecord : record->states) {
-        auto clip = AnimationClip::FromRecord(stateRecord, &reason);
+        auto clip = AnimationClip::FromRecord(stateRecord, error);
         if (!clip) {
-            return fail(reason);
+            return std::nullopt;
         }
         if (controller.Find(clip->Name())) {
             return fail("two states are named \"" + clip->Name() + "\"");
@@ -44,7 +41,7 @@ std::optional<AnimatorController> AnimatorController::Parse(std::string_view tex
 std::shared_ptr<const AnimatorController> AnimatorController::Load(std::string_view resourcePath) {
     static AssetCache<AnimatorController> cache;
     return cache.Load(resourcePath, "animator controller",
-                      [](std::string_view text, std::string* error) { return Parse(text, error); });
+                      [](std::string_view text, std::string& error) { return Parse(text, error); });
 }
 
 const AnimationClip* AnimatorController::Find(std::string_view name) const {

@@ -22,7 +22,7 @@ class AnimatorController {
 public:
     // Parses a controller; nullopt and the reason in `error` when malformed, empty, or when two
     // states share a name or the default state does not exist.
-    static std::optional<AnimatorController> Parse(std::string_view text, std::string* error);
+    static std::optional<AnimatorController> Parse(std::string_view text, std::string& error);
     // The controller in a resource file (e.g. "anim/merge.json"), read once and shared; nullptr
     // (and a logged error) when missing or malformed.
     static std::shared_ptr<const AnimatorController> Load(std::string_view resourcePath);

@@ -17,7 +17,7 @@ template <class T>
 class AssetCache {
 public:
     // The parsed file; nullptr (and a logged error naming `kind`) when the file is missing or
-    // `parse(text, &reason)` gives nullopt.
+    // `parse(text, reason)` gives nullopt.
     template <class Parse>
     std::shared_ptr<const T> Load(std::string_view file, std::string_view kind, Parse parse) {
         const std::string key = (Resources::Root() / file).string();
@@ -30,7 +30,7 @@ public:
             return nullptr;
         }
         std::string reason;
-        std::optional<T> parsed = parse(*text, &reason);
+        std::optional<T> parsed = parse(*text, reason);
         if (!parsed) {
             Log::Error("Bad " + std::string(kind) + " " + std::string(file) + ": " + reason);
             return nullptr;

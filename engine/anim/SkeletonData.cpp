@@ -18,17 +18,14 @@ std::string LastSegment(std::string_view path) {
 }  // namespace
 
 std::optional<SkeletonData> SkeletonData::Parse(std::string name, std::string_view text,
-                                                std::string* error) {
+                                                std::string& error) {
     auto fail = [&](std::string reason) -> std::optional<SkeletonData> {
-        if (error) {
-            *error = std::move(reason);
-        }
+        error = std::move(reason);
         return std::nullopt;
     };
-    std::string reason;
-    auto record = ParseRecord<SkeletonRecord>(text, &reason);
+    auto record = ParseRecord<SkeletonRecord>(text, &error);
     if (!record) {
-        return fail(reason);
+        return std::nullopt;
     }
     SkeletonData data;
     data._name = std::move(name);
@@ -47,9 +44,9 @@ std::optional<SkeletonData> SkeletonData::Parse(std::string name, std::string_vi
         return fail("a skeleton needs at least one bone");
     }
     for (const AnimationClipRecord& animationRecord : record->animations) {
-        auto clip = AnimationClip::FromRecord(animationRecord, &reason);
+        auto clip = AnimationClip::FromRecord(animationRecord, error);
         if (!clip) {
-            return fail(reason);
+            return std::nullopt;
         }
         for (const TweenTrack& track : clip->Tracks()) {
             if (data.FindBone(track.Target()) < 0) {
@@ -72,7 +69,7 @@ bool SkeletonData::Exists(std::string_view resourcePath) {
 std::shared_ptr<const SkeletonData> SkeletonData::Load(std::string_view resourcePath) {
     static AssetCache<SkeletonData> cache;
     return cache.Load(FilePath(resourcePath), "skeleton asset",
-                      [&](std::string_view text, std::string* error) {
+                      [&](std::string_view text, std::string& error) {
                           return Parse(LastSegment(resourcePath), text, error);
                       });
 }

@@ -51,7 +51,7 @@ public:
     // Parses a skeleton named `name`; nullopt and the reason in `error` when malformed, with no
     // bones, duplicate or unknown bone names, or an animation track on a missing bone.
     static std::optional<SkeletonData> Parse(std::string name, std::string_view text,
-                                             std::string* error);
+                                             std::string& error);
     // True when a skeleton asset exists at a resource path without extension, such as
     // "Spine/hero/hero_3/hero_3_SkeletonData".
     static bool Exists(std::string_view resourcePath);

@@ -50,11 +50,9 @@ float Shape(TweenEase ease, float t) {
 }  // namespace
 
 std::optional<TweenTrack> TweenTrack::FromRecord(const TweenTrackRecord& record,
-                                                 std::string* error) {
+                                                 std::string& error) {
     auto fail = [&](std::string reason) -> std::optional<TweenTrack> {
-        if (error) {
-            *error = std::move(reason);
-        }
+        error = std::move(reason);
         return std::nullopt;
     };
     auto property = Lookup(kProperties, record.property);

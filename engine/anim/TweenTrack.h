@@ -44,7 +44,7 @@ class TweenTrack {
 public:
     // A track from its stored form; nullopt and the reason in `error` for an unknown property or
     // ease, no keys, or times that are negative or not ascending.
-    static std::optional<TweenTrack> FromRecord(const TweenTrackRecord& record, std::string* error);
+    static std::optional<TweenTrack> FromRecord(const TweenTrackRecord& record, std::string& error);
 
     // The object path or bone name the track animates (empty: the animated object itself).
     const std::string& Target() const { return _target; }

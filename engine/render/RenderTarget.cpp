@@ -55,11 +55,9 @@ std::unique_ptr<RenderTarget> RenderTarget::CreateSoftware(int width, int height
 }
 
 std::unique_ptr<RenderTarget> RenderTarget::CreateWindow(std::string_view title, int canvasWidth,
-                                                         int canvasHeight, std::string* error) {
+                                                         int canvasHeight, std::string& error) {
     auto fail = [&](std::string reason) -> std::unique_ptr<RenderTarget> {
-        if (error) {
-            *error = std::move(reason);
-        }
+        error = std::move(reason);
         return nullptr;
     };
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {

@@ -30,7 +30,7 @@ public:
     // and the reason in `error` when no display is available (no video driver, or only SDL's
     // off-screen and dummy drivers while SDL_VIDEODRIVER does not ask for them).
     static std::unique_ptr<RenderTarget> CreateWindow(std::string_view title, int canvasWidth,
-                                                      int canvasHeight, std::string* error);
+                                                      int canvasHeight, std::string& error);
 
     ~RenderTarget();
     RenderTarget(const RenderTarget&) = delete;

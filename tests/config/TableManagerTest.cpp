@@ -44,11 +44,24 @@ public:
     ZEPH_TABLE_NAMES(NoteTbl, NoteConfig)
 };
 
+// A table type named like the localised texts, so that reading one of them as a table shows.
+struct ZhhansConfig {
+    std::string key;
+
+    ZEPH_RECORD(ZhhansConfig, key)
+};
+
+class ZhhansTbl : public TableClass<ZhhansConfig> {
+public:
+    ZEPH_TABLE_NAMES(ZhhansTbl, ZhhansConfig)
+};
+
 class TableManagerTest : public testing::Test {
 protected:
     TableManagerTest() {
         _types.Add<PetTbl>();
         _types.Add<NoteTbl>();
+        _types.Add<ZhhansTbl>();
         engine::Prefs::SetCurrent(engine::Prefs::InMemory());
     }
 
@@ -96,14 +109,15 @@ TEST_F(TableManagerTest, LoadsEveryTableAndSkipsStrayAndLocalisationFiles) {
 TEST_F(TableManagerTest, AuditModeReadsTheAuditFolderWithoutSkipping) {
     assets.Write("Config/Pet.json", kPets);
     assets.Write("Config_Audit/Pet.json", R"([{"id":9,"name":"audit"}])");
-    assets.Write("Config_Audit/zhhans.txt", "[]");
+    assets.Write("Config_Audit/zhhans.txt", R"([{"key":"k"}])");
     Init(true);
     const PetTbl* pets = TableManager::GetTable<PetTbl>();
     ASSERT_NE(pets, nullptr);
     ASSERT_EQ(pets->list.size(), 1u);
     EXPECT_EQ(pets->list[0].name, "audit");
-    // Not skipped in audit mode: it is tried as a table and has no table type.
-    EXPECT_TRUE(HasError(log, "zhhansTbl"));
+    // Not skipped in audit mode: the localised texts are read as a table like any other file.
+    EXPECT_EQ(TableManager::AllDics().size(), 2u);
+    EXPECT_EQ(TableManager::AllDics().count("zhhansTbl"), 1u);
 }
 
 TEST_F(TableManagerTest, EmptyFolderIsLoggedAndLeavesNoTables) {

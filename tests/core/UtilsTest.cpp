@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
 #include <set>
 #include <stdexcept>
@@ -194,12 +195,31 @@ TEST_F(UtilsClockTest, DateDifferences) {
     EXPECT_EQ(Utils::DateDiffSecond(a, a + almostTwo), -1);
 }
 
-TEST(UtilsTest, ScreenProFollowsTheScreenHeight) {
+TEST_F(UtilsClockTest, DateDifferencesBeyondTheTickRangeAreHeldAtItsLimits) {
+    const engine::Ticks now = At(2026, 3, 10, 12, 0, 0);
+    constexpr std::int64_t kMostSeconds = INT64_MAX / engine::Clock::kTicksPerSecond;
+    EXPECT_EQ(Utils::DateDiffSecond(now, INT64_MIN), kMostSeconds);
+    EXPECT_EQ(Utils::DateDiffSecond(-now, INT64_MAX), -kMostSeconds);
+    EXPECT_DOUBLE_EQ(Utils::DateDiffDay(now, INT64_MIN),
+                     static_cast<double>(INT64_MAX) / engine::Clock::kTicksPerDay);
+    EXPECT_EQ(Utils::GetTimeStamp(INT64_MIN), INT64_MIN / 10'000);
+}
+
+// Puts the process-wide screen height back after the test.
+class UtilsScreenTest : public testing::Test {
+protected:
+    void TearDown() override { Utils::SetScreenHeight(_height); }
+
+private:
+    int _height = static_cast<int>(std::lround(Utils::ScreenPro() * 1280));  // before the test
+};
+
+TEST_F(UtilsScreenTest, ScreenProFollowsTheScreenHeight) {
     EXPECT_FLOAT_EQ(Utils::ScreenPro(), 1.0f);
     Utils::SetScreenHeight(1920);
     EXPECT_FLOAT_EQ(Utils::ScreenPro(), 1.5f);
-    Utils::SetScreenHeight(1280);
-    EXPECT_EQ(Utils::ScreenPro(), 1.0f);
+    Utils::SetScreenHeight(640);
+    EXPECT_FLOAT_EQ(Utils::ScreenPro(), 0.5f);
 }
 
 TEST(UtilsTest, FormatReplacesNumberedPlaceholders) {

@@ -78,5 +78,16 @@ TEST_F(GeneratorTest, ReproducesTheCommittedDataByteForByte) {
     }
 }
 
+// The committed main layout is exactly what its generator makes.
+TEST_F(GeneratorTest, ReproducesTheCommittedMainLayoutByteForByte) {
+    const fs::path made = _out.Path() / "main.json";
+    ASSERT_EQ(RunProgram({"python3", (_repo / "tools/layouts/main_layout.py").string(), "--out",
+                          made.string()}),
+              0);
+    const std::string committed = Bytes(_repo / "assets/layouts/main.json");
+    ASSERT_FALSE(committed.empty());
+    EXPECT_EQ(Bytes(made), committed);
+}
+
 }  // namespace
 }  // namespace zeph

@@ -260,7 +260,7 @@ TEST_F(DesktopHostTest, BehavioursAnswerVideosAdsAndLoginsAtOnceWithFailuresOrNe
         const char* behaviour;
         float seconds;
         bool wechat;
-        std::vector<std::string> received;
+        std::vector<std::string> received;  // "PlayVideoCallBack=*": an impression record
     };
     const std::vector<Case> cases = {
         {"succeed",
@@ -290,8 +290,13 @@ TEST_F(DesktopHostTest, BehavioursAnswerVideosAdsAndLoginsAtOnceWithFailuresOrNe
         EXPECT_TRUE(host->Call("wLogin"));
         Run(3);
         std::vector<std::string> received = Received();
-        if (!received.empty() && received[0].size() > 20) {
-            received[0] = "PlayVideoCallBack=*";  // an impression record
+        if (!c.received.empty() && c.received[0] == "PlayVideoCallBack=*") {
+            ASSERT_FALSE(inbox->received.empty());
+            const auto& [method, payload] = inbox->received[0];
+            const auto info = engine::ParseRecord<AAdInfo>(payload);
+            ASSERT_TRUE(info.has_value()) << payload;
+            EXPECT_EQ(info->a_scenarioId, 1);
+            received[0] = method + "=*";  // the record is checked above
         }
         EXPECT_EQ(received, c.received);
         EXPECT_EQ(host->Showing(DesktopHost::Ad::RewardVideo), nullptr);

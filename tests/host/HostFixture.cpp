@@ -9,17 +9,11 @@
 #include "engine/storage/Prefs.h"
 #include "engine/ui/Text.h"
 #include "host/HostComponentTypes.h"
+#include "tests/support/TestSaveKey.h"
 #include "ui/Mask.h"
 #include "ui/UIComponentTypes.h"
 
 namespace zeph {
-
-namespace {
-
-// A development save key for the tests.
-constexpr std::string_view kTestSaveKey = "73910582046318275940618237495062";
-
-}  // namespace
 
 int RecordingHost::Count(std::string_view method) const {
     int count = 0;
@@ -78,7 +72,7 @@ void HostFixture::LoadScene(engine::HostActivity& host) {
     sdk = SDKManager::Instance();
     ASSERT_NE(sdk, nullptr);
     store = std::make_unique<PlayerStore>(engine::Prefs::Current(), sdk, nullptr);
-    ASSERT_TRUE(store->Init(kTestSaveKey));
+    ASSERT_TRUE(store->Init(zeph_test::kTestSaveKey));
     sdk->SetPlayerStore(store.get());
     sdk->SetAdReporter(&reporter);
     game.RunFixed(1);

@@ -7,6 +7,7 @@
 #include "engine/storage/Prefs.h"
 #include "engine/ui/Button.h"
 #include "host/DesktopHost.h"
+#include "tests/support/TestSaveKey.h"
 
 namespace zeph {
 namespace {
@@ -71,7 +72,7 @@ TEST_F(SDKManagerVideoTest, SuccessCountsReportsRestartsTheCoolDownThenPays) {
 
     // The count is saved: a store reopened on the same preferences sees it.
     PlayerStore reopened(engine::Prefs::Current(), nullptr, nullptr);
-    ASSERT_TRUE(reopened.Init("73910582046318275940618237495062"));
+    ASSERT_TRUE(reopened.Init(zeph_test::kTestSaveKey));
     EXPECT_EQ(reopened.Player().AdConut, adCount + 1);
 }
 
@@ -181,12 +182,14 @@ TEST_F(SDKManagerVideoTest, AnUnreadableImpressionIsReportedEmptyAndStillPays) {
 }
 
 TEST_F(SDKManagerVideoTest, WithoutAGameServerClientNothingIsSentAndTheVideoStillPays) {
+    const int adCount = store->Player().AdConut;
     sdk->SetAdReporter(nullptr);
     int paid = 0;
     Request(AdType::DoubleMoney, paid);
     Answer("PlayVideoCallBack", Impression(1));
     EXPECT_EQ(paid, 1);
-    EXPECT_TRUE(log->Contains(engine::LogLevel::Warning, "addadcount not sent"));
+    EXPECT_EQ(store->Player().AdConut, adCount + 1);
+    EXPECT_TRUE(reporter.reports.empty());  // the client taken away hears nothing
 }
 
 // The same flow against the desktop stand-in, which plays the video as an overlay.

@@ -8,6 +8,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/storage/Prefs.h"
 #include "host/SDKManager.h"
+#include "tests/support/TestSaveKey.h"
 
 #include <chrono>
 #include <thread>
@@ -16,7 +17,7 @@ namespace zeph {
 
 void ServicesFixture::SetUp() {
     BuildSettings settings;
-    settings.saveKey = "73910582046318275940618237495062";
+    settings.saveKey = zeph_test::kTestSaveKey;
     settings.messageKey = "5f3a9c1e7b2d4086";
     BuildSettings::SetCurrent(settings);
     engine::Prefs::SetCurrent(engine::Prefs::InMemory());

@@ -48,7 +48,8 @@ TEST_F(NetWorkTest, BeforeConnectingABodyGoesOutAsPlainJsonWithAnEmptyToken) {
     EXPECT_EQ(request.Header("Content-Type"), "application/json;charset=utf-8");
     EXPECT_EQ(request.Header("url"), std::nullopt);
     EXPECT_EQ(msg, R"({"ok":true})");
-    EXPECT_TRUE(log->Contains(engine::LogLevel::Error, "id:syncadcount"));
+    EXPECT_TRUE(log->Contains(engine::LogLevel::Info, "id:syncadcount"));
+    EXPECT_EQ(log->Count(engine::LogLevel::Error), 0);  // a successful send is no error
 }
 
 TEST_F(NetWorkTest, AnEmptyBodyGoesToTheBaseAddressWithTheIdInTheUrlHeader) {

@@ -2,6 +2,7 @@
 // which nothing but the audit notice is sent.
 #include "NetFixture.h"
 
+#include "engine/http/Http.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
@@ -72,17 +73,18 @@ TEST_F(NetWorkTimeoutTest, ALateAnswerAfterTheTimeOutCallsNothing) {
     Answer({.status = 200, .body = R"({"status":"success","msg":"{}"})"});
     net->Timeout = 1;
     int answers = 0, errors = 0;
-    net->Send(
+    // The caller keeps the handle, as one that may cancel does: the message outlives its time-out.
+    const std::shared_ptr<IRequest> request = net->Send(
         "syncadcount", "{}", [&](const std::string&) { ++answers; }, [&] { ++errors; });
     game.RunFixed(70);
     ASSERT_EQ(errors, 1);
-    RunUntil([&] { return !Received().empty(); });
-    for (int i = 0; i < 50; ++i) {
-        game.Step();
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
+    // Frames run until the server has answered and no transfer is left: a transfer still under
+    // way would have taken the late answer by then.
+    RunUntil([&] { return !Received().empty() && engine::Http::Shared().PendingCount() == 0; });
+    game.Step();
     EXPECT_EQ(answers, 0);
     EXPECT_EQ(errors, 1);
+    EXPECT_EQ(net->PendingCount(), 0u);
 }
 
 TEST_F(NetWorkTimeoutTest, AConnectThatTimesOutReportsFailureAndMayBeRetried) {

@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
+#include <string>
 
 namespace zeph {
 namespace {
@@ -31,7 +33,31 @@ private:
     std::filesystem::path _path;
 };
 
-TEST(BuildSettingsTest, TheCommittedDevelopmentSettingsAreComplete) {
+// Runs without the developer's ZEPH_SETTINGS and puts it and the installed settings back after.
+class BuildSettingsTest : public testing::Test {
+protected:
+    void SetUp() override {
+        if (const char* named = std::getenv(BuildSettings::kEnvironmentVariable)) {
+            _named = named;
+        }
+        unsetenv(BuildSettings::kEnvironmentVariable);
+        _installed = BuildSettings::Current();
+    }
+    void TearDown() override {
+        if (_named) {
+            setenv(BuildSettings::kEnvironmentVariable, _named->c_str(), 1);
+        } else {
+            unsetenv(BuildSettings::kEnvironmentVariable);
+        }
+        BuildSettings::SetCurrent(_installed);
+    }
+
+private:
+    std::optional<std::string> _named;  // the environment's settings file, if any
+    BuildSettings _installed;           // the settings installed before the test
+};
+
+TEST_F(BuildSettingsTest, TheCommittedDevelopmentSettingsAreComplete) {
     const std::optional<BuildSettings> settings = BuildSettings::Load(std::nullopt);
     ASSERT_TRUE(settings);
     EXPECT_TRUE(settings->HasValidSaveKey());
@@ -44,7 +70,7 @@ TEST(BuildSettingsTest, TheCommittedDevelopmentSettingsAreComplete) {
     EXPECT_FALSE(settings->realNameAppId.empty());
 }
 
-TEST(BuildSettingsTest, AnInvalidSaveKeyIsReportedWithoutItsValue) {
+TEST_F(BuildSettingsTest, AnInvalidSaveKeyIsReportedWithoutItsValue) {
     const char* keys[] = {"", "12345", "1234567890123456789012345678901X",
                           "123456789012345678901234567890123"};
     for (const char* key : keys) {
@@ -61,7 +87,7 @@ TEST(BuildSettingsTest, AnInvalidSaveKeyIsReportedWithoutItsValue) {
     }
 }
 
-TEST(BuildSettingsTest, ATextThatIsNoSettingsObjectIsRefused) {
+TEST_F(BuildSettingsTest, ATextThatIsNoSettingsObjectIsRefused) {
     const char* texts[] = {"", "not json", "[1,2]", R"({"saveKey": 123})"};
     for (const char* text : texts) {
         std::string error;
@@ -70,7 +96,7 @@ TEST(BuildSettingsTest, ATextThatIsNoSettingsObjectIsRefused) {
     }
 }
 
-TEST(BuildSettingsTest, AFileGivenOrNamedInTheEnvironmentIsRead) {
+TEST_F(BuildSettingsTest, AFileGivenOrNamedInTheEnvironmentIsRead) {
     const SettingsFile file(R"({"saveKey":"11112222333344445555666677778888",)"
                             R"("gameServerUrl":"https://game.example/"})");
     const std::optional<BuildSettings> given = BuildSettings::Load(file.Path());
@@ -80,7 +106,6 @@ TEST(BuildSettingsTest, AFileGivenOrNamedInTheEnvironmentIsRead) {
 
     ASSERT_EQ(setenv(BuildSettings::kEnvironmentVariable, file.Path().c_str(), 1), 0);
     const std::optional<BuildSettings> named = BuildSettings::Load(std::nullopt);
-    unsetenv(BuildSettings::kEnvironmentVariable);
     ASSERT_TRUE(named);
     EXPECT_EQ(named->saveKey, given->saveKey);
 
@@ -89,7 +114,7 @@ TEST(BuildSettingsTest, AFileGivenOrNamedInTheEnvironmentIsRead) {
     EXPECT_TRUE(log.Contains(LogLevel::Error, "cannot read"));
 }
 
-TEST(BuildSettingsTest, CurrentIsWhatWasInstalled) {
+TEST_F(BuildSettingsTest, CurrentIsWhatWasInstalled) {
     BuildSettings installed;
     installed.saveKey = "99998888777766665555444433332222";
     BuildSettings::SetCurrent(installed);

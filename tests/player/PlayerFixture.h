@@ -6,6 +6,7 @@
 #include "engine/storage/Prefs.h"
 #include "engine/time/Clock.h"
 #include "player/PlayerStore.h"
+#include "tests/support/TestSaveKey.h"
 
 #include <gtest/gtest.h>
 
@@ -15,8 +16,8 @@
 
 namespace zeph {
 
-// A development save key for the tests.
-inline constexpr std::string_view kTestSaveKey = "73910582046318275940618237495062";
+// The shared save key of the tests.
+using zeph_test::kTestSaveKey;
 
 // Tuning values of the Config table used by the tests.
 using TuningValues = std::map<std::string, std::string>;

@@ -7,7 +7,9 @@ services.
 The grid is COLUMNS x ROWS cells numbered row by row from the top left; hero slot i stands on
 the battle field in the same place of a smaller grid, so a cell and its slot are easy to match.
 Run it after changing the constants below:  tools/layouts/main_layout.py
+(--out FILE writes elsewhere; the drift test compares such a copy with the committed file).
 """
+import argparse
 import json
 import pathlib
 import sys
@@ -278,6 +280,11 @@ def layout():
 
 
 if __name__ == "__main__":
-    windows.write_all()
-    OUT.write_text(json.dumps(layout(), ensure_ascii=False, indent=1) + "\n", encoding="utf-8")
-    print(f"wrote {OUT}")
+    parser = argparse.ArgumentParser(description="Writes the main scene's layout.")
+    parser.add_argument("--out", type=pathlib.Path, default=OUT, help="file to write")
+    out = parser.parse_args().out
+    if out == OUT:
+        # The committed scene comes with the committed windows it includes.
+        windows.write_all()
+    out.write_text(json.dumps(layout(), ensure_ascii=False, indent=1) + "\n", encoding="utf-8")
+    print(f"wrote {out}")

@@ -28,7 +28,7 @@ protected:
         ::setenv("SDL_RENDER_DRIVER", "software", 1);
         ::setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 1);
         std::string error;
-        _window = engine::RenderTarget::CreateWindow("test", 720, 1280, &error);
+        _window = engine::RenderTarget::CreateWindow("test", 720, 1280, error);
         ASSERT_NE(_window, nullptr) << error;
         _input = std::make_unique<engine::WindowInput>(*_window, _game);
     }
@@ -131,7 +131,7 @@ TEST(WindowTargetTest, NoDisplayIsReportedWhenOnlyAnInvisibleDriverWorks) {
     ::unsetenv("DISPLAY");
     ::unsetenv("SDL_VIDEODRIVER");
     std::string error;
-    auto window = engine::RenderTarget::CreateWindow("test", 720, 1280, &error);
+    auto window = engine::RenderTarget::CreateWindow("test", 720, 1280, error);
     if (!saved.empty()) {
         ::setenv("DISPLAY", saved.c_str(), 1);
     }

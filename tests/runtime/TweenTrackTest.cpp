@@ -15,7 +15,7 @@ TweenTrack Track(std::string ease, std::vector<std::array<float, 2>> keys) {
     record.ease = std::move(ease);
     record.keys = std::move(keys);
     std::string error;
-    auto track = TweenTrack::FromRecord(record, &error);
+    auto track = TweenTrack::FromRecord(record, error);
     EXPECT_TRUE(track.has_value()) << error;
     return *track;
 }
@@ -54,7 +54,7 @@ TEST(TweenTrackTest, RefusesBadTracks) {
         record.ease = c.ease;
         record.keys = c.keys;
         std::string error;
-        EXPECT_FALSE(TweenTrack::FromRecord(record, &error).has_value()) << c.property;
+        EXPECT_FALSE(TweenTrack::FromRecord(record, error).has_value()) << c.property;
         EXPECT_FALSE(error.empty());
     }
 }
@@ -64,7 +64,7 @@ TEST(AnimatorControllerTest, ParsesStatesAndTheDefault) {
     auto controller = AnimatorController::Parse(R"({"defaultState": "hero2", "states": [
         {"name": "hero", "loop": true, "tracks": [{"property": "scale", "keys": [[0, 1], [0.4, 1.1]]}]},
         {"name": "hero2", "duration": 0.3, "tracks": []}]})",
-                                                &error);
+                                                error);
     ASSERT_TRUE(controller.has_value()) << error;
     EXPECT_EQ(controller->DefaultState().Name(), "hero2");
     ASSERT_NE(controller->Find("hero"), nullptr);
@@ -85,7 +85,7 @@ TEST(AnimatorControllerTest, RefusesBrokenControllers) {
     };
     for (const char* text : cases) {
         std::string error;
-        EXPECT_FALSE(AnimatorController::Parse(text, &error).has_value()) << text;
+        EXPECT_FALSE(AnimatorController::Parse(text, error).has_value()) << text;
         EXPECT_FALSE(error.empty()) << text;
     }
 }

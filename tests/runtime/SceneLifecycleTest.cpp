@@ -1,9 +1,9 @@
 // Activation and the component lifecycle: Awake, OnEnable, Start, Update, OnDisable, OnDestroy.
+#include "Recorder.h"
 #include "engine/log/Log.h"
 #include "engine/scene/Game.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
-#include "scene_Recorder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,6 @@
 // Scene objects: end-of-frame destruction, safe handles, copies, sibling order, paths, kept
 // objects.
+#include "Recorder.h"
 #include "engine/layout/ComponentRegistry.h"
 #include "engine/log/Log.h"
 #include "engine/scene/Game.h"
@@ -9,7 +10,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "scene_Recorder.h"
 
 #include <gtest/gtest.h>
 

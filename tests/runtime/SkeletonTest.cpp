@@ -30,7 +30,7 @@ constexpr const char* kSkeleton = R"({
 
 std::shared_ptr<const SkeletonData> Parse(const char* text) {
     std::string error;
-    auto data = SkeletonData::Parse("test_SkeletonData", text, &error);
+    auto data = SkeletonData::Parse("test_SkeletonData", text, error);
     EXPECT_TRUE(data.has_value()) << error;
     return data ? std::make_shared<const SkeletonData>(std::move(*data)) : nullptr;
 }
@@ -88,7 +88,7 @@ TEST(SkeletonDataTest, RefusesBrokenSkeletons) {
     };
     for (const char* text : cases) {
         std::string error;
-        EXPECT_FALSE(SkeletonData::Parse("s", text, &error).has_value()) << text;
+        EXPECT_FALSE(SkeletonData::Parse("s", text, error).has_value()) << text;
         EXPECT_FALSE(error.empty());
     }
 }

@@ -1,5 +1,6 @@
 // Layout files: references, includes, field values, scene loading and the errors a broken layout
 // reports. (That every shipped layout loads is checked with the game's types, in tests/ui.)
+#include "Recorder.h"
 #include "engine/layout/ComponentRegistry.h"
 #include "engine/layout/LayoutLoader.h"
 #include "engine/log/Log.h"
@@ -13,7 +14,6 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
-#include "scene_Recorder.h"
 #include "tests/support/TempAssets.h"
 
 #include <gtest/gtest.h>
@@ -135,6 +135,8 @@ TEST(LayoutLoader, BrokenLayoutsReportTheirErrorAndBuildNothing) {
         {R"({"objects": [{"name": "A", "image": {"color": "red"}}]})", "#RRGGBB"},
         {R"({"objects": [{"name": "A", "text": {"alignment": "Middle"}}]})", "expected one of"},
         {R"({"objects": [{"name": "A", "rect": {"size": [1]}}]})", "rect \"size\""},
+        {R"({"objects": [{"name": "A", "text": {"fontSize": 3e21}}]})", "does not fit"},
+        {R"({"objects": [{"name": "A", "text": {"fontSize": -2147483649}}]})", "does not fit"},
         {R"({"objects": [{"name": "A", "components": [{"type": "Wiring",
               "refs": {"buy": "A/Missing"}}]}]})",
          "no object at path \"A/Missing\""},

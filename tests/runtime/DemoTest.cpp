@@ -17,9 +17,12 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 namespace {
 
 // The demo layout as the zeph executable runs it: registered types, loaded scene, fixed clock.
+// The objects the tests use are found first; a missing one fails the test before it runs.
 class DemoTest : public testing::Test {
 protected:
     void SetUp() override {
@@ -27,29 +30,41 @@ protected:
         engine::DemoTypes::Register(engine::ComponentRegistry::Shared());
         ASSERT_TRUE(_game.Scenes().LoadSceneNow("demo"));
         _game.RunFixed(2);
-    }
-    engine::GameObject& Find(std::string_view path) {
-        engine::GameObject* object = _game.Scenes().Find(path);
-        EXPECT_NE(object, nullptr) << path;
-        return *object;
+        const std::pair<const char*, engine::GameObject**> objects[] = {
+            {"Canvas", &_canvas},
+            {"Canvas/Title", &_title},
+            {"Canvas/Hero", &_hero},
+            {"Canvas/Panel/CountButton", &_button},
+            {"Canvas/Panel/CountButton/Label", &_label},
+        };
+        for (const auto& [path, object] : objects) {
+            *object = _game.Scenes().Find(path);
+            ASSERT_NE(*object, nullptr) << path;
+        }
     }
 
     engine::Game _game;
+    engine::GameObject* _canvas = nullptr;
+    engine::GameObject* _title = nullptr;
+    engine::GameObject* _hero = nullptr;
+    engine::GameObject* _button = nullptr;
+    engine::GameObject* _label = nullptr;
 };
 
 TEST_F(DemoTest, LoadsWithEveryBindingResolved) {
     engine::LayoutLoader loader(engine::ComponentRegistry::Shared());
     EXPECT_TRUE(loader.CheckFile("demo", _game)) << testing::PrintToString(loader.Errors());
-    EXPECT_NE(Find("Canvas/Title").GetComponent<engine::Text>(), nullptr);
+    EXPECT_NE(_title->GetComponent<engine::Text>(), nullptr);
 }
 
 TEST_F(DemoTest, TheButtonCountsClicks) {
-    auto* counter = Find("Canvas").GetComponent<engine::ClickCounter>();
+    auto* counter = _canvas->GetComponent<engine::ClickCounter>();
     ASSERT_NE(counter, nullptr);
-    auto* label = Find("Canvas/Panel/CountButton/Label").GetComponent<engine::Text>();
+    auto* label = _label->GetComponent<engine::Text>();
+    ASSERT_NE(label, nullptr);
     EXPECT_EQ(label->text, "点击次数 Clicks: 0");
     for (int i = 0; i < 3; ++i) {
-        _game.Events().Click(Find("Canvas/Panel/CountButton"));
+        _game.Events().Click(*_button);
         _game.RunFixed(1);
     }
     EXPECT_EQ(counter->Count(), 3);
@@ -57,8 +72,10 @@ TEST_F(DemoTest, TheButtonCountsClicks) {
 }
 
 TEST_F(DemoTest, TheHeroFollowsADragAndComesToTheFront) {
-    engine::GameObject& hero = Find("Canvas/Hero");
-    engine::GameObject& title = Find("Canvas/Title");
+    engine::GameObject& hero = *_hero;
+    engine::GameObject& title = *_title;
+    const auto* draggable = hero.GetComponent<engine::Draggable>();
+    ASSERT_NE(draggable, nullptr);
     hero.SetAsFirstSibling();
     const engine::Vec2 before = hero.Transform().Position();
     _game.Events().Drag(hero, title, 8);
@@ -68,7 +85,7 @@ TEST_F(DemoTest, TheHeroFollowsADragAndComesToTheFront) {
     EXPECT_NEAR(after.y, title.Transform().Position().y, 1.0f);
     EXPECT_GT((after - before).Length(), 100);
     EXPECT_EQ(hero.SiblingIndex(), hero.Parent()->ChildCount() - 1);
-    EXPECT_FALSE(hero.GetComponent<engine::Draggable>()->Dragging());
+    EXPECT_FALSE(draggable->Dragging());
 }
 
 TEST_F(DemoTest, ScreenshotShowsTheTitleAndTheButton) {
