@@ -9,6 +9,7 @@
 #include "engine/anim/AnimationTypes.h"
 #include "engine/demo/DemoTypes.h"
 #include "grid/GridComponentTypes.h"
+#include "mainscreen/MainScreenComponentTypes.h"
 #include "host/HostComponentTypes.h"
 #include "net/NetComponentTypes.h"
 #include "player/PlayerComponentTypes.h"
@@ -32,6 +33,7 @@ void GameComponentTypes::Register(engine::ComponentRegistry& registry) {
     LevelUpComponentTypes::Register(registry);
     PigComponentTypes::Register(registry);
     UserCenterComponentTypes::Register(registry);
+    MainScreenComponentTypes::Register(registry);
 }
 
 }  // namespace zeph

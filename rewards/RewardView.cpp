@@ -1,10 +1,10 @@
 #include "rewards/RewardView.h"
 
+#include "battle/IScreenEffects.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "rewards/RewardEffects.h"
 #include "rewards/RewardKinds.h"
 #include "ui/UIGallery.h"
 
@@ -64,13 +64,11 @@ void RewardView::OnClickClose() {
     const bool money = type == ERewardType::Money;
     const int count = num;
     CloseSelf([money, count] {
-        IRewardEffects* effects = RewardEffects::Get();
+        IScreenEffects* effects = IScreenEffects::Current();
         if (!money || !effects) {
             return;
         }
-        if (!InAudit()) {
-            effects->ShowFlyRed();
-        }
+        effects->ShowFlyRed();
         effects->ShowJumpMoney(count, EGetMoneyType::Board, false);
     });
 }

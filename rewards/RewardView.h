@@ -17,7 +17,7 @@ namespace zeph {
 // {ERewardType type, int count, optional bool fromAd (false when missing)}. Without an ad, an
 // interstitial may follow ("RewardViewInteractionAdPro", after
 // "RewardViewInteractionAdDelaySeconds"). Both buttons close it; after money, the main screen
-// plays the big red packet and the rising amount (shown, not paid again).
+// plays the big red packet (not in audit mode) and the rising amount (shown, not paid again).
 class RewardView : public RewardWindow {
 public:
     // Name of the window.

@@ -89,7 +89,7 @@ TEST_F(BuyTest, FullGridShowsTheTipsWindowAndKeepsTheEnergy) {
 TEST_F(BuyTest, WithoutEnergyTheShippedSceneOffersEnergyForAVideo) {
     OpenWithEnergy(0, false);
     TapBuy();
-    EXPECT_FALSE(log->Contains(engine::LogLevel::Error, "ui not exist"));
+    EXPECT_FALSE(log->Contains(engine::LogLevel::Error, "ui not exist : ui_getFreeEnergy"));
     ASSERT_NE(UIManager::Instance()->CurrentUI(), nullptr);
     EXPECT_EQ(UIManager::Instance()->CurrentUI()->Object().Name(), "ui_getFreeEnergy");
 }

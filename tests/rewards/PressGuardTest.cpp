@@ -2,6 +2,9 @@
 // more; the close chance plays a full-screen ad before closing; the confirmation's interstitial.
 #include "RewardScene.h"
 
+#include "battle/FlyBigRed.h"
+#include "battle/JumpMoney.h"
+#include "mainscreen/MainPage.h"
 #include "player/EGetMoneyType.h"
 #include "player/ERewardType.h"
 #include "player/ItemType.h"
@@ -110,6 +113,20 @@ TEST_F(PressGuardTest, TheConfirmationAsksForAnInterstitialOnlyWithoutAnAd) {
     Show("ui_reward", {ERewardType::Money, 300});
     Seconds(2);
     EXPECT_EQ(host->Count("showInteractionAd"), 1);
+}
+
+TEST_F(PressGuardTest, ClosingAMoneyConfirmationShowsTheFlightWithoutPayingAgain) {
+    OpenScene();
+    Show("ui_reward", {ERewardType::Money, 300});
+    WaitForButtons();
+    const std::int64_t before = Player().Money;
+    Press("SureButton");
+    EXPECT_EQ(ShownName(), "");
+    MainPage& effects = *MainPage::Instance();
+    EXPECT_TRUE(effects.flyBigRed->Playing());
+    EXPECT_TRUE(effects.JumpMoney->Playing());
+    Seconds(3);
+    EXPECT_EQ(Player().Money, before);
 }
 
 }  // namespace zeph::test

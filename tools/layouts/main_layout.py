@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """Writes assets/layouts/main.json, the main scene: the battle field with one hero slot per grid
 cell, the merge grid, the buy button, the energy tank, the sell area, the hints and the drag
-copy, then the windows (written from tools/layouts/windows.py, included here) and the shared
-services.
+copy, the main screen's heads-up display (top band, sign-in button, activities drawer, cloud)
+and its money effects, then the windows (written from tools/layouts/windows.py, included here)
+and the shared services.
 
 The grid is COLUMNS x ROWS cells numbered row by row from the top left; hero slot i stands on
 the battle field in the same place of a smaller grid, so a cell and its slot are easy to match.
@@ -65,8 +66,10 @@ def hero_slot(index):
         "rect": rect(x, y, HERO_SIZE, HERO_SIZE),
         "components": [
             {"type": "Animator", "fields": {"controller": "anim/hero.json"}},
+            {"type": "Combat"},
             {"type": "Hero", "fields": {"CanAttack": True},
-             "refs": {"Animator": ".", "Skeleton": "./Skeleton", "HeroImage": "./Image"}},
+             "refs": {"Animator": ".", "Skeleton": "./Skeleton", "HeroImage": "./Image",
+                      "AttackStart": "./AttackStart"}},
         ],
         "children": [
             {"name": "Shadow", "rect": {"position": [0, -36], "size": [64, 24]},
@@ -75,36 +78,158 @@ def hero_slot(index):
              "components": [{"type": "SkeletonAnimation", "fields": {"loop": True}}]},
             {"name": "Image", "rect": {"size": [HERO_SIZE, HERO_SIZE]},
              "image": image("hero_1", preserveAspect=True)},
+            {"name": "AttackStart", "rect": {"position": [0, 24], "size": [4, 4]}},
         ],
     }
+
+
+# The closed road: a loop round the field. Enemies walking forwards enter at START_A on the left
+# side and go up, right, down, left...; those walking backwards enter at START_B on the right.
+ROAD_LEFT, ROAD_RIGHT, ROAD_TOP, ROAD_BOTTOM = 50, 670, 1150, 718
+ROAD_POINTS = [(ROAD_LEFT, ROAD_TOP), (ROAD_RIGHT, ROAD_TOP), (ROAD_RIGHT, ROAD_BOTTOM),
+               (ROAD_LEFT, ROAD_BOTTOM)]
+START_A = (ROAD_LEFT, 934)
+START_B = (ROAD_RIGHT, 934)
 
 
 def road():
     sand = "#E2C48BFF"
     edge = "#B98E52FF"
-    pieces = [("Top", 360, 1150, 664, 44), ("Bottom", 360, 718, 664, 44),
-              ("Left", 50, 934, 44, 476), ("Right", 670, 934, 44, 476)]
+    width = 44
+    centre_x, centre_y = (ROAD_LEFT + ROAD_RIGHT) / 2, (ROAD_TOP + ROAD_BOTTOM) / 2
+    across, down = ROAD_RIGHT - ROAD_LEFT + width, ROAD_TOP - ROAD_BOTTOM + width
+    pieces = [("Top", centre_x, ROAD_TOP, across, width),
+              ("Bottom", centre_x, ROAD_BOTTOM, across, width),
+              ("Left", ROAD_LEFT, centre_y, width, down), ("Right", ROAD_RIGHT, centre_y, width, down)]
     children = []
     for name, x, y, w, h in pieces:
         children.append({"name": name + "Edge", "rect": rect(x, y, w + 8, h + 8),
                          "image": image("", edge)})
     for name, x, y, w, h in pieces:
         children.append({"name": name, "rect": rect(x, y, w, h), "image": image("", sand)})
+    for name, (x, y) in (("GateA", START_A), ("GateB", START_B)):
+        children.append({"name": name, "rect": rect(x, y, 58, 58),
+                         "image": image("", "#5E4A7AFF"),
+                         "children": [{"name": "Glow", "rect": {"size": [40, 40]},
+                                       "image": image("fx_sparkle")}]})
+    children.append({"name": "Points", "rect": fill(), "children": [
+        {"name": str(i), "rect": rect(x, y, 4, 4)} for i, (x, y) in enumerate(ROAD_POINTS)]})
+    for name, (x, y) in (("StartA", START_A), ("StartB", START_B),
+                         ("StartPoint", (360, ROAD_TOP)), ("EndPoint", (360, ROAD_BOTTOM))):
+        children.append({"name": name, "rect": rect(x, y, 4, 4)})
     return {"name": "Road", "rect": fill(), "children": children}
+
+
+def life_bar(width):
+    inner = width - 4
+    return {"name": "Live", "rect": {"position": [0, 0], "size": [width, width]}, "children": [
+        {"name": "Bar", "rect": {"position": [0, width / 2 + 6], "size": [width, 10]},
+         "image": image("", "#3A2A2AFF"),
+         "children": [{"name": "Fill", "rect": {"anchor": [0, 0.5], "pivot": [0, 0.5],
+                                                "position": [2, 0], "size": [inner, 6]},
+                       "image": image("", "#E5483AFF")}]}]}
+
+
+def enemy_template(name, size, sprite):
+    return {
+        "name": name, "active": False, "rect": rect(0, 0, size, size),
+        "components": [
+            {"type": "Combat"},
+            {"type": "TopBar", "fields": {"Max": size - 4, "Min": 0},
+             "refs": {"LifeBar": "./Live/Bar/Fill"}},
+            {"type": "Enemy", "refs": {"Skeleton": "./Skeleton", "EnemyImage": "./Image",
+                                       "Live": "./Live"}},
+        ],
+        "children": [
+            {"name": "Shadow", "rect": {"position": [0, -size * 0.4], "size": [size * 0.8, 20]},
+             "image": image("cell_shadow")},
+            {"name": "Skeleton", "active": False, "rect": {"size": [size, size]},
+             "components": [{"type": "SkeletonAnimation", "fields": {"loop": True}}]},
+            {"name": "Image", "rect": {"size": [size, size]},
+             "image": image(sprite, preserveAspect=True)},
+            life_bar(size),
+        ],
+    }
+
+
+def bullet_template():
+    return {
+        "name": "BulletObj", "active": False, "rect": rect(0, 0, 36, 36),
+        "components": [{"type": "Bullet", "fields": {"Speed": 700}, "refs": {
+            "Skeleton": "./Body/Skeleton", "BulletImage": "./Body/Image", "BulletObj": "./Body",
+            "FXObj": "./Trail", "Hit": "./Hit"}}],
+        "children": [
+            {"name": "Trail", "active": False,
+             "rect": {"position": [0, -34], "size": [64, 18], "rotation": 90},
+             "image": image("zidan_trail")},
+            {"name": "Body", "rect": {"size": [36, 36]}, "children": [
+                {"name": "Skeleton", "active": False, "rect": {"size": [36, 36]},
+                 "components": [{"type": "SkeletonAnimation", "fields": {"loop": True}}]},
+                {"name": "Image", "rect": {"size": [36, 36]}, "image": image("zidan_1")}]},
+            {"name": "Hit", "active": False, "rect": {"size": [72, 72]},
+             "components": [{"type": "Animator", "fields": {"controller": "anim/bullet_hit.json"}}],
+             "children": [{"name": "Image", "rect": {"size": [72, 72]}, "image": image("fx_hit")}]},
+        ],
+    }
+
+
+def battle_fx():
+    """The boss sign (in the sky band for the whole boss level), the failure sign (on the field
+    during the pause after a loss) and the success sign (never shown)."""
+    return [
+        {"name": "BossComingFx", "active": False, "rect": rect(590, 1231, 220, 64),
+         "image": image("", "#C0392BFF"),
+         "components": [{"type": "Animator", "fields": {"controller": "anim/pulse.json"}}],
+         "children": [
+             {"name": "Icon", "rect": {"position": [-76, 0], "size": [48, 48]},
+              "image": image("icon_boss")},
+             {"name": "Label", "rect": {"position": [24, 0], "size": [150, 48]},
+              "text": text("首领来袭", 32)}]},
+        {"name": "GameFailFx", "active": False, "rect": rect(360, 960, 300, 200),
+         "children": [
+             {"name": "Icon", "rect": {"position": [0, 30], "size": [128, 128]},
+              "image": image("fx_fail")},
+             {"name": "Label", "rect": {"position": [0, -64], "size": [300, 56]},
+              "text": text("防线失守", 40, "#FFFFFFFF")}]},
+        {"name": "GameSuccessFx", "active": False, "rect": rect(360, 960, 300, 200),
+         "children": [{"name": "Icon", "rect": {"size": [128, 128]}, "image": image("fx_levelup")}]},
+    ]
 
 
 def battle_field():
     return {
         "name": "Battle",
         "rect": fill(),
-        "components": [{"type": "BattleManager", "refs": {"HeroList": "Main/Battle/Heroes/*"}}],
+        "components": [{"type": "BattleManager",
+                        "fields": {"AttackAudioClip": "Sounds/shot.wav"},
+                        "refs": {
+                            "EnemyObj": "Main/Battle/Templates/EnemyObj",
+                            "BossObj": "Main/Battle/Templates/BossObj",
+                            "EnemyContent": "Main/Battle/Enemies",
+                            "HeroList": "Main/Battle/Heroes/*",
+                            "BossComingFx": "Main/Battle/BossComingFx",
+                            "GameFailFx": "Main/Battle/GameFailFx",
+                            "GameSuccessFx": "Main/Battle/GameSuccessFx",
+                            "StartPoint": "Main/Battle/Road/StartPoint",
+                            "EndPoint": "Main/Battle/Road/EndPoint",
+                            "StartA": "Main/Battle/Road/StartA",
+                            "StartB": "Main/Battle/Road/StartB",
+                            "Roads": "Main/Battle/Road/Points/*"}}],
         "children": [
             {"name": "Field", "rect": rect(360, 934, 720, 496),
              "image": image("", "#8CCB6AFF")},
             road(),
+            {"name": "Templates", "rect": fill(), "children": [
+                enemy_template("EnemyObj", 72, "enemy_1"),
+                enemy_template("BossObj", 112, "enemy_10")]},
+            {"name": "Enemies", "rect": rect(360, 934, 720, 496)},
             {"name": "Heroes", "rect": fill(),
              "children": [hero_slot(i) for i in range(COLUMNS * ROWS)]},
-        ],
+            {"name": "Bullets", "rect": fill(),
+             "components": [{"type": "BulletPool",
+                             "refs": {"BulletObj": "Main/Battle/Bullets/BulletObj"}}],
+             "children": [bullet_template()]},
+        ] + battle_fx(),
     }
 
 
@@ -180,8 +305,6 @@ def energy_counter():
     return {
         "name": "Energy",
         "rect": rect(105, 74, 190, 112),
-        "components": [{"type": "EnergyGauge", "refs": {
-            "LeaveCount": "./Count", "Water": "./Tank/Water", "WaterValue": "./Tank/Level"}}],
         "children": [
             {"name": "Rim", "rect": {"position": [-58, 0], "size": [tank_w + 10, tank_h + 10]},
              "image": image("", "#1F3F5FFF")},
@@ -255,6 +378,227 @@ def package():
     }
 
 
+COIN_POINT = (112, 1250)
+
+
+def fly_red_template():
+    return {
+        "name": "FlyRedObj", "active": False, "rect": rect(0, 0, 56, 56),
+        "components": [{"type": "Animator", "fields": {"controller": "anim/fly_red.json"}},
+                       {"type": "FlyRed"}],
+        "children": [{"name": "Image", "rect": fill(), "image": image("icon_redpocket")}],
+    }
+
+
+def effects():
+    """The money effects above the battle and the grid: the coin the small red packets fly to,
+    the rising amount beside it, the packets, the big packet and the floating reward icon."""
+    x, y = COIN_POINT
+    return {
+        "name": "Effects",
+        "rect": fill(),
+        "children": [
+            {"name": "Coin", "rect": rect(x, y, 44, 44), "image": image("icon_coin")},
+            {"name": "JumpMoney", "active": False, "rect": rect(x + 84, y - 16, 120, 60),
+             "components": [
+                 {"type": "Animator", "fields": {"controller": "anim/jump_money.json"}},
+                 {"type": "JumpMoney", "refs": {"JumpAnimator": ".", "AddValue": "./Rise/Value",
+                                                "Pic": "./Rise/Pic"}}],
+             "children": [{"name": "Rise", "rect": {"size": [120, 60]}, "children": [
+                 {"name": "Pic", "rect": {"position": [-36, 0], "size": [36, 36]},
+                  "image": image("fx_coin")},
+                 {"name": "Value", "rect": {"position": [20, 0], "size": [80, 44]},
+                  "text": text("+0", 34, "#FFE14DFF", alignment="MiddleLeft")}]}]},
+            fly_red_template(),
+            {"name": "FlyReds", "rect": fill()},
+            {"name": "FlyBigRed", "active": False, "rect": rect(360, 640, 150, 150),
+             "components": [{"type": "FlyBigRed", "refs": {
+                 "Start": "Main/Effects/BigRedStart", "End": "Main/Effects/Coin"}}],
+             "children": [{"name": "Image", "rect": fill(), "image": image("ui_icon_hb_2")}]},
+            {"name": "BigRedStart", "rect": rect(360, 520, 10, 10)},
+            {"name": "FlyReward", "active": False, "rect": rect(620, 1100, 96, 96),
+             "image": image("", "#00000000", raycast=True), "button": {},
+             "components": [{"type": "flyReward", "fields": {"Speed": 90},
+                             "refs": {"Points": "Main/Effects/RewardPath/*"}}],
+             "children": [{"name": "Image", "rect": fill(), "image": image("icon_redpocket")}]},
+            {"name": "RewardPath", "rect": fill(), "children": [
+                {"name": str(i), "rect": rect(px, py, 10, 10)}
+                for i, (px, py) in enumerate([(620, 1100), (440, 1040), (120, 1100), (280, 1050)])]},
+        ],
+    }
+
+
+HUD_Y = 1231
+INK = "#1F3F5FFF"
+
+
+def entry(name, sprite, label, x, y, dot=None, extra=()):
+    """An entry button: its icon, its name under it and, when it has one, its red dot."""
+    children = [{"name": "Label", "rect": {"position": [0, -50], "size": [110, 28]},
+                 "text": text(label, 22, INK)}]
+    if dot:
+        children.append({"name": dot, "active": False, "rect": {"position": [28, 28],
+                                                                  "size": [24, 24]},
+                         "image": image("red_point")})
+    children.extend(extra)
+    return {"name": name, "rect": rect(x, y, 76, 76), "image": image(sprite, raycast=True),
+            "button": {}, "children": children}
+
+
+def sky_entry(name, sprite, label, x, extra=()):
+    """An entry button of the top band: a smaller icon with its name under it."""
+    return {"name": name, "rect": rect(x, HUD_Y + 10, 56, 56), "image": image(sprite, raycast=True),
+            "button": {}, "children": [{"name": "Label", "rect": {"position": [0, -38],
+                                                                   "size": [80, 24]},
+                                        "text": text(label, 20, INK)}] + list(extra)}
+
+
+# The drawer's entries, four a row from the top left: (name, icon, label, red dot).
+DRAWER = [
+    ("TaskBtn", "icon_entry_task", "任务", "TaskRed"),
+    ("SevenGoalBtn", "icon_entry_sevengoal", "七日目标", "SevenRed"),
+    ("RouletteBtn", "icon_entry_luckdraw", "幸运抽奖", "RouletteRed"),
+    ("WinPhoneBtn", "icon_entry_winphone", "赢手机", "WinPhoneRed"),
+    ("EveryDayWithDrawBtn", "icon_entry_everydaywithdraw", "每日福利", "EveryDayDrawRed"),
+    ("LevelUpRewardBtn", "icon_entry_levelup", "升级奖励", "LevelUpRewardRed"),
+    ("PigBtn", "icon_entry_pig", "存钱罐", "PigRed"),
+    ("HandBookBtn", "icon_entry_handbook", "图鉴", None),
+    ("BoxBtn", "icon_entry_box", "推荐", None),
+    ("OnlineRewardBtn", "icon_entry_online", "在线奖励", None),
+    ("PaiQainBtn", "icon_entry_technology", "研究", None),
+]
+DRAWER_CENTRE = (360, 940)
+
+
+def drawer():
+    """The entries of the activities, in a panel over the battle field opened from the bottom
+    band's button."""
+    cx, cy = DRAWER_CENTRE
+    buttons = []
+    for i, (name, sprite, label, dot) in enumerate(DRAWER):
+        col, row = i % 4, i // 4
+        x, y = cx - 210 + col * 140, cy + 100 - row * 130
+        extra = []
+        if name == "HandBookBtn":
+            extra.append({"name": "Glow", "rect": {"size": [92, 92]},
+                          "image": image("fx_sparkle", "#FFFFFF99")})
+        if name == "OnlineRewardBtn":
+            extra += [{"name": "LeaveTime", "rect": {"position": [0, 8], "size": [90, 28]},
+                       "text": text("", 22, "#FFFFFFFF")},
+                      {"name": "CanReward", "active": False,
+                       "rect": {"position": [0, 30], "size": [70, 26]},
+                       "image": image("", "#E5483AFF"),
+                       "children": [{"name": "Label", "rect": fill(),
+                                     "text": text("可领取", 18)}]}]
+        if name == "BoxBtn":
+            buttons.append(dict(entry(name, sprite, label, x, y, dot, extra), active=False))
+        else:
+            buttons.append(entry(name, sprite, label, x, y, dot, extra))
+    return {"name": "Drawer", "rect": fill(), "children": [
+        {"name": "Panel", "active": False, "rect": rect(cx, cy, 600, 460),
+         "image": image("panel_blue", raycast=True),
+         "children": [{"name": "Title", "rect": {"position": [0, 222], "size": [360, 80]},
+                       "image": image("panel_header_blue"),
+                       "children": [{"name": "Label", "rect": {"position": [0, 4],
+                                                               "size": [300, 56]},
+                                     "text": text("精彩活动", 34)}]}] + [dict(b, rect={"position": [b["rect"]["position"][0] - cx,
+                                                 b["rect"]["position"][1] - cy],
+                                    "size": b["rect"]["size"]}) for b in buttons]},
+        {"name": "Toggle", "rect": rect(655, 74, 110, 110),
+         "image": image("btn_round_orange", raycast=True),
+         "button": {}, "children": [
+             {"name": "Icon", "rect": {"position": [0, 10], "size": [60, 60]},
+              "image": image("icon_gift_open")},
+             {"name": "Label", "rect": {"position": [0, -34], "size": [110, 30]},
+              "text": text("活动", 24)},
+             {"name": "Dot", "active": False, "rect": {"position": [42, 40], "size": [24, 24]},
+              "image": image("red_point")}]},
+        sky_entry("SignBtn", "icon_entry_sign", "签到", 556, [
+            {"name": "SignTask", "active": False, "rect": {"position": [22, 22], "size": [22, 22]},
+             "image": image("red_point")},
+            {"name": "SignAni", "rect": {"position": [-24, 24], "size": [26, 26]},
+             "image": image("fx_sparkle")}]) | {"rect": rect(556, 80, 64, 64)},
+    ], "components": [{"type": "EntryDrawer", "refs": {
+        "Toggle": "Main/MainPage/Drawer/Toggle", "Panel": "Main/MainPage/Drawer/Panel",
+        "Dot": "Main/MainPage/Drawer/Toggle/Dot",
+        "Dots": [f"Main/MainPage/Drawer/Panel/{name}/{dot}" for name, _, _, dot in DRAWER if dot]}}]}
+
+
+def main_page():
+    """The heads-up display: the top band (avatar and level, coins and cash line, stage and enemy
+    pressure, boss red packets, dividends, cash-out), the sign-in button and the activities
+    drawer in the bottom band, and the drifting cloud."""
+    x, y = COIN_POINT
+    refs = {
+        "Level": "Main/MainPage/HeadBtn/Level", "Money": "Main/MainPage/Bg/Money",
+        "RMB": "Main/MainPage/Bg/RMB", "Stage": "Main/MainPage/StageGameObject/Stage",
+        "EnemyNum": "Main/MainPage/StageGameObject/EnemyNum",
+        "BossNum": "Main/MainPage/BossRedPocketBtn/BossRedPocketBg/BossNum",
+        "BossRedPocketBg": "Main/MainPage/BossRedPocketBtn/BossRedPocketBg",
+        "LeaveCount": "Main/Package/Energy/Count", "Water": "Main/Package/Energy/Tank/Water",
+        "WaterValue": "Main/Package/Energy/Tank/Level",
+        "HeadBtn": "Main/MainPage/HeadBtn", "BossRedPocketBtn": "Main/MainPage/BossRedPocketBtn",
+        "BonusBtn": "Main/MainPage/BonusBtn", "WithdrawBtn": "Main/MainPage/WithDrawObj/WithdrawBtn",
+        "WithDrawObj": "Main/MainPage/WithDrawObj", "Bg": "Main/MainPage/Bg",
+        "StageGameObject": "Main/MainPage/StageGameObject",
+        "SignBtn": "Main/MainPage/Drawer/SignBtn", "SignTask": "Main/MainPage/Drawer/SignBtn/SignTask",
+        "SignAni": "Main/MainPage/Drawer/SignBtn/SignAni",
+        "HandbookAni": "Main/MainPage/Drawer/Panel/HandBookBtn/Glow",
+        "LeaveTime": "Main/MainPage/Drawer/Panel/OnlineRewardBtn/LeaveTime",
+        "CanRewardOnline": "Main/MainPage/Drawer/Panel/OnlineRewardBtn/CanReward",
+        "FlyRedObj": "Main/Effects/FlyRedObj", "FlyRedContent": "Main/Effects/FlyReds",
+        "FlyEndPoint": "Main/Effects/Coin", "JumpMoney": "Main/Effects/JumpMoney",
+        "flyBigRed": "Main/Effects/FlyBigRed", "FlyReward": "Main/Effects/FlyReward",
+        "FlyButton": "Main/Effects/FlyReward",
+    }
+    for name, _, _, dot in DRAWER:
+        refs[name] = f"Main/MainPage/Drawer/Panel/{name}"
+        if dot:
+            refs[dot] = f"Main/MainPage/Drawer/Panel/{name}/{dot}"
+    return {
+        "name": "MainPage", "rect": fill(),
+        "components": [{"type": "MainPage", "refs": refs}],
+        "children": [
+            # The top band is solid, so what walks on the road below it never runs into it.
+            {"name": "Band", "rect": rect(360, HUD_Y, 720, 98), "image": image("", "#8ED6FFFF")},
+            {"name": "Cloud", "rect": fill(),
+             "components": [{"type": "FxMainView", "refs": {
+                 "FX_Cloud": "Main/MainPage/Cloud/FX_Cloud", "Left": "Main/MainPage/Cloud/Left",
+                 "Right": "Main/MainPage/Cloud/Right"}}],
+             "children": [
+                 {"name": "FX_Cloud", "rect": rect(-120, 1232, 180, 70),
+                  "image": image("fx_cloud", "#FFFFFFB0")},
+                 {"name": "Left", "rect": rect(-120, 1232, 4, 4)},
+                 {"name": "Right", "rect": rect(840, 1232, 4, 4)}]},
+            {"name": "HeadBtn", "rect": rect(44, HUD_Y + 6, 68, 68),
+             "image": image("icon_entry_user", raycast=True), "button": {},
+             "children": [{"name": "Badge", "rect": {"position": [0, -36], "size": [64, 26]},
+                           "image": image("", "#1F3F5FCC")},
+                          {"name": "Level", "rect": {"position": [0, -36], "size": [64, 26]},
+                           "text": text("Lv.1", 20)}]},
+            {"name": "Bg", "rect": rect(190, HUD_Y, 200, 84), "image": image("", "#FFFFFF80"),
+             "children": [
+                 {"name": "Money", "rect": {"position": [30, 19], "size": [130, 40]},
+                  "text": text("0", 30, INK, alignment="MiddleLeft")},
+                 {"name": "RMB", "rect": {"position": [0, -22], "size": [180, 30]},
+                  "text": text("", 22, "#C0392BFF")}]},
+            {"name": "StageGameObject", "rect": rect(400, HUD_Y, 200, 84), "children": [
+                {"name": "Stage", "rect": {"position": [0, 19], "size": [200, 40]},
+                 "text": text("", 28, INK)},
+                {"name": "EnemyNum", "rect": {"position": [0, -22], "size": [200, 30]},
+                 "text": text("", 22, INK)}]},
+            sky_entry("BossRedPocketBtn", "icon_entry_bossredpocket", "Boss红包", 536, [
+                {"name": "BossRedPocketBg", "active": False,
+                 "rect": {"position": [24, 24], "size": [30, 30]}, "image": image("red_point"),
+                 "children": [{"name": "BossNum", "rect": fill(), "text": text("", 18)}]}]),
+            sky_entry("BonusBtn", "icon_entry_bonus", "分红", 614),
+            {"name": "WithDrawObj", "rect": fill(), "children": [
+                sky_entry("WithdrawBtn", "icon_entry_withdraw", "提现", 686)]},
+            drawer(),
+        ],
+    }
+
+
 def layout():
     return {"objects": [
         # The host bridge sits on an object of its own name: the host application addresses
@@ -271,7 +615,7 @@ def layout():
             # than stretched pictures. The field and the board cover the screen between the bands.
             {"name": "Sky", "rect": rect(360, 1231, 720, 98), "image": image("", "#8ED6FFFF")},
             {"name": "Ground", "rect": rect(360, 70, 720, 140), "image": image("", "#EAF6FFFF")},
-            battle_field(), package()]},
+            battle_field(), package(), main_page(), effects()]},
         {"name": "UI", "rect": fill(),
          "components": [{"type": "UIManager", "refs": {"AllUI": "UI/*"}}],
          "children": [{"include": name} for name in windows.NAMES]},
