@@ -13,9 +13,9 @@ namespace zeph {
 
 bool Screenshot::Take(engine::Game& game, const std::filesystem::path& file,
                       const std::optional<engine::FontFile>& font) {
-    auto target =
-        engine::RenderTarget::CreateSoftware(static_cast<int>(engine::RectTransform::kCanvasWidth),
-                                             static_cast<int>(engine::RectTransform::kCanvasHeight));
+    auto target = engine::RenderTarget::CreateSoftware(
+        static_cast<int>(engine::RectTransform::kCanvasWidth),
+        static_cast<int>(engine::RectTransform::kCanvasHeight));
     if (!target) {
         return false;
     }

@@ -16,10 +16,10 @@ namespace zeph {
 // itself when a window opens.
 class EntryDrawer : public engine::Component {
 public:
-    engine::Button* Toggle = nullptr;          // opens and closes the panel
-    engine::GameObject* Panel = nullptr;       // the entry buttons
-    engine::GameObject* Dot = nullptr;         // the button's red dot
-    std::vector<engine::GameObject*> Dots;     // the red dots of the entries inside
+    engine::Button* Toggle = nullptr;       // opens and closes the panel
+    engine::GameObject* Panel = nullptr;    // the entry buttons
+    engine::GameObject* Dot = nullptr;      // the button's red dot
+    std::vector<engine::GameObject*> Dots;  // the red dots of the entries inside
 
 protected:
     // Wires the button; the panel starts closed.

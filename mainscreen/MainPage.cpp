@@ -280,7 +280,8 @@ void MainPage::UpdateEnergy(float deltaTime) {
         _energyTime = 0;
     }
     if (WaterValue) {
-        WaterValue->fillAmount = static_cast<float>(_player->Energy) / static_cast<float>(_maxEnergy);
+        WaterValue->fillAmount =
+            static_cast<float>(_player->Energy) / static_cast<float>(_maxEnergy);
     }
 }
 
@@ -325,7 +326,8 @@ void MainPage::UpdateCash() {
         return;
     }
     SetText(RMB, _lang->GetStringFormat(
-                     "money_rule", {Utils::GetString(data->Public().BonusData.OneBuildingYesterdayIncome)}));
+                     "money_rule",
+                     {Utils::GetString(data->Public().BonusData.OneBuildingYesterdayIncome)}));
 }
 
 void MainPage::UpdateRedPoint() {
@@ -385,7 +387,8 @@ void MainPage::ClickOnlineReward() {
         return;
     }
     if (row->rewardType == 1) {
-        windows->ShowUI("ui_getAuditMoney", {row->rewardCount, EGetMoneyType::Sell, std::any(), taken});
+        windows->ShowUI("ui_getAuditMoney",
+                        {row->rewardCount, EGetMoneyType::Sell, std::any(), taken});
     } else if (row->rewardType == 2) {
         windows->ShowUI("ui_getEnergy", {true, row->rewardCount, taken});
     }

@@ -151,17 +151,17 @@ private:
     // True in audit mode.
     static bool InAudit();
 
-    PlayerData* _player = nullptr;                           // the player record
-    const LocalizationManager* _lang = nullptr;              // localised texts
-    int _maxEnergy = 0;                                      // the tank's full mark
-    int _totalEnemy = 0;                                     // most enemies on the field
-    int _recommendationLevel = 0;                            // hero level showing BoxBtn
-    float _energyTime = 0;                                   // seconds since the energy text
-    bool _refreshOnlineReward = false;                       // the online countdown is live
+    PlayerData* _player = nullptr;                                // the player record
+    const LocalizationManager* _lang = nullptr;                   // localised texts
+    int _maxEnergy = 0;                                           // the tank's full mark
+    int _totalEnemy = 0;                                          // most enemies on the field
+    int _recommendationLevel = 0;                                 // hero level showing BoxBtn
+    float _energyTime = 0;                                        // seconds since the energy text
+    bool _refreshOnlineReward = false;                            // the online countdown is live
     const OnlineRewardConfig* _nextOnlineRewardConfig = nullptr;  // the next online reward
-    bool _showSign = true;                                   // the sign-in window is pending
-    float _redPointTime = 0;                                 // seconds since the screen started
-    std::vector<FlyRed*> _flyReds;                           // small red packets, reused
+    bool _showSign = true;                                        // the sign-in window is pending
+    float _redPointTime = 0;        // seconds since the screen started
+    std::vector<FlyRed*> _flyReds;  // small red packets, reused
 };
 
 }  // namespace zeph

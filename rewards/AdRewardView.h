@@ -24,14 +24,14 @@ public:
     // Icon of the energy offer.
     static constexpr std::string_view kEnergySprite = "ui_icon_xydzp_1";
 
-    engine::Text* Des = nullptr;              // the description
-    engine::Text* Num = nullptr;              // the count
-    engine::Image* ItemIcon = nullptr;        // the icon
-    engine::Button* AdSureButton = nullptr;   // video, then the reward
-    engine::Button* CloseBtn = nullptr;       // closes without taking
+    engine::Text* Des = nullptr;             // the description
+    engine::Text* Num = nullptr;             // the count
+    engine::Image* ItemIcon = nullptr;       // the icon
+    engine::Button* AdSureButton = nullptr;  // video, then the reward
+    engine::Button* CloseBtn = nullptr;      // closes without taking
 
-    ERewardType type = ERewardType::Energy;   // the reward
-    int num = 0;                              // how many
+    ERewardType type = ERewardType::Energy;  // the reward
+    int num = 0;                             // how many
 
     // Wires the buttons.
     void Init() override;

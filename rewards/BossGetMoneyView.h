@@ -22,7 +22,7 @@ public:
     // Seconds before the close button shows.
     static constexpr float kCloseDelay = 2;
 
-    engine::Button* CloseButton = nullptr;    // closes; the amount stays pending
+    engine::Button* CloseButton = nullptr;     // closes; the amount stays pending
     engine::Button* GetMoneyButton = nullptr;  // video, then the amount
     engine::Text* Count = nullptr;             // the pending amount
 

@@ -29,9 +29,9 @@ public:
     engine::Button* AdGetBtn = nullptr;    // video, then the boxes
     engine::Button* CloseBtn = nullptr;    // closes without taking
 
-    bool isFree = false;            // free offer
-    int count = 0;                  // boxes offered
-    std::function<void()> action;   // runs after granting
+    bool isFree = false;           // free offer
+    int count = 0;                 // boxes offered
+    std::function<void()> action;  // runs after granting
 
     // Wires the buttons.
     void Init() override;

@@ -24,15 +24,15 @@ public:
     // Name of the same window opened when buying without energy.
     static constexpr std::string_view kOutOfEnergyName = "ui_getFreeEnergy";
 
-    engine::Text* Des = nullptr;             // why energy is offered
-    engine::Text* Count = nullptr;           // the energy
-    engine::Button* SureBtn = nullptr;       // video, then the energy
-    engine::Button* FreeSureBtn = nullptr;   // takes the energy
-    engine::Button* CloseBtn = nullptr;      // closes without taking
+    engine::Text* Des = nullptr;            // why energy is offered
+    engine::Text* Count = nullptr;          // the energy
+    engine::Button* SureBtn = nullptr;      // video, then the energy
+    engine::Button* FreeSureBtn = nullptr;  // takes the energy
+    engine::Button* CloseBtn = nullptr;     // closes without taking
 
-    bool isFree = false;            // free offer
-    int energyCount = 0;            // energy offered
-    std::function<void()> action;   // runs after granting
+    bool isFree = false;           // free offer
+    int energyCount = 0;           // energy offered
+    std::function<void()> action;  // runs after granting
 
     // Wires the buttons.
     void Init() override;

@@ -47,8 +47,8 @@ void GetMoneyView::Init() {
         AdGetBtn->onClick.AddListener(this, [this] { OnClickAd(AdType::ADMoney, _money); });
     }
     if (AdDoubleGetBtn) {
-        AdDoubleGetBtn->onClick.AddListener(
-            this, [this] { OnClickAd(AdType::DoubleMoney, _money * 2); });
+        AdDoubleGetBtn->onClick.AddListener(this,
+                                            [this] { OnClickAd(AdType::DoubleMoney, _money * 2); });
     }
     if (CloseBtn) {
         CloseBtn->onClick.AddListener(this, [this] { OnClickClose(); });

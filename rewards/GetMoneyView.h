@@ -73,14 +73,14 @@ private:
     // Brings the video button of a doubled or ad-only offer to life.
     void EnableAdButton();
 
-    int _money = 0;                                // the coins offered
-    EGetMoneyType _type = EGetMoneyType::Sell;     // the source
-    int _adMoneyLimit = 0;                         // from here offers are ad-only
-    std::function<void()> _onClose;                // runs after closing without taking
-    std::function<void()> _onGet;                  // runs after a plain take
-    std::function<void()> _onAdGet;                // runs after a video take
-    bool _ad = false;                              // ad-only offer
-    bool _doubleAd = false;                        // doubled offer
+    int _money = 0;                             // the coins offered
+    EGetMoneyType _type = EGetMoneyType::Sell;  // the source
+    int _adMoneyLimit = 0;                      // from here offers are ad-only
+    std::function<void()> _onClose;             // runs after closing without taking
+    std::function<void()> _onGet;               // runs after a plain take
+    std::function<void()> _onAdGet;             // runs after a video take
+    bool _ad = false;                           // ad-only offer
+    bool _doubleAd = false;                     // doubled offer
 };
 
 }  // namespace zeph

@@ -52,11 +52,13 @@ void RewardWindow::GuardButtons(bool feedAd) {
     };
     SDKManager* sdk = SDKManager::Instance();
     if (feedAd && sdk && !sdk->InAudit()) {
-        sdk->PlayFeedAd([self] {
-            if (RewardWindow* window = self.Get()) {
-                window->SetButtonsLocked(true);
-            }
-        }, unlock);
+        sdk->PlayFeedAd(
+            [self] {
+                if (RewardWindow* window = self.Get()) {
+                    window->SetButtonsLocked(true);
+                }
+            },
+            unlock);
         return;
     }
     SetButtonsLocked(true);
@@ -66,11 +68,13 @@ void RewardWindow::GuardButtons(bool feedAd) {
 void RewardWindow::Later(float seconds, std::function<void()> action) {
     const engine::Handle<RewardWindow> self(this);
     const int entry = _entry;
-    Invoke([self, entry, action = std::move(action)] {
-        if (RewardWindow* window = self.Get(); window && window->_entry == entry) {
-            action();
-        }
-    }, seconds);
+    Invoke(
+        [self, entry, action = std::move(action)] {
+            if (RewardWindow* window = self.Get(); window && window->_entry == entry) {
+                action();
+            }
+        },
+        seconds);
 }
 
 void RewardWindow::MaybeInterstitial() {
@@ -141,8 +145,8 @@ void RewardWindow::ShowConfirmation(ERewardType type, int count, bool fromAd) {
 }
 
 int RewardWindow::CountArg(const UIArgs& args, std::size_t index) {
-    const std::int64_t count = args.Holds<int>(index) ? args.Get<int>(index)
-                                                      : args.Get<std::int64_t>(index);
+    const std::int64_t count =
+        args.Holds<int>(index) ? args.Get<int>(index) : args.Get<std::int64_t>(index);
     return static_cast<int>(std::clamp<std::int64_t>(count, 0, kMaxCount));
 }
 

@@ -11,15 +11,16 @@ namespace zeph {
 
 // The sample each window is shown with in the gallery (zeph --gallery DIR), by window name. A
 // window joins the gallery with one line next to its code:
-//     [[maybe_unused]] const bool kInGallery = UIGallery::Add("ui_reward", {ERewardType::Money, 300});
+//     [[maybe_unused]] const bool kInGallery = UIGallery::Add("ui_reward", {ERewardType::Money,
+//     300});
 // The gallery runs on a throwaway preference store, so a sample may prepare the player record
 // (for a window that reads it instead of its arguments).
 class UIGallery {
 public:
     // A window's sample: its arguments, and what to set up before it opens (may be empty).
     struct Sample {
-        UIArgs args;                   // the arguments it is opened with
-        std::function<void()> prepare; // runs before it opens
+        UIArgs args;                    // the arguments it is opened with
+        std::function<void()> prepare;  // runs before it opens
     };
 
     // Registers (or replaces) the sample of a window; true, for use in a static.

@@ -65,8 +65,8 @@ protected:
 
 // Enemies on the field and the pressure text they give with a cap of 100.
 struct PressureCase {
-    int enemies;          // enemies on the field
-    const char* text;     // the text shown
+    int enemies;       // enemies on the field
+    const char* text;  // the text shown
 };
 
 class EnemyPressureTest : public MainScreenTest,
@@ -90,18 +90,20 @@ INSTANTIATE_TEST_SUITE_P(Field, EnemyPressureTest,
 
 TEST_F(MainScreenTest, TheTankFillsWithTheEnergy) {
     struct Case {
-        int energy;        // the player's energy (the cap is 40)
-        float surface;     // local height of the water surface
-        float fill;        // the water's fill
+        int energy;     // the player's energy (the cap is 40)
+        float surface;  // local height of the water surface
+        float fill;     // the water's fill
     };
-    for (const Case c : {Case{0, -100, 0}, Case{40, 0, 1}, Case{20, -50, 0.5f}, Case{60, 0, 1.5f}}) {
+    for (const Case c :
+         {Case{0, -100, 0}, Case{40, 0, 1}, Case{20, -50, 0.5f}, Case{60, 0, 1.5f}}) {
         SCOPED_TRACE(c.energy);
         OpenScreen([&](PlayerData& player) { player.Energy = c.energy; });
         Seconds(0.7);
         EXPECT_FLOAT_EQ(Find("Main/Package/Energy/Tank/Water").Transform().LocalPosition().y,
                         c.surface);
-        EXPECT_FLOAT_EQ(Find("Main/Package/Energy/Tank/Level").GetComponent<engine::Image>()->fillAmount,
-                        c.fill);
+        EXPECT_FLOAT_EQ(
+            Find("Main/Package/Energy/Tank/Level").GetComponent<engine::Image>()->fillAmount,
+            c.fill);
         EXPECT_EQ(TextAt("Main/Package/Energy/Count"), std::to_string(c.energy) + "/40");
     }
 }
@@ -147,7 +149,8 @@ TEST_F(MainScreenTest, RedDotsFollowTheRecords) {
         << "the drawer's button shows that an entry inside has a dot";
     Player().WithDrawVideoDataList.back().Finished = true;
     Seconds(0.1);
-    EXPECT_FALSE(Find("Main/MainPage/Drawer/Panel/EveryDayWithDrawBtn/EveryDayDrawRed").ActiveSelf());
+    EXPECT_FALSE(
+        Find("Main/MainPage/Drawer/Panel/EveryDayWithDrawBtn/EveryDayDrawRed").ActiveSelf());
 }
 
 TEST_F(MainScreenTest, EntriesOpenTheirWindowsByName) {
@@ -155,17 +158,25 @@ TEST_F(MainScreenTest, EntriesOpenTheirWindowsByName) {
     struct Case {
         const char* entry;   // the entry tapped
         const char* window;  // the window asked for
+        bool exists;         // the scene has that window
     };
-    for (const Case c : {Case{"TaskBtn", "ui_task"}, Case{"RouletteBtn", "ui_luckdraw"},
-                         Case{"WinPhoneBtn", "ui_winPhone"}, Case{"PigBtn", "ui_pig"},
-                         Case{"LevelUpRewardBtn", "ui_levelupreward"},
-                         Case{"HandBookBtn", "ui_handbook"},
-                         Case{"EveryDayWithDrawBtn", "ui_withDrawVideo"},
-                         Case{"SevenGoalBtn", "ui_sevengoal"}}) {
+    for (const Case c :
+         {Case{"TaskBtn", "ui_task", false}, Case{"RouletteBtn", "ui_luckdraw", false},
+          Case{"WinPhoneBtn", "ui_winPhone", false}, Case{"PigBtn", "ui_pig", true},
+          Case{"LevelUpRewardBtn", "ui_levelupreward", true},
+          Case{"HandBookBtn", "ui_handbook", true},
+          Case{"EveryDayWithDrawBtn", "ui_withDrawVideo", false},
+          Case{"SevenGoalBtn", "ui_sevengoal", false}}) {
         log->Clear();
         TapEntry(c.entry);
-        EXPECT_TRUE(log->Contains(engine::LogLevel::Error, std::string("ui not exist : ") + c.window))
-            << c.entry;
+        if (c.exists) {
+            EXPECT_EQ(Shown(), c.window) << c.entry;
+            UIManager::Instance()->CloseUI();
+        } else {
+            EXPECT_TRUE(
+                log->Contains(engine::LogLevel::Error, std::string("ui not exist : ") + c.window))
+                << c.entry;
+        }
     }
     log->Clear();
     Tap(Find("Main/MainPage/WithDrawObj/WithdrawBtn"));

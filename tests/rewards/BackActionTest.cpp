@@ -40,7 +40,8 @@ TEST_F(BackActionTest, OnTheMainScreenAsksWhetherToQuit) {
 
 TEST_F(BackActionTest, ClosesAnOfferOnlyOnceItsCloseButtonShows) {
     OpenScene();
-    Show("ui_getmoney", {100, EGetMoneyType::Task, Action("close"), Action("get"), Action("adGet")});
+    Show("ui_getmoney",
+         {100, EGetMoneyType::Task, Action("close"), Action("get"), Action("adGet")});
     Back();
     EXPECT_EQ(ShownName(), "ui_getmoney") << "the close button waits for the feed ad";
     WaitForButtons();
@@ -51,7 +52,8 @@ TEST_F(BackActionTest, ClosesAnOfferOnlyOnceItsCloseButtonShows) {
 
 TEST_F(BackActionTest, DoesNothingWhileAVideoPlays) {
     OpenScene();
-    Show("ui_getmoney", {600, EGetMoneyType::Task, Action("close"), Action("get"), Action("adGet")});
+    Show("ui_getmoney",
+         {600, EGetMoneyType::Task, Action("close"), Action("get"), Action("adGet")});
     WaitForButtons();
     Press("AdGetBtn");
     Back();

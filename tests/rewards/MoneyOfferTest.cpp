@@ -24,16 +24,16 @@ enum class Offer { Plain, Doubled, AdOnly };
 
 // One offer, the button pressed and what it pays.
 struct MoneyCase {
-    const char* name;         // test name
-    EGetMoneyType type;       // source of the offer
-    int amount;               // coins offered
-    int bags;                 // red bags on the grid
-    Offer offer;              // the offer made
-    const char* label;        // text of the shown video button ("" for a plain offer)
-    const char* button;       // the button pressed
+    const char* name;           // test name
+    EGetMoneyType type;         // source of the offer
+    int amount;                 // coins offered
+    int bags;                   // red bags on the grid
+    Offer offer;                // the offer made
+    const char* label;          // text of the shown video button ("" for a plain offer)
+    const char* button;         // the button pressed
     std::optional<bool> video;  // the video's result when the button plays one
-    int paid;                 // coins received
-    const char* action;       // the caller action that runs ("" for none)
+    int paid;                   // coins received
+    const char* action;         // the caller action that runs ("" for none)
 };
 
 const MoneyCase kCases[] = {
@@ -43,8 +43,8 @@ const MoneyCase kCases[] = {
      "SmallGetBtn", std::nullopt, 499, "get"},
     {"TaskAtLimitIsAdOnly", EGetMoneyType::Task, 500, 0, Offer::AdOnly, "领取 500", "AdGetBtn",
      true, 500, "adGet"},
-    {"FailedVideoPaysNothing", EGetMoneyType::Task, 500, 0, Offer::AdOnly, "领取 500",
-     "AdGetBtn", false, 0, ""},
+    {"FailedVideoPaysNothing", EGetMoneyType::Task, 500, 0, Offer::AdOnly, "领取 500", "AdGetBtn",
+     false, 0, ""},
     {"BagWithFewBagsIsAdOnly", EGetMoneyType::Board, 30, 2, Offer::AdOnly, "领取 30", "AdGetBtn",
      true, 30, "adGet"},
     {"BagWithThreeBagsIsPlain", EGetMoneyType::Board, 30, 3, Offer::Plain, "", "GetBtn",
@@ -71,8 +71,7 @@ TEST_P(MoneyOfferTest, OffersLabelsPaysAndRunsTheCallersAction) {
         Place(i, ItemType::Bag);
     }
     const std::int64_t before = Player().Money;
-    Show("ui_getmoney",
-         {c.amount, c.type, Action("close"), Action("get"), Action("adGet")});
+    Show("ui_getmoney", {c.amount, c.type, Action("close"), Action("get"), Action("adGet")});
     ASSERT_EQ(ShownName(), "ui_getmoney");
     const auto& view = *static_cast<GetMoneyView*>(Shown());
     EXPECT_EQ(view.AdOnly(), c.offer == Offer::AdOnly);
@@ -82,8 +81,9 @@ TEST_P(MoneyOfferTest, OffersLabelsPaysAndRunsTheCallersAction) {
         EXPECT_FALSE(Pressable("GetBtn")) << "the plain take waits for the feed ad";
     } else {
         const std::string video = VideoButton(c.offer);
-        EXPECT_EQ(Find("UI/ui_getmoney/Panel/" + video + "/Label").GetComponent<engine::Text>()->text,
-                  c.label);
+        EXPECT_EQ(
+            Find("UI/ui_getmoney/Panel/" + video + "/Label").GetComponent<engine::Text>()->text,
+            c.label);
         EXPECT_FALSE(Find("UI/ui_getmoney/Panel/GetBtn").ActiveSelf());
     }
     WaitForButtons();
@@ -96,7 +96,8 @@ TEST_P(MoneyOfferTest, OffersLabelsPaysAndRunsTheCallersAction) {
     }
     EXPECT_EQ(Player().Money - before, c.paid);
     EXPECT_EQ(Stored().Money, Player().Money) << "the record is saved after a take";
-    EXPECT_EQ(actions, c.action[0] ? std::vector<std::string>{c.action} : std::vector<std::string>{});
+    EXPECT_EQ(actions,
+              c.action[0] ? std::vector<std::string>{c.action} : std::vector<std::string>{});
     if (c.paid > 0) {
         ASSERT_EQ(ShownName(), "ui_reward");
         const auto& confirmation = *static_cast<RewardView*>(Shown());

@@ -37,7 +37,8 @@ protected:
 TEST_F(PressGuardTest, ASecondPressDuringTheVideoPaysOnce) {
     OpenScene();
     const std::int64_t before = Player().Money;
-    Show("ui_getmoney", {100, EGetMoneyType::Task, Action("close"), Action("get"), Action("adGet")});
+    Show("ui_getmoney",
+         {100, EGetMoneyType::Task, Action("close"), Action("get"), Action("adGet")});
     WaitForButtons();
     Press("AdDoubleGetBtn");
     Press("AdDoubleGetBtn");
@@ -53,7 +54,8 @@ TEST_F(PressGuardTest, APressDuringTheFullScreenAdPaysOnceWithTheAdFlag) {
     SetHeroField("LittleRedPocketPro", 100);
     OpenWithThreeBags();
     const std::int64_t before = Player().Money;
-    Show("ui_getmoney", {30, EGetMoneyType::Board, Action("close"), Action("get"), Action("adGet")});
+    Show("ui_getmoney",
+         {30, EGetMoneyType::Board, Action("close"), Action("get"), Action("adGet")});
     WaitForButtons();
     Press("GetBtn");
     EXPECT_EQ(host->Count("playFullScreen"), 1);
@@ -72,7 +74,8 @@ TEST_F(PressGuardTest, APressDuringTheFullScreenAdPaysOnceWithTheAdFlag) {
 TEST_F(PressGuardTest, TheCloseChanceClosesWhenTheFullScreenAdReportsBack) {
     SetHeroField("LittleRedPocketPro", 100);
     OpenScene();
-    Show("ui_getmoney", {100, EGetMoneyType::Task, Action("close"), Action("get"), Action("adGet")});
+    Show("ui_getmoney",
+         {100, EGetMoneyType::Task, Action("close"), Action("get"), Action("adGet")});
     WaitForButtons();
     Press("CloseBtn");
     EXPECT_EQ(host->Count("playFullScreen"), 1);
