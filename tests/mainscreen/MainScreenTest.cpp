@@ -128,7 +128,8 @@ TEST_F(MainScreenTest, RedDotsFollowTheRecords) {
     OpenScreen();
     Seconds(0.2);
     for (const char* dot : {"TaskBtn/TaskRed", "SevenGoalBtn/SevenRed", "PigBtn/PigRed",
-                            "EveryDayWithDrawBtn/EveryDayDrawRed", "RouletteBtn/RouletteRed"}) {
+                            "EveryDayWithDrawBtn/EveryDayDrawRed", "RouletteBtn/RouletteRed",
+                            "LevelUpRewardBtn/LevelUpRewardRed"}) {
         EXPECT_FALSE(Find("Main/MainPage/Drawer/Panel/" + std::string(dot)).ActiveSelf()) << dot;
     }
     EXPECT_FALSE(Find("Main/MainPage/Drawer/Toggle/Dot").ActiveSelf());
@@ -140,9 +141,11 @@ TEST_F(MainScreenTest, RedDotsFollowTheRecords) {
     Player().WithDrawVideoDataList.push_back(video);
     Player().AdConut = 100;
     Player().PigLevel = 1;
+    Player().PlayerLevel = 2;  // level 2 carries a reward
     Seconds(0.1);
     for (const char* dot :
-         {"SevenGoalBtn/SevenRed", "PigBtn/PigRed", "EveryDayWithDrawBtn/EveryDayDrawRed"}) {
+         {"SevenGoalBtn/SevenRed", "PigBtn/PigRed", "EveryDayWithDrawBtn/EveryDayDrawRed",
+          "LevelUpRewardBtn/LevelUpRewardRed"}) {
         EXPECT_TRUE(Find("Main/MainPage/Drawer/Panel/" + std::string(dot)).ActiveSelf()) << dot;
     }
     EXPECT_TRUE(Find("Main/MainPage/Drawer/Toggle/Dot").ActiveSelf())
