@@ -157,6 +157,16 @@ def main():
                  [" = ", "=", "//", "\r\n", "\n", "\t", "\xef\xbb\xbf", "\\n"])
     write_target(out, "server_answers", answers,
                  json_dictionary(answers[:3], ['"success"', '"fail"']))
+    startup_seeds = [
+        json.dumps({"Version": 3, "UpdateType": 1, "UpdateURL": "https://example.invalid/t.json",
+                    "Audit": 0, "CheckIds": 1, "AppSecret": ""}).encode(),
+        json.dumps({"status": "success", "country": "China", "query": "127.0.0.1"}).encode(),
+        json.dumps({"code": 0, "data": {"real_name": "", "id_card": "", "age": 30, "status": 1,
+                                        "ids": {"md5_id_card": ""}, "pi": "pi-1"},
+                    "msg": ""}).encode(),
+    ] + documents[:1]
+    write_target(out, "startup_answers", startup_seeds,
+                 json_dictionary(startup_seeds, ['"success"', '"China"', '"TableList"']))
     host_seeds = [b"PlayVideoCallBack\n" + json.dumps(ad_info).encode(), b"PlayVideoCallBack\n",
                   b"PlayFullScreenCallBack\ntrue", b"PlayFullScreenCallBack\nfalse",
                   b"WLoginCallBack\ndesktop-open-id:desktop-user", b"WLoginCallBack\n"]

@@ -11,6 +11,8 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "game/GameComponentTypes.h"
+#include "net/NetWork.h"
+#include "realname/IdAuthentic.h"
 #include "realname/IdPage.h"
 #include "ui/LocalizationManager.h"
 
@@ -21,8 +23,13 @@ namespace zeph {
 
 namespace {
 
-// Frames a start-up may take at most in a test (a guard against hanging).
-constexpr int kMaxFrames = 3000;
+// Wall time a start-up may take at most in a test (a guard against hanging). Frames run much
+// faster than real time here, so the guard is in real time: a loaded machine answers late.
+constexpr auto kMaxWait = std::chrono::seconds(30);
+// Request time-outs of the test scenes in game seconds. The frames run on the fixed 1/60 s step
+// without waiting for real time, so the scenes' own few seconds would pass in a few hundred
+// milliseconds; the tests' services answer or refuse at once, and none waits for a time-out.
+constexpr int kRequestTimeout = 600;
 
 }  // namespace
 
@@ -71,13 +78,18 @@ void StartupScene::Launch() {
     desktop->Install();
     game->SetHook(engine::FrameHook::HttpPoll, [] { engine::Http::Shared().Poll(); });
     ASSERT_TRUE(game->Scenes().LoadSceneNow("start"));
+    ASSERT_NE(NetWork::Instance(), nullptr);
+    ASSERT_NE(IdAuthentic::Instance(), nullptr);
+    NetWork::Instance()->Timeout = kRequestTimeout;
+    IdAuthentic::Instance()->Timeout = kRequestTimeout;
     frames = 0;
     RunUntil([] { return true; });
 }
 
 bool StartupScene::RunUntil(const std::function<bool()>& done) {
     // Real transfers need real time: each frame waits a little for the loopback answers.
-    for (int i = 0; i < kMaxFrames && !game->QuitRequested(); ++i) {
+    const auto deadline = std::chrono::steady_clock::now() + kMaxWait;
+    while (std::chrono::steady_clock::now() < deadline && !game->QuitRequested()) {
         game->Step();
         ++frames;
         if (StartPage* page = Page()) {
