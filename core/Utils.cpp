@@ -1,5 +1,6 @@
 #include "core/Utils.h"
 
+#include "engine/math/SaturatingMath.h"
 #include "engine/random/Random.h"
 #include "engine/text/Utf8.h"
 
@@ -223,15 +224,16 @@ double Utils::GetNowGreenwichTotalSeconds() {
 }
 
 std::int64_t Utils::GetTimeStamp(engine::Ticks time) {
-    return (time - engine::Clock::UnixEpochInLocalTime()) / 10'000;
+    return engine::SaturatingMath::Subtract(time, engine::Clock::UnixEpochInLocalTime()) / 10'000;
 }
 
 double Utils::DateDiffDay(engine::Ticks a, engine::Ticks b) {
-    return static_cast<double>(a - b) / static_cast<double>(engine::Clock::kTicksPerDay);
+    return static_cast<double>(engine::SaturatingMath::Subtract(a, b)) /
+           static_cast<double>(engine::Clock::kTicksPerDay);
 }
 
 std::int64_t Utils::DateDiffSecond(engine::Ticks a, engine::Ticks b) {
-    return (a - b) / engine::Clock::kTicksPerSecond;
+    return engine::SaturatingMath::Subtract(a, b) / engine::Clock::kTicksPerSecond;
 }
 
 std::string Utils::SubNickName(std::string_view nickName) {

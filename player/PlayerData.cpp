@@ -7,8 +7,10 @@
 #include "config/tables/SevenGoalTbl.h"
 #include "core/TimeUtils.h"
 #include "engine/log/Log.h"
+#include "engine/math/SaturatingMath.h"
 #include "engine/random/Random.h"
 #include "engine/time/Clock.h"
+#include "player/SevenGoalType.h"
 #include "player/Tuning.h"
 
 #include <algorithm>
@@ -18,6 +20,8 @@
 namespace zeph {
 
 namespace {
+
+using engine::SaturatingMath;
 
 // Stages of five battle levels; the fifth level of a stage is a boss level.
 constexpr int kLevelsPerStage = 5;
@@ -40,8 +44,9 @@ int LevelUpCount() {
 // The level table's level whose red-pocket chance applies after clearing the level before
 // `gameLevel`.
 int LevelTableLevel(int gameLevel) {
-    if (gameLevel - 1 < kFirstCycledLevel) {
-        return gameLevel - 1;
+    const int cleared = SaturatingMath::Subtract(gameLevel, 1);
+    if (cleared < kFirstCycledLevel) {
+        return cleared;
     }
     return (gameLevel - 12) % 40 + 11;
 }
@@ -63,15 +68,19 @@ std::int64_t PlayerData::AddMoney(std::int64_t addMoney, EGetMoneyType type) {
     if (type != EGetMoneyType::Enemy && type != EGetMoneyType::Merge) {
         AppendRecord(static_cast<float>(addMoney), type);
     }
-    Money += addMoney;
+    Money = SaturatingMath::Add(Money, addMoney);
     if (_services.host) {
         _services.host->GetRedPocket(static_cast<float>(addMoney));
     }
+    if (type == EGetMoneyType::Board) {
+        SevenGoalDatas.AddTaskProgress(SevenGoalType::DropRedPocket, 1);
+    }
+    AddTaskCount(ETaskType::TotalMoney, addMoney);
     return Money;
 }
 
 std::int64_t PlayerData::UseMoney(std::int64_t useMoney) {
-    Money -= useMoney;
+    Money = SaturatingMath::Subtract(Money, useMoney);
     return Money;
 }
 
@@ -83,37 +92,50 @@ float PlayerData::UseMoney(float useMoney, EGetMoneyType type) {
     AppendRecord(-useMoney, type);
     // The yuan amount is the decimal number the float stands for (0.53, not 0.52999997), so
     // the coins are rounded, not truncated.
-    Money -= std::llround(static_cast<double>(useMoney) * kCoinsPerYuan);
+    Money = SaturatingMath::Subtract(
+        Money,
+        static_cast<std::int64_t>(std::llround(static_cast<double>(useMoney) * kCoinsPerYuan)));
     return static_cast<float>(Money);
 }
 
 std::int32_t PlayerData::AddEnergy(std::int32_t num) {
     if (num > 0) {
-        Energy += num;
+        Energy = SaturatingMath::Add(Energy, num);
     }
     return Energy;
 }
 
 std::int32_t PlayerData::UseEnergy(std::int32_t num) {
     if (num > 0) {
-        Energy -= num;
+        Energy = SaturatingMath::Subtract(Energy, num);
     }
     return Energy;
 }
 
 void PlayerData::ChangeAdCoin(std::int32_t adCoin) {
-    AdConut += adCoin;
+    AdConut = SaturatingMath::Add(AdConut, adCoin);
     Save();
 }
 
 void PlayerData::AddAdCount() {
     if (DailyAdCoin < kDailyAdCoinLimit) {
         DailyAdCoin += 1;
-        AdCoin += 1;
+        AdCoin = SaturatingMath::Add(AdCoin, 1);
     }
-    AdConut += 1;
-    TotalADCount += 1;
+    AdConut = SaturatingMath::Add(AdConut, 1);
+    TotalADCount = SaturatingMath::Add(TotalADCount, 1);
     AddExp(ELevelUpExpType::PlayAd);
+    AddTaskCount(ETaskType::TotalAdCount, 1);
+}
+
+void PlayerData::AddTaskCount(ETaskType type, std::int64_t count) {
+    TaskData.AddTaskCount(type, count);
+    Save();
+}
+
+void PlayerData::SetTaskCount(ETaskType type, std::int64_t count) {
+    TaskData.SetTaskCount(type, count);
+    Save();
 }
 
 void PlayerData::AddExp(ELevelUpExpType type) {
@@ -127,12 +149,12 @@ std::int32_t PlayerData::AddExp(std::int32_t exp) {
     if (exp <= 0) {
         return Exp;
     }
-    Exp += exp;
+    Exp = SaturatingMath::Add(Exp, exp);
     const int levels = LevelUpCount();
     const LevelUpConfig* record = FindLevelUp(PlayerLevel);
     while (record && Exp >= record->LevelUpExp && PlayerLevel < levels) {
         PlayerLevel += 1;
-        Exp -= record->LevelUpExp;
+        Exp = SaturatingMath::Subtract(Exp, record->LevelUpExp);
         record = FindLevelUp(PlayerLevel);
         if (_services.host) {
             _services.host->LevelUp(PlayerLevel);
@@ -162,7 +184,8 @@ std::array<int, 2> PlayerData::GetGameLevelStage(int level) {
 }
 
 void PlayerData::AddBossRedPocket() {
-    if (GetGameLevelStage(GameLevel - 1)[0] < GetGameLevelStage(GameLevel)[0]) {
+    if (GetGameLevelStage(SaturatingMath::Subtract(GameLevel, 1))[0] <
+        GetGameLevelStage(GameLevel)[0]) {
         OfferBossRedPocket();
     } else {
         OfferLevelRedPocket();
@@ -244,6 +267,12 @@ bool PlayerData::ShowSevenDayRedPoint(int day) const {
 }
 
 void PlayerData::DailyRefresh() {
+    if (!engine::Clock::ParseDate(SevenGoalDatas.StartTime)) {
+        engine::Log::Warning("seven-day goals without a start date; the event starts today");
+        SevenGoalDatas.Init();
+    }
+    SevenGoalDatas.NowDay();
+    SevenGoalDatas.CheckTask(Level);
     FlyRedPocketTime = 0;
     const std::optional<engine::Ticks> login = engine::Clock::ParseDateTime(LoginDateTime);
     if (login && !TimeUtils::IsDailyFirst(*login)) {
@@ -257,6 +286,7 @@ void PlayerData::DailyRefresh() {
     WinPhoneTurnCount = kDailyWinPhoneTurns;
     TodayOnlineTime = 0;
     LoginDateTime = engine::Clock::FormatDateTime(engine::Clock::Now());
+    TaskData.ResetDailyTask();
     OnlineRewardData.OnlineTime = 0;
     OnlineRewardData.RewardedId = 0;
     DailyAdCoin = 0;

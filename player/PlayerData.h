@@ -3,6 +3,7 @@
 #include "engine/json/Json.h"
 #include "player/EGetMoneyType.h"
 #include "player/ELevelUpExpType.h"
+#include "player/ETaskType.h"
 #include "player/LevelUpRewardData.h"
 #include "player/OnlineRewardData.h"
 #include "player/PackageData.h"
@@ -100,7 +101,7 @@ public:
     void Bind(PlayerServices services) { _services = std::move(services); }
 
     // Adds coins (negative amounts are ignored), logs the gain unless it comes from an enemy or a
-    // merge, and tells the host; returns the new Money.
+    // merge, tells the host and counts the gain towards the tasks (saved); returns the new Money.
     std::int64_t AddMoney(std::int64_t addMoney, EGetMoneyType type);
     // Removes coins without a check or a log entry; returns the new Money.
     std::int64_t UseMoney(std::int64_t useMoney);
@@ -114,7 +115,7 @@ public:
     // Changes the piggy-bank ad count (negative to spend) and saves.
     void ChangeAdCoin(std::int32_t adCoin);
     // Counts one completed rewarded advertisement (ad coins up to the daily limit, counts,
-    // experience).
+    // experience, the advertisement tasks, saved).
     void AddAdCount();
     // Grants the experience the tuning key "LevelUpExp_<type>" gives; a missing or malformed key
     // is logged and grants nothing.
@@ -130,12 +131,17 @@ public:
     void AddBossRedPocket();
     // [stage, position within the stage] of a battle level, five levels a stage.
     static std::array<int, 2> GetGameLevelStage(int level);
+    // Adds `count` to the unfinished tasks of that type and saves.
+    void AddTaskCount(ETaskType type, std::int64_t count);
+    // Sets the unfinished tasks of that type to `count` and saves.
+    void SetTaskCount(ETaskType type, std::int64_t count);
     // True when the piggy bank can be upgraded with the ad count collected.
     bool HasRedPoint_Pig() const;
     // True when some seven-day goal of the day is claimable.
     bool ShowSevenDayRedPoint(int day) const;
 
-    // The launch-time refresh: the every-launch steps, and the counters of a new day when
+    // The launch-time refresh: the every-launch steps (the seven-day event's day and goals; an
+    // event whose StartTime does not parse starts today), and the counters of a new day when
     // LoginDateTime lies before today (or does not parse).
     void DailyRefresh();
     // Frame bookkeeping: online times and timers grow, the daily-benefit cool-down shrinks.

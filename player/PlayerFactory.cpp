@@ -26,6 +26,7 @@ PlayerData PlayerFactory::CreatePlayerData(IPlayerHost* host) {
     player.GuideStep = 1;
     player.PigLevel = 1;
     player.AddressList = {"", "", ""};
+    player.SevenGoalDatas.Init();
     player.GUID = MakeGuid(host);
     if (host) {
         host->SDKRegister(player.GUID);

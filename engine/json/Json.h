@@ -4,11 +4,13 @@
 
 #include <cmath>
 #include <limits>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 namespace engine {
 
@@ -34,14 +36,53 @@ bool JsonNumberFits(const Json& value) {
            (std::is_signed_v<T> ? number >= -limit : number > -1.0);
 }
 
-// Reads one member into a record field; a number that does not fit an integer or enumeration
-// field is an error instead of a silently different value.
+// True for the container types whose elements ReadJsonValue reads one by one.
 template <class T>
-void ReadJsonField(const Json& value, T& field) {
-    if constexpr (std::is_enum_v<T>) {
+struct IsJsonList : std::false_type {};
+template <class E, class A>
+struct IsJsonList<std::vector<E, A>> : std::true_type {};
+template <class T>
+struct IsJsonMap : std::false_type {};
+template <class V, class C, class A>
+struct IsJsonMap<std::map<std::string, V, C, A>> : std::true_type {};
+
+// True for an enumeration read through a from_json of its own (by name, for instance) rather
+// than as its number.
+template <class T>
+concept HasOwnJsonReader = requires(const Json& value, T& out) {
+    from_json(value, out);
+};
+
+// Reads a JSON value into `out`. Every integer, also inside lists and maps, and every
+// enumeration without a reader of its own (read as its number) is range-checked: a number that
+// does not fit is an error instead of a silently different value or an undefined conversion.
+template <class T>
+void ReadJsonValue(const Json& value, T& out) {
+    if constexpr (IsJsonList<T>::value) {
+        if (!value.is_array()) {
+            throw nlohmann::json::type_error::create(302, "a list must be a JSON array", &value);
+        }
+        T items;
+        items.reserve(value.size());
+        for (const Json& element : value) {
+            typename T::value_type item{};
+            ReadJsonValue(element, item);
+            items.push_back(std::move(item));
+        }
+        out = std::move(items);
+    } else if constexpr (IsJsonMap<T>::value) {
+        if (!value.is_object()) {
+            throw nlohmann::json::type_error::create(302, "a map must be a JSON object", &value);
+        }
+        T items;
+        for (const auto& [key, element] : value.items()) {
+            ReadJsonValue(element, items[key]);
+        }
+        out = std::move(items);
+    } else if constexpr (std::is_enum_v<T> && !HasOwnJsonReader<T>) {
         std::underlying_type_t<T> number{};
-        ReadJsonField(value, number);
-        field = static_cast<T>(number);
+        ReadJsonValue(value, number);
+        out = static_cast<T>(number);
     } else {
         if constexpr (std::is_integral_v<T> && !std::is_same_v<T, bool>) {
             if (value.is_number() && !JsonNumberFits<T>(value)) {
@@ -49,7 +90,7 @@ void ReadJsonField(const Json& value, T& field) {
                                                            &value);
             }
         }
-        value.get_to(field);
+        value.get_to(out);
     }
 }
 
@@ -87,7 +128,7 @@ std::string RecordToText(const T& record) {
 #define ZEPH_JSON_READ_FIELD(field)                                       \
     if (auto zeph_json_it = zeph_json_in.find(#field);                    \
         zeph_json_it != zeph_json_in.end() && !zeph_json_it->is_null()) { \
-        ::engine::ReadJsonField(*zeph_json_it, zeph_json_record.field);   \
+        ::engine::ReadJsonValue(*zeph_json_it, zeph_json_record.field);   \
     }
 
 // Declares a record's serialised fields once, inside the record: they are written in this order,

@@ -14,7 +14,8 @@ namespace engine {
 // Declares the fields of a registered component type T (see ComponentRegistry). The kind of a
 // field follows from its C++ type: GameObject*, RectTransform* and pointers to components are
 // references to scene objects, std::vector of those are reference lists, anything else is a value
-// read from JSON (numbers, texts, bools, vectors [x, y], colours "#RRGGBBAA", enums).
+// read from JSON (numbers, texts, bools, vectors [x, y], colours "#RRGGBBAA", enums); an integer
+// that does not fit its field is an error, as in records.
 template <class T>
 class ComponentTypeBuilder {
 public:
@@ -67,7 +68,9 @@ public:
             binding.kind = FieldBinding::Kind::Value;
             binding.setValue = [member](Component& c, const Json& value) {
                 try {
-                    static_cast<T&>(c).*member = value.get<M>();
+                    M read{};
+                    ReadJsonValue(value, read);
+                    static_cast<T&>(c).*member = std::move(read);
                     return std::string();
                 } catch (const JsonError& e) {
                     return std::string(e.what());
@@ -89,7 +92,9 @@ public:
         binding.kind = FieldBinding::Kind::Value;
         binding.setValue = [set](Component& c, const Json& value) {
             try {
-                set(static_cast<T&>(c), value.get<V>());
+                V read{};
+                ReadJsonValue(value, read);
+                set(static_cast<T&>(c), std::move(read));
                 return std::string();
             } catch (const JsonError& e) {
                 return std::string(e.what());

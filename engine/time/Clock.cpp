@@ -1,5 +1,7 @@
 #include "engine/time/Clock.h"
 
+#include "engine/math/SaturatingMath.h"
+
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -147,7 +149,8 @@ LocalDateTime Clock::ToLocal(Ticks ticks) {
 
 Ticks Clock::Midnight(Ticks ticks) {
     const Ticks intoDay = ticks % kTicksPerDay;
-    return ticks - (intoDay < 0 ? intoDay + kTicksPerDay : intoDay);
+    // Within a day of the smallest tick value there is no midnight to go back to: held there.
+    return SaturatingMath::Subtract(ticks, intoDay < 0 ? intoDay + kTicksPerDay : intoDay);
 }
 
 Ticks Clock::Today() {

@@ -195,6 +195,16 @@ TEST_F(UtilsClockTest, DateDifferences) {
     EXPECT_EQ(Utils::DateDiffSecond(a, a + almostTwo), -1);
 }
 
+TEST_F(UtilsClockTest, DateDifferencesBeyondTheTickRangeAreHeldAtItsLimits) {
+    const engine::Ticks now = At(2026, 3, 10, 12, 0, 0);
+    constexpr std::int64_t kMostSeconds = INT64_MAX / engine::Clock::kTicksPerSecond;
+    EXPECT_EQ(Utils::DateDiffSecond(now, INT64_MIN), kMostSeconds);
+    EXPECT_EQ(Utils::DateDiffSecond(-now, INT64_MAX), -kMostSeconds);
+    EXPECT_DOUBLE_EQ(Utils::DateDiffDay(now, INT64_MIN),
+                     static_cast<double>(INT64_MAX) / engine::Clock::kTicksPerDay);
+    EXPECT_EQ(Utils::GetTimeStamp(INT64_MIN), INT64_MIN / 10'000);
+}
+
 // Puts the process-wide screen height back after the test.
 class UtilsScreenTest : public testing::Test {
 protected:

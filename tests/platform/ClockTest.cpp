@@ -144,6 +144,16 @@ TEST(ClockTest, MidnightIsTheStartOfTheMomentsDay) {
     EXPECT_EQ(Clock::Midnight(At("2024-03-10 23:59:59")), At("2024-03-10 00:00:00"));
 }
 
+TEST(ClockTest, MidnightNearTheSmallestTickValueIsHeldThere) {
+    // The first midnight above the smallest value; the moments before it have none to go to.
+    constexpr Ticks kFirstMidnight = -9'223'371'936'000'000'000;
+    EXPECT_EQ(Clock::Midnight(kFirstMidnight + 5), kFirstMidnight);
+    EXPECT_EQ(Clock::Midnight(kFirstMidnight - 1), INT64_MIN);
+    EXPECT_EQ(Clock::Midnight(INT64_MIN + 1), INT64_MIN);
+    EXPECT_EQ(Clock::Midnight(INT64_MIN), INT64_MIN);
+    EXPECT_EQ(Clock::Midnight(INT64_MAX), INT64_MAX - INT64_MAX % Clock::kTicksPerDay);
+}
+
 TEST_F(FrozenClock, TestsFreezeAndAdvanceTheClock) {
     const Ticks start = At("2024-12-31 23:59:58");
     Clock::SetNow(start);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,15 @@ struct Record {
     std::vector<Item> Items;
     std::vector<int> Amounts;
     ZEPH_RECORD(Record, Name, Money, Flag, Ratio, First, Items, Amounts)
+};
+
+// Integers held in containers.
+struct Lists {
+    std::vector<std::int32_t> Amounts;
+    std::vector<Kind> Kinds;
+    std::vector<Item> Items;
+    std::map<std::string, std::int32_t> Counts;
+    ZEPH_RECORD(Lists, Amounts, Kinds, Items, Counts)
 };
 
 }  // namespace
@@ -114,4 +124,34 @@ TEST(JsonTest, NumbersOutsideAnIntegerFieldsRangeAreErrors) {
     EXPECT_EQ(engine::ParseRecord<Record>(R"({"Money":-9223372036854775808})")->Money, INT64_MIN);
     EXPECT_FALSE(engine::ParseRecord<Record>(R"({"Money":9223372036854775808})").has_value());
     EXPECT_FALSE(engine::ParseRecord<Record>(R"({"Money":9.3e18})").has_value());
+}
+
+TEST(JsonTest, NumbersInListsAndMapsAreCheckedLikeSingleFields) {
+    const struct {
+        const char* text;
+        bool fits;
+    } cases[] = {
+        {R"({"Amounts":[1,-2147483648,2147483647]})", true},
+        {R"({"Amounts":[1e87]})", false},
+        {R"({"Amounts":[0,2147483648]})", false},
+        {R"({"Amounts":[-1e20]})", false},
+        {R"({"Kinds":[5]})", true},
+        {R"({"Kinds":[1e30]})", false},
+        {R"({"Items":[{"Level":1},{"Level":3e21}]})", false},
+        {R"({"Counts":{"a":7,"b":-7}})", true},
+        {R"({"Counts":{"a":4294967296}})", false},
+        {R"({"Counts":[["a",1]]})", false},
+        {R"({"Amounts":{"a":1}})", false},
+    };
+    for (const auto& c : cases) {
+        std::string error;
+        EXPECT_EQ(engine::ParseRecord<Lists>(c.text, &error).has_value(), c.fits) << c.text;
+        if (!c.fits) {
+            EXPECT_FALSE(error.empty()) << c.text;
+        }
+    }
+    const auto read = engine::ParseRecord<Lists>(R"({"Amounts":[3,-4],"Counts":{"x":9}})");
+    ASSERT_TRUE(read.has_value());
+    EXPECT_EQ(read->Amounts, (std::vector<std::int32_t>{3, -4}));
+    EXPECT_EQ(read->Counts, (std::map<std::string, std::int32_t>{{"x", 9}}));
 }

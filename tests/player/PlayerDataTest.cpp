@@ -51,7 +51,8 @@ TEST_F(PlayerDataTest, AddMoneyLogsEveryGainButEnemiesAndMerges) {
         EXPECT_EQ(host.redPockets.back(), static_cast<float>(c.coins));
     }
     EXPECT_EQ(host.redPockets.size(), std::size(cases));
-    EXPECT_EQ(saves, 0);
+    // Every gain counts towards the money tasks, which saves the record.
+    EXPECT_EQ(saves, static_cast<int>(std::size(cases)));
 }
 
 TEST_F(PlayerDataTest, NegativeAmountsAreIgnored) {
@@ -72,6 +73,38 @@ TEST_F(PlayerDataTest, EnergyAndCoinsChangeWithoutLimits) {
     player.Money = 100;
     EXPECT_EQ(player.UseMoney(std::int64_t{250}), -150);
     EXPECT_TRUE(player.RedRecordList.empty());
+}
+
+TEST_F(PlayerDataTest, CountersAtTheirLimitsStayThereOnTheNextChange) {
+    constexpr std::int32_t kMost = std::numeric_limits<std::int32_t>::max();
+    constexpr std::int32_t kLeast = std::numeric_limits<std::int32_t>::min();
+    player.Money = std::numeric_limits<std::int64_t>::max();
+    EXPECT_EQ(player.AddMoney(1, EGetMoneyType::Board), player.Money);
+    EXPECT_EQ(player.Money, std::numeric_limits<std::int64_t>::max());
+    player.Money = std::numeric_limits<std::int64_t>::min();
+    EXPECT_EQ(player.UseMoney(std::int64_t{1}), std::numeric_limits<std::int64_t>::min());
+    player.UseMoney(1.0F, EGetMoneyType::WithDraw);
+    EXPECT_EQ(player.Money, std::numeric_limits<std::int64_t>::min());
+    player.Energy = kMost;
+    EXPECT_EQ(player.AddEnergy(1), kMost);
+    player.Energy = kLeast;
+    EXPECT_EQ(player.UseEnergy(1), kLeast);
+    player.AdConut = kLeast;
+    player.ChangeAdCoin(-1);
+    EXPECT_EQ(player.AdConut, kLeast);
+    player.AdCoin = player.AdConut = player.TotalADCount = kMost;
+    player.PlayerLevel = 3;  // the last level of the curve: experience keeps growing
+    player.Exp = kMost - 1;
+    player.AddAdCount();
+    EXPECT_EQ(player.AdCoin, kMost);
+    EXPECT_EQ(player.AdConut, kMost);
+    EXPECT_EQ(player.TotalADCount, kMost);
+    EXPECT_EQ(player.Exp, kMost);
+    EXPECT_EQ(player.AddExp(1), kMost);
+    player.GameLevel = kLeast;
+    player.AddBossRedPocket();
+    EXPECT_TRUE(player.BossRedPocketList.empty());
+    EXPECT_EQ(player.GameLevel, kLeast);
 }
 
 TEST_F(PlayerDataTest, CashOutRemovesTheNearestWholeNumberOfCoins) {

@@ -32,6 +32,8 @@ void PlayerFixture::SetUp() {
     SetTable("Level", "[]");
     SetTable("PigLevel", "[]");
     SetTable("SevenGoal", "[]");
+    SetTable("SevenGoalWithDrawItem", "[]");
+    SetTable("Task", "[]");
     log->Clear();
 }
 

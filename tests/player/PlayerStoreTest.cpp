@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <regex>
 
 namespace zeph {
@@ -119,7 +120,9 @@ TEST_F(PlayerStoreTest, SaveThenLoadGivesBackEveryField) {
     saved.TotalOnlineTime = 987654.25;
     saved.DailyFLBtnCountDown = 12.5F;
     saved.WithDrawVideoDataList = {{1, 0.5F, false, 2}, {2, 1.0F, true, 0}};
-    saved.SevenGoalDatas = {false, "2026-03-08", 3, 40, {{1, 2, 3, 4, 1}}, {{7, 1}}};
+    saved.SevenGoalDatas = {false, "2026-03-08", 3, 40, {{1, 2, 4, 4, 1}}, {{7, 1}}};
+    // The goal's row exists, so the launch's re-sync keeps the goal as it is.
+    SetTable("SevenGoal", R"([{"day":1,"type":2,"maxProgress":4}])");
     saved.TaskData.Tasks = {{"task_merge_1", 9, true}};
     saved.RouletteData = {4, 18};
     saved.OnlineRewardData = {321.75, 2};
@@ -234,6 +237,24 @@ TEST_F(PlayerStoreTest, OfflineEnergyRegeneratesUpToTheCapOnly) {
         EXPECT_EQ(OpenStore()->Player().Energy, c.expected)
             << c.energy << " energy, " << c.secondsAgo << " s ago";
     }
+    EXPECT_EQ(log->Count(LogLevel::Error), 0);
+}
+
+TEST_F(PlayerStoreTest, StoredExtremesLoadAndAnEndTimeAtTheSmallestValueRegenerates) {
+    PlayerData saved = SavedPlayer();
+    saved.EndTime = std::numeric_limits<std::int64_t>::min();
+    saved.Money = std::numeric_limits<std::int64_t>::max();
+    saved.Energy = 10;
+    saved.Exp = std::numeric_limits<std::int32_t>::max();
+    saved.AdCoin = std::numeric_limits<std::int32_t>::max();
+    saved.GameLevel = std::numeric_limits<std::int32_t>::min();
+    Store(PlayerStore::kPlayerKey, saved);
+    const PlayerData& loaded = OpenStore()->Player();
+    EXPECT_EQ(loaded.Energy, 100) << "an absence as long as the ticks allow fills to the cap";
+    EXPECT_EQ(loaded.Money, saved.Money);
+    EXPECT_EQ(loaded.Exp, saved.Exp);
+    EXPECT_EQ(loaded.AdCoin, saved.AdCoin);
+    EXPECT_EQ(loaded.GameLevel, saved.GameLevel);
     EXPECT_EQ(log->Count(LogLevel::Error), 0);
 }
 

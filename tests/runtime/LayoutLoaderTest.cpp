@@ -135,6 +135,8 @@ TEST(LayoutLoader, BrokenLayoutsReportTheirErrorAndBuildNothing) {
         {R"({"objects": [{"name": "A", "image": {"color": "red"}}]})", "#RRGGBB"},
         {R"({"objects": [{"name": "A", "text": {"alignment": "Middle"}}]})", "expected one of"},
         {R"({"objects": [{"name": "A", "rect": {"size": [1]}}]})", "rect \"size\""},
+        {R"({"objects": [{"name": "A", "text": {"fontSize": 3e21}}]})", "does not fit"},
+        {R"({"objects": [{"name": "A", "text": {"fontSize": -2147483649}}]})", "does not fit"},
         {R"({"objects": [{"name": "A", "components": [{"type": "Wiring",
               "refs": {"buy": "A/Missing"}}]}]})",
          "no object at path \"A/Missing\""},
