@@ -6,7 +6,7 @@ class ComponentRegistry;
 
 namespace zeph {
 
-// Registers the battle field's components with the layout registry: BattleManager and Hero.
+// Registers the battle field's components and the money effects with the layout registry.
 class BattleComponentTypes {
 public:
     // Registers every type with `registry`.

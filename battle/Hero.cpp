@@ -1,7 +1,13 @@
 #include "battle/Hero.h"
 
+#include "battle/BattleManager.h"
+#include "battle/Bullet.h"
+#include "battle/BulletPool.h"
+#include "battle/Combat.h"
+#include "battle/Enemy.h"
 #include "config/TableManager.h"
 #include "config/tables/HeroTbl.h"
+#include "core/MyMath.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/anim/SkeletonData.h"
@@ -10,6 +16,7 @@
 #include "engine/ui/Image.h"
 #include "ui/AtlasManager.h"
 
+#include <cmath>
 #include <string>
 
 namespace zeph {
@@ -22,12 +29,15 @@ void Hero::Start() {
 
 void Hero::Init(std::int32_t level, bool big) {
     _big = big;
+    _combat = GetComponent<Combat>();
     SetUpLevel(level);
     _state = HeroState::Idle;
     Object().SetActive(true);
 }
 
 void Hero::Hide() {
+    _time = 0;
+    _target = nullptr;
     _state = HeroState::Hide;
     Object().SetActive(false);
 }
@@ -50,6 +60,64 @@ void Hero::SetUpLevel(std::int32_t level) {
     }
     _attackTime = _heroConfig->AttackSpeed;
     ShowLook(*_heroConfig);
+    if (_combat) {
+        const float attack = _heroConfig->AttackSpeed * static_cast<float>(_heroConfig->Attack);
+        _combat->Init({.Attack = MyMath::TruncToLong(attack),
+                       .Health = 0,
+                       .Critical = _heroConfig->Critical});
+    }
+}
+
+void Hero::Update(float deltaTime) {
+    if (_state == HeroState::Hide) {
+        return;
+    }
+    const BattleManager* battle = BattleManager::Instance();
+    _target = battle && _heroConfig
+                  ? battle->GetTargetEnemy(Transform().Position(), _heroConfig->AttackRange)
+                  : nullptr;
+    _state = _target ? HeroState::Attack : HeroState::Idle;
+    if (!_target) {
+        return;
+    }
+    _time += deltaTime;
+    if (_attackTime <= _time) {
+        Attack();
+        _time = 0;
+    }
+}
+
+void Hero::Attack() {
+    if (!_target || _target->State() != EnemyState::Move || !CanAttack || !_heroConfig ||
+        !_combat) {
+        _state = HeroState::Idle;
+        _target = nullptr;
+        return;
+    }
+    BulletPool* pool = BulletPool::Instance();
+    Bullet* bullet = pool ? pool->GenerateBullet() : nullptr;
+    if (!bullet) {
+        return;
+    }
+    if (BattleManager* battle = BattleManager::Instance()) {
+        battle->PlayAttackAudio();
+    }
+    Face(*_target);
+    if (Animator) {
+        Animator->Play(kFireState);
+    }
+    bullet->Init(*this, *_target, _heroConfig->BulletType, _heroConfig->BulletSpeed, _big);
+}
+
+void Hero::Face(const Enemy& target) {
+    const BattleManager* battle = BattleManager::Instance();
+    const engine::Vec2 centre = battle && battle->EnemyContent
+                                    ? battle->EnemyContent->Transform().Position()
+                                    : engine::Vec2{};
+    const bool left = target.Position().x - centre.x <= 0;
+    engine::Vec2& scale = Transform().localScale;
+    // The pictures face left: facing a target on the right mirrors the hero.
+    scale.x = left ? std::fabs(scale.x) : -std::fabs(scale.x);
 }
 
 void Hero::ShowLook(const HeroConfig& config) {

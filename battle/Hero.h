@@ -9,16 +9,20 @@
 namespace engine {
 class Animator;
 class Image;
+class RectTransform;
 class SkeletonAnimation;
 }  // namespace engine
 
 namespace zeph {
 
+class Combat;
+class Enemy;
 struct HeroConfig;
 
 // A hero standing in one battle-field slot (or the tutorial's display hero). It is shown at a
 // level, raised by merges and hidden when its slot empties. Its look is the skeleton of its
-// level when that asset exists, else the level's role sprite.
+// level when that asset exists, else the level's role sprite. Every frame it aims at the nearest
+// walking enemy and, at the cadence of its level, fires a projectile at it.
 class Hero : public engine::Component {
 public:
     // Suffix of skeleton asset names.
@@ -33,6 +37,7 @@ public:
     engine::Animator* Animator = nullptr;           // plays "hero" (standing) and "hero2" (firing)
     engine::SkeletonAnimation* Skeleton = nullptr;  // the look when the level has a skeleton
     engine::Image* HeroImage = nullptr;             // the look otherwise
+    engine::RectTransform* AttackStart = nullptr;   // where its projectiles start
     bool CanAttack = false;                         // only heroes with it set fire
 
     // Shows the hero at a level; `big` is handed on to its projectiles.
@@ -54,17 +59,28 @@ public:
     bool Big() const { return _big; }
     // True when the hero shows its skeleton rather than its sprite.
     bool ShowsSkeleton() const;
+    // Its attack and critical chance (found at Init); nullptr before.
+    const Combat* HeroCombat() const { return _combat; }
 
 protected:
     // A hero that can fire starts standing.
     void Start() override;
+    // Aims at the nearest walking enemy and fires at its cadence.
+    void Update(float deltaTime) override;
 
 private:
     // Takes the row of a level and shows its look.
     void SetUpLevel(std::int32_t level);
     // Shows the skeleton of a hero picture when it exists, else the sprite.
     void ShowLook(const HeroConfig& config);
+    // Fires at the target when it still walks and the hero may fire; else stands idle.
+    void Attack();
+    // Turns towards the target's side of the field.
+    void Face(const Enemy& target);
 
+    Combat* _combat = nullptr;                // attack and critical chance
+    Enemy* _target = nullptr;                 // the enemy aimed at
+    float _time = 0;                          // seconds towards the next shot
     const HeroConfig* _heroConfig = nullptr;  // the row of `_level`
     std::int32_t _level = 0;                  // hero level
     bool _big = false;                        // handed on to projectiles

@@ -1,5 +1,7 @@
 #include "grid/PackageGrid.h"
 
+#include "battle/BattleManager.h"
+#include "battle/ScreenEffects.h"
 #include "config/TableManager.h"
 #include "config/tables/HeroTbl.h"
 #include "core/Utils.h"
@@ -71,6 +73,14 @@ void PackageGrid::Start() {
     } catch (const std::exception& e) {
         engine::Log::Error(std::string("PackageGrid: the grid cannot start: ") + e.what());
         return;
+    }
+    // A won level may open cells.
+    if (BattleManager* battle = BattleManager::Instance()) {
+        battle->onLevelOver.AddListener(this, [](bool won) {
+            if (won) {
+                PackageItemContainer::Instance().UpdateCells();
+            }
+        });
     }
     RefreshBuyItemInfo();
 }
@@ -323,7 +333,7 @@ void PackageGrid::SellItem() {
 
 void PackageGrid::MergeItem(PackageItem& target) {
     const std::int32_t level = target.Level;
-    PayFlyRedPocket();
+    PayFlyRedPocket(target);
     if (const HeroConfig* row = CurrentHeroRow()) {
         CheckFullAd(row->MergeFSAdPro);
     }
@@ -354,11 +364,26 @@ void PackageGrid::MergeItem(PackageItem& target) {
     });
 }
 
-void PackageGrid::PayFlyRedPocket() {
-    if (const HeroConfig* row = CurrentHeroRow()) {
-        _player->AddMoney(Utils::RandomRange(row->MergeFlyRedPocketMin, row->MergeFlyRedPocketMax),
-                          EGetMoneyType::Merge);
+void PackageGrid::PayFlyRedPocket(const PackageItem& target) {
+    ScreenEffects* effects = ScreenEffects::Instance();
+    if (!effects) {
+        engine::Log::Error("Grid: no screen effects to fly the merge red packet");
+        return;
     }
+    const engine::Handle<PackageGrid> self(this);
+    effects->GenerateFlyRed(target.Transform().Position(), [self] {
+        PackageGrid* grid = self.Get();
+        const HeroConfig* row = grid ? grid->CurrentHeroRow() : nullptr;
+        if (!row) {
+            return;
+        }
+        const int amount = Utils::RandomRange(row->MergeFlyRedPocketMin, row->MergeFlyRedPocketMax);
+        if (ScreenEffects* screen = ScreenEffects::Instance()) {
+            screen->ShowJumpMoney(amount, EGetMoneyType::Merge, false);
+        }
+        grid->_player->AddMoney(amount, EGetMoneyType::Merge);
+        PackageItemContainer::Instance().SavePlayer();
+    });
 }
 
 bool PackageGrid::GetFreeEnergy() const {

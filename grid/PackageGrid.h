@@ -85,7 +85,7 @@ public:
 protected:
     // Listens to the buy button.
     void Awake() override;
-    // Loads the grid and rolls the first offer.
+    // Loads the grid, follows the battle's won levels (cells to open) and rolls the first offer.
     void Start() override;
     // The frame work: cool-down, timers, hints, waiting gift boxes.
     void Update(float deltaTime) override;
@@ -125,8 +125,9 @@ private:
     void OnMergeFinished(bool newTopLevel);
     // Every hero below the current row's lowest buy level is raised to it.
     void LevelUpLowCell();
-    // Pays the small red packet of a merge.
-    void PayFlyRedPocket();
+    // Flies the small red packet of a merge from the merged cell to the money counter; on landing
+    // it pays coins from the current hero row, shows them rising and saves.
+    void PayFlyRedPocket(const PackageItem& target);
     // A full-screen ad with a percent chance.
     static void CheckFullAd(int percent);
     // The red-packet roll of an ordinary merge.

@@ -1,34 +1,18 @@
 #include "services/GameServer.h"
 
-#include "engine/crypto/Crypto.h"
 #include "engine/log/Log.h"
 #include "engine/storage/Prefs.h"
+#include "services/MessageCipher.h"
+#include "services/RandomHex.h"
 
-#include <array>
+#include <algorithm>
 #include <utility>
 
 namespace services {
 
 namespace {
 
-using engine::Crypto;
 using engine::Json;
-
-// The Base64 cipher text of `text` under `key`; empty when the key is unusable.
-std::string Encrypt(const std::string& key, std::string_view text) {
-    const auto cipher = Crypto::AesEcbEncrypt(Crypto::AsBytes(key), Crypto::AsBytes(text));
-    return cipher ? Crypto::Base64Encode(*cipher) : std::string();
-}
-
-// The plain text of a Base64 cipher text under `key`, or nullopt.
-std::optional<std::string> Decrypt(const std::string& key, std::string_view text) {
-    const auto cipher = Crypto::Base64Decode(text);
-    const auto plain = cipher ? Crypto::AesEcbDecrypt(Crypto::AsBytes(key), *cipher) : std::nullopt;
-    if (!plain) {
-        return std::nullopt;
-    }
-    return std::string(plain->begin(), plain->end());
-}
 
 // A JSON object from a text ("" counts as an empty object), or nullopt.
 std::optional<Json> ParseObject(std::string_view text) {
@@ -48,6 +32,16 @@ std::string TextMember(const Json& object, const char* name) {
     return it != object.end() && it->is_string() ? it->get<std::string>() : std::string();
 }
 
+// True for a message id: 1 to kMaxMessageIdLength letters, digits or '_'. Anything else
+// (an empty id, bytes that are not text) names no message.
+bool IsMessageId(std::string_view id) {
+    return !id.empty() && id.size() <= GameServer::kMaxMessageIdLength &&
+           std::ranges::all_of(id, [](char c) {
+               return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                      c == '_';
+           });
+}
+
 // A plain-text HTTP error answer.
 HttpServerResponse HttpError(int status, std::string text) {
     return {.status = status, .contentType = "text/plain", .body = std::move(text)};
@@ -56,22 +50,18 @@ HttpServerResponse HttpError(int status, std::string text) {
 // The encrypted envelope of a successful answer.
 HttpServerResponse Success(const std::string& key, const Json& msg) {
     const Json envelope = {{"status", "success"}, {"msg", msg.dump()}};
-    return {.status = 200, .contentType = "text/plain", .body = Encrypt(key, envelope.dump())};
+    return {.status = 200,
+            .contentType = "text/plain",
+            .body = MessageCipher::Encrypt(key, envelope.dump())};
 }
 
 // The encrypted envelope of a refusal with an error record.
 HttpServerResponse Refusal(const std::string& key, int code, const std::string& text) {
     const Json error = {{"errorCode", code}, {"errorMsg", text}, {"action", 0}};
     const Json envelope = {{"status", "fail"}, {"msg", error.dump()}};
-    return {.status = 200, .contentType = "text/plain", .body = Encrypt(key, envelope.dump())};
-}
-
-// A fresh random text of `bytes` random bytes in hexadecimal.
-std::string RandomHex(std::size_t bytes) {
-    std::array<std::uint8_t, 32> buffer{};
-    const std::span<std::uint8_t> used(buffer.data(), bytes);
-    Crypto::SecureRandomBytes(used);
-    return Crypto::ToHex(used);
+    return {.status = 200,
+            .contentType = "text/plain",
+            .body = MessageCipher::Encrypt(key, envelope.dump())};
 }
 
 }  // namespace
@@ -90,12 +80,12 @@ ServerAccount& GameServer::FindAccount(const std::string& playerId) {
     account.playerId = playerId;
     const std::string key = std::string(kAccountKeyPrefix) + playerId;
     if (const auto text = _store ? _store->GetString(key) : std::nullopt) {
-        std::string why;
-        if (auto stored = engine::ParseRecord<ServerAccount>(*text, &why)) {
+        if (auto stored = engine::ParseRecord<ServerAccount>(*text)) {
             account = std::move(*stored);
             account.playerId = playerId;
         } else {
-            engine::Log::Error("services: a stored account is unreadable, starting anew: " + why);
+            // The parser's reason quotes the stored text, which is personal: not logged.
+            engine::Log::Error("services: a stored account is unreadable, starting anew");
         }
     }
     return _accounts.emplace(playerId, std::move(account)).first->second;
@@ -116,10 +106,13 @@ HttpServerResponse GameServer::Handle(const HttpServerRequest& request) {
     if (id.empty()) {
         id = request.Header("url").value_or("");
     }
+    if (!IsMessageId(id)) {
+        return HttpError(400, "not a message id");
+    }
     const std::string token = request.Header("token").value_or("");
     std::lock_guard lock(_mutex);
     if (id == "connect" || id == "checkaudit") {
-        const auto plain = Decrypt(_messageKey, request.body);
+        const auto plain = MessageCipher::Decrypt(_messageKey, request.body);
         const auto body = plain ? ParseObject(*plain) : std::nullopt;
         if (!body) {
             return HttpError(400, "the body is not a JSON object under the message key");
@@ -160,7 +153,8 @@ HttpServerResponse GameServer::SessionMessage(const std::string& id, const std::
         return HttpError(401, "no session for this token");
     }
     const std::string& key = session->second.key;
-    const auto plain = body.empty() ? std::optional<std::string>("") : Decrypt(key, body);
+    const auto plain =
+        body.empty() ? std::optional<std::string>("") : MessageCipher::Decrypt(key, body);
     const auto object = plain ? ParseObject(*plain) : std::nullopt;
     if (!object) {
         return HttpError(400, "the body is not a JSON object under the session key");
@@ -168,7 +162,7 @@ HttpServerResponse GameServer::SessionMessage(const std::string& id, const std::
     ServerAccount& account = FindAccount(session->second.playerId);
     const std::optional<Json> answer = Answer(id, *object, account);
     if (!answer) {
-        return Refusal(key, 404, "unknown message " + id);
+        return Refusal(key, 404, "unknown message");
     }
     SaveAccount(account);
     return Success(key, *answer);
@@ -204,11 +198,30 @@ std::optional<engine::Json> GameServer::Answer(const std::string& id, const engi
         return Json{{"success", success}};
     }
     if (id == "withdraw") {
-        // The stand-in pays any option to a bound account and leaves the balances as they are.
-        const bool success = !account.Guest() && !TextMember(body, "withdrawId").empty();
+        const bool success = PayWithdrawal(TextMember(body, "withdrawId"), account);
         return Json{{"success", success}, {"adCoin", account.adCoin}, {"adCount", account.adCount}};
     }
     return std::nullopt;
+}
+
+bool GameServer::PayWithdrawal(const std::string& withdrawId, ServerAccount& account) {
+    // A withdrawal id names the option and which withdrawal of it this is, in decimal.
+    const bool wellFormed =
+        !withdrawId.empty() && withdrawId.size() <= 9 &&
+        std::ranges::all_of(withdrawId, [](char c) { return c >= '0' && c <= '9'; });
+    if (account.Guest() || !wellFormed) {
+        return false;
+    }
+    if (std::ranges::find(account.paidWithdrawals, withdrawId) != account.paidWithdrawals.end()) {
+        engine::Log::Info("services: a withdrawal paid before is answered again, not paid again");
+        return true;
+    }
+    if (account.paidWithdrawals.size() >= kMaxWithdrawals) {
+        return false;
+    }
+    // The stand-in pays the option and leaves the balances as they are.
+    account.paidWithdrawals.push_back(withdrawId);
+    return true;
 }
 
 std::optional<ServerAccount> GameServer::Account(const std::string& playerId) const {

@@ -25,9 +25,9 @@ namespace services {
 // "connect" and "checkaudit" use the built-in message key; "connect" hands out a token and a
 // key of the session, which every other message uses. The answer is an envelope {"status",
 // "msg"}: "success" with the message's answer as JSON text, else "fail" with an error record.
-// Requests that cannot be read get an HTTP error instead. Accounts live in memory, and in a
-// preference store when one is given (one JSON text per player). Safe to call from several
-// threads.
+// Requests that cannot be read (not a POST, an id that is no message id, a body that does not
+// decrypt) get an HTTP error instead. Accounts live in memory, and in a preference store when
+// one is given (one JSON text per player). Safe to call from several threads.
 class GameServer {
 public:
     // Advertisement coins a counted video earns on the server.
@@ -36,6 +36,10 @@ public:
     static constexpr std::size_t kSessionKeyLength = 32;
     // Longest player id accepted.
     static constexpr std::size_t kMaxPlayerIdLength = 128;
+    // Most withdrawals recorded for one account; further ones are refused.
+    static constexpr std::size_t kMaxWithdrawals = 1000;
+    // Longest message id accepted.
+    static constexpr std::size_t kMaxMessageIdLength = 64;
     // Prefix of the store keys of accounts, followed by the player id.
     static constexpr std::string_view kAccountKeyPrefix = "account:";
 
@@ -66,6 +70,9 @@ private:
     // Handles a message of an open session.
     HttpServerResponse SessionMessage(const std::string& id, const std::string& token,
                                       const std::string& body);
+    // Pays a withdrawal of a bound account once: a withdrawal id already paid (a retry whose
+    // answer was lost) is answered as paid again without a second payment.
+    static bool PayWithdrawal(const std::string& withdrawId, ServerAccount& account);
     // The answer of a session message by id; nullopt for an unknown id.
     std::optional<engine::Json> Answer(const std::string& id, const engine::Json& body,
                                        ServerAccount& account);

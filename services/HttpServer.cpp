@@ -1,193 +1,180 @@
 #include "services/HttpServer.h"
 
-#include "services/HttpRequestReader.h"
+#include "engine/log/Log.h"
+
+#include <httplib.h>
 
 #include <arpa/inet.h>
-#include <fcntl.h>
 #include <netinet/in.h>
-#include <poll.h>
 #include <sys/socket.h>
-#include <unistd.h>
 
-#include <cerrno>
+#include <atomic>
+#include <charconv>
 #include <chrono>
-#include <cstring>
-#include <list>
+#include <filesystem>
+#include <memory>
 #include <utility>
-#include <vector>
 
 namespace services {
 
 namespace {
 
-using SteadyClock = std::chrono::steady_clock;
-
-// The reason phrase of the statuses this server answers.
-const char* Reason(int status) {
-    switch (status) {
-        case 100:
-            return "Continue";
-        case 200:
-            return "OK";
-        case 400:
-            return "Bad Request";
-        case 404:
-            return "Not Found";
-        case 405:
-            return "Method Not Allowed";
-        case 411:
-            return "Length Required";
-        case 413:
-            return "Payload Too Large";
-        case 501:
-            return "Not Implemented";
-        default:
-            return status < 400 ? "OK" : "Error";
+// Our view of a request read by the HTTP library.
+HttpServerRequest FromLibrary(const httplib::Request& request) {
+    HttpServerRequest ours{.method = request.method,
+                           .target = request.target,
+                           .headers = {},
+                           .body = request.body,
+                           .remoteAddress = request.remote_addr};
+    for (const auto& [name, value] : request.headers) {
+        ours.headers.emplace_back(name, value);
     }
+    return ours;
 }
 
-// The bytes of a whole answer; the connection closes after it.
-std::string Serialise(const HttpServerResponse& response) {
-    return "HTTP/1.1 " + std::to_string(response.status) + " " + Reason(response.status) +
-           "\r\nContent-Type: " + response.contentType +
-           "\r\nContent-Length: " + std::to_string(response.body.size()) +
-           "\r\nConnection: close\r\n\r\n" + response.body;
+// Refuses what the limits cannot bound before the body is read: long targets, and bodies sent
+// in chunks or compressed (their stored size is not the size announced).
+httplib::Server::HandlerResponse Screen(const httplib::Request& request,
+                                        httplib::Response& response) {
+    if (request.target.size() > HttpServer::kMaxTargetBytes) {
+        response.status = 414;
+    } else if (request.has_header("Transfer-Encoding")) {
+        response.status = 411;
+    } else if (request.has_header("Content-Encoding")) {
+        response.status = 415;
+    } else {
+        return httplib::Server::HandlerResponse::Unhandled;
+    }
+    response.set_header("Connection", "close");
+    return httplib::Server::HandlerResponse::Handled;
 }
 
-// Makes a socket non-blocking; false on failure.
-bool SetNonBlocking(int fd) {
-    const int flags = fcntl(fd, F_GETFL, 0);
-    return flags >= 0 && fcntl(fd, F_SETFL, flags | O_NONBLOCK) == 0;
+// Ends every connection this process accepted on `port`. A connection waiting for its next
+// request keeps a serving thread until its keep-alive time-out; shutting its socket down wakes
+// that thread at once, so stopping does not wait out idle clients. The sockets are found among
+// the process's open files by their local port, which only the server's own connections have.
+void EndConnections(std::uint16_t port) {
+    std::error_code failure;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd", failure)) {
+        int fd = -1;
+        const std::string name = entry.path().filename().string();
+        if (std::from_chars(name.data(), name.data() + name.size(), fd).ec != std::errc()) {
+            continue;
+        }
+        sockaddr_storage local{};
+        socklen_t length = sizeof local;
+        if (getsockname(fd, reinterpret_cast<sockaddr*>(&local), &length) != 0) {
+            continue;
+        }
+        std::uint16_t localPort = 0;
+        if (local.ss_family == AF_INET) {
+            localPort = ntohs(reinterpret_cast<const sockaddr_in*>(&local)->sin_port);
+        } else if (local.ss_family == AF_INET6) {
+            localPort = ntohs(reinterpret_cast<const sockaddr_in6*>(&local)->sin6_port);
+        }
+        if (localPort == port) {
+            shutdown(fd, SHUT_RDWR);
+        }
+    }
 }
 
 }  // namespace
 
-// One accepted connection: its request being read, then its answer being written.
-struct HttpServer::Connection {
-    int fd = -1;                                 // the socket
-    HttpRequestReader reader{kMaxRequestBytes};  // reads the request
-    std::string out;                             // bytes still to write
-    bool closeAfterWrite = false;                // the answer is queued
-    SteadyClock::time_point deadline =
-        SteadyClock::now() + std::chrono::milliseconds(kConnectionTimeoutMs);  // drop time
-};
-
-HttpServer::HttpServer(Handler handler) : _handler(std::move(handler)) {}
+HttpServer::HttpServer(Handler handler, int timeoutSeconds)
+    : _handler(std::move(handler)), _timeoutSeconds(timeoutSeconds) {}
 
 HttpServer::~HttpServer() {
     Stop();
 }
 
-bool HttpServer::Start(std::uint16_t port, std::string& error) {
-    if (_thread.joinable()) {
+std::string HttpServer::BaseUrl() const {
+    // A server on every address is reached on the loopback one.
+    std::string host = _address == "0.0.0.0" ? "127.0.0.1" : _address == "::" ? "::1" : _address;
+    if (host.find(':') != std::string::npos) {
+        host = "[" + host + "]";
+    }
+    return "http://" + host + ":" + std::to_string(_port) + "/";
+}
+
+bool HttpServer::Start(const std::string& address, std::uint16_t port, std::string& error) {
+    if (_server) {
         error = "the server already runs";
         return false;
     }
-    _listenFd = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    if (_listenFd < 0) {
-        error = std::string("socket: ") + std::strerror(errno);
+    auto server = std::make_unique<httplib::Server>();
+    server->new_task_queue = [] { return new httplib::ThreadPool(kThreads); };
+    server->set_payload_max_length(kMaxRequestBytes)
+        .set_read_timeout(_timeoutSeconds)
+        .set_write_timeout(_timeoutSeconds)
+        .set_keep_alive_timeout(_timeoutSeconds)
+        .set_keep_alive_max_count(kMaxRequestsPerConnection)
+        // An answer goes out in several writes (head, body): without this, each waits for
+        // the client's delayed acknowledgement (some 40 ms).
+        .set_tcp_nodelay(true)
+        .set_pre_routing_handler(Screen)
+        // Without the library's default SO_REUSEPORT, so that a port in use is refused instead
+        // of being shared with whoever holds it.
+        .set_socket_options([](int socket) {
+            const int yes = 1;
+            setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+        });
+    const auto serve = [this](const httplib::Request& request, httplib::Response& response) {
+        HttpServerResponse answer;
+        try {
+            answer = _handler(FromLibrary(request));
+        } catch (...) {
+            // Whatever a handler throws ends that request only.
+            engine::Log::Error("services: a request could not be handled (500)");
+            answer = {.status = 500, .contentType = "text/plain", .body = {}};
+        }
+        response.status = answer.status;
+        response.set_content(answer.body, answer.contentType.c_str());
+    };
+    // Refusals are logged by status and size only: targets, bodies and headers may carry
+    // secrets or personal data.
+    server->set_logger([](const httplib::Request& request, const httplib::Response& response) {
+        if (response.status >= 400) {
+            engine::Log::Warning("services: answered " + std::to_string(response.status) +
+                                 " to a " + request.method + " of " +
+                                 std::to_string(request.body.size()) + " bytes");
+        }
+    });
+    // Patterns are matched against targets no longer than kMaxTargetBytes (see Screen).
+    server->Get(".*", serve);
+    server->Post(".*", serve);
+    server->set_exception_handler([](const httplib::Request&, httplib::Response& response,
+                                     std::exception_ptr) { response.status = 500; });
+    const int bound = port == 0 ? server->bind_to_any_port(address)
+                                : (server->bind_to_port(address, port) ? port : -1);
+    if (bound <= 0) {
+        error = "cannot listen on " + address + ":" + std::to_string(port);
         return false;
     }
-    const int yes = 1;
-    setsockopt(_listenFd, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_port = htons(port);
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t length = sizeof address;
-    if (bind(_listenFd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
-        listen(_listenFd, 64) != 0 || !SetNonBlocking(_listenFd) ||
-        getsockname(_listenFd, reinterpret_cast<sockaddr*>(&address), &length) != 0 ||
-        pipe2(_wakeFds, O_CLOEXEC | O_NONBLOCK) != 0) {
-        error = "127.0.0.1:" + std::to_string(port) + ": " + std::strerror(errno);
-        Stop();
-        return false;
+    _server = std::move(server);
+    _address = address;
+    _port = static_cast<std::uint16_t>(bound);
+    auto ended = std::make_shared<std::atomic<bool>>(false);
+    _thread = std::thread([this, ended] {
+        _server->listen_after_bind();
+        *ended = true;
+    });
+    // Stop() only reaches a loop that has started (or has already ended).
+    while (!_server->is_running() && !*ended) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
-    _port = ntohs(address.sin_port);
-    _stop = false;
-    _thread = std::thread([this] { Run(); });
     return true;
 }
 
 void HttpServer::Stop() {
-    if (_thread.joinable()) {
-        _stop = true;
-        const char wake = 1;
-        [[maybe_unused]] const auto written = write(_wakeFds[1], &wake, 1);
-        _thread.join();
+    if (!_server) {
+        return;
     }
-    for (int* fd : {&_listenFd, &_wakeFds[0], &_wakeFds[1]}) {
-        if (*fd >= 0) {
-            close(*fd);
-            *fd = -1;
-        }
-    }
+    _server->stop();
+    EndConnections(_port);
+    _thread.join();
+    _server.reset();
+    _address.clear();
     _port = 0;
-}
-
-void HttpServer::Run() {
-    std::list<Connection> connections;
-    std::vector<pollfd> fds;
-    while (!_stop) {
-        fds.clear();
-        fds.push_back({_wakeFds[0], POLLIN, 0});
-        const bool accepting = connections.size() < kMaxConnections;
-        fds.push_back({_listenFd, static_cast<short>(accepting ? POLLIN : 0), 0});
-        for (const Connection& c : connections) {
-            fds.push_back({c.fd, static_cast<short>(c.out.empty() ? POLLIN : POLLOUT), 0});
-        }
-        if (poll(fds.data(), fds.size(), 100) < 0 && errno != EINTR) {
-            break;
-        }
-        const auto now = SteadyClock::now();
-        auto it = connections.begin();
-        for (std::size_t i = 2; i < fds.size(); ++i) {
-            Connection& c = *it;
-            bool drop = now > c.deadline || (fds[i].revents & (POLLERR | POLLNVAL)) != 0;
-            if (!drop && (fds[i].revents & POLLIN)) {
-                char buffer[16 * 1024];
-                const ssize_t got = recv(c.fd, buffer, sizeof buffer, 0);
-                if (got > 0) {
-                    const auto state = c.reader.Feed(std::string_view(buffer, got));
-                    if (state == HttpRequestReader::State::Complete) {
-                        c.out = Serialise(_handler(c.reader.Request()));
-                        c.closeAfterWrite = true;
-                    } else if (state == HttpRequestReader::State::Bad) {
-                        c.out = Serialise({.status = c.reader.BadStatus(), .body = {}});
-                        c.closeAfterWrite = true;
-                    } else if (c.reader.WantsContinue()) {
-                        c.out = "HTTP/1.1 100 Continue\r\n\r\n";
-                        c.reader.ContinueSent();
-                    }
-                } else if (got == 0 || (errno != EAGAIN && errno != EWOULDBLOCK)) {
-                    drop = true;
-                }
-            } else if (!drop && (fds[i].revents & (POLLOUT | POLLHUP))) {
-                const ssize_t sent = send(c.fd, c.out.data(), c.out.size(), MSG_NOSIGNAL);
-                if (sent > 0) {
-                    c.out.erase(0, static_cast<std::size_t>(sent));
-                    drop = c.out.empty() && c.closeAfterWrite;
-                } else if (sent < 0 && errno != EAGAIN && errno != EWOULDBLOCK) {
-                    drop = true;
-                }
-            }
-            if (drop) {
-                close(c.fd);
-                it = connections.erase(it);
-            } else {
-                ++it;
-            }
-        }
-        if (fds[1].revents & POLLIN) {
-            const int fd = accept4(_listenFd, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
-            if (fd >= 0) {
-                connections.emplace_back().fd = fd;
-            }
-        }
-    }
-    for (const Connection& c : connections) {
-        close(c.fd);
-    }
 }
 
 }  // namespace services

@@ -3,57 +3,73 @@
 #include "services/HttpServerRequest.h"
 #include "services/HttpServerResponse.h"
 
-#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <thread>
 
+namespace httplib {
+class Server;
+}
+
 namespace services {
 
-// A small HTTP/1.1 server on 127.0.0.1: one thread runs a poll loop over the listening socket
-// and its connections, answers each request through the handler and closes the connection.
-// Requests are bounded in size and a connection that sends too slowly is dropped.
+// An HTTP/1.1 server on one address and port: a pool of threads reads requests (keep-alive,
+// bounded in size and time), answers each through the handler and goes on serving whatever the
+// handler does: a handler that throws is answered with 500. Requests with a body must say its
+// length; chunked and compressed bodies are refused, so the size cap holds for what is stored.
 class HttpServer {
 public:
-    // Answers one request; runs on the server's thread.
+    // Answers one request; runs on one of the server's threads, several at once.
     using Handler = std::function<HttpServerResponse(const HttpServerRequest&)>;
 
-    // Largest request (head and body) read.
+    // Largest request body read; a longer one is answered with 413.
     static constexpr std::size_t kMaxRequestBytes = 256 * 1024;
-    // Milliseconds a connection has to deliver its request and take its answer.
-    static constexpr int kConnectionTimeoutMs = 5000;
-    // Most connections served at once; further ones wait in the listen queue.
-    static constexpr std::size_t kMaxConnections = 64;
+    // Longest request target; a longer one is answered with 414.
+    static constexpr std::size_t kMaxTargetBytes = 1024;
+    // Seconds a connection may stay silent while sending a request, taking an answer or
+    // between two requests before it is closed.
+    static constexpr int kTimeoutSeconds = 5;
+    // Requests served on one connection before it is closed.
+    static constexpr std::size_t kMaxRequestsPerConnection = 100;
+    // Threads serving connections; further connections wait for a free one.
+    static constexpr std::size_t kThreads = 8;
+    // The address listened on unless another is given.
+    static constexpr const char* kLoopback = "127.0.0.1";
 
-    // A server that answers through `handler`.
-    explicit HttpServer(Handler handler);
+    // A server that answers through `handler` and closes connections silent for
+    // `timeoutSeconds`.
+    explicit HttpServer(Handler handler, int timeoutSeconds = kTimeoutSeconds);
     // Stops the server.
     ~HttpServer();
     HttpServer(const HttpServer&) = delete;
     HttpServer& operator=(const HttpServer&) = delete;
 
-    // Listens on 127.0.0.1:`port` (0: any free port) and starts the thread; false and the
-    // reason when the port cannot be taken or the server already runs.
-    bool Start(std::uint16_t port, std::string& error);
+    // Listens on `address`:`port` (0: any free port) and serves until stopped; false and the
+    // reason when the address cannot be taken or the server already runs.
+    bool Start(const std::string& address, std::uint16_t port, std::string& error);
+    // Listens on the loopback address.
+    bool Start(std::uint16_t port, std::string& error) { return Start(kLoopback, port, error); }
     // The port listened on (0 when not running).
     std::uint16_t Port() const { return _port; }
-    // Stops the thread and closes every socket; nothing when not running.
+    // The address listened on ("" when not running).
+    const std::string& Address() const { return _address; }
+    // "http://<address>:<port>/" while running (the loopback address for a server listening on
+    // every address).
+    std::string BaseUrl() const;
+    // Stops serving: closes the listening socket and waits for the threads; nothing when not
+    // running.
     void Stop();
 
 private:
-    struct Connection;
-
-    // The poll loop of the server thread.
-    void Run();
-
-    Handler _handler;                // answers requests
-    int _listenFd = -1;              // the listening socket
-    int _wakeFds[2] = {-1, -1};      // a pipe that wakes the loop to stop
-    std::uint16_t _port = 0;         // the port listened on
-    std::thread _thread;             // the server thread
-    std::atomic<bool> _stop{false};  // asks the loop to end
+    Handler _handler;                          // answers requests
+    int _timeoutSeconds;                       // how long a connection may stay silent
+    std::unique_ptr<httplib::Server> _server;  // the running server, or none
+    std::thread _thread;                       // runs the accept loop
+    std::string _address;                      // the address listened on
+    std::uint16_t _port = 0;                   // the port listened on
 };
 
 }  // namespace services

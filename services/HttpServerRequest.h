@@ -14,8 +14,12 @@ namespace services {
 struct HttpServerRequest {
     std::string method;                                        // "GET", "POST" ...
     std::string target;                                        // path and query as sent
-    std::vector<std::pair<std::string, std::string>> headers;  // in the order received
+    std::vector<std::pair<std::string, std::string>> headers;  // names and values as received
     std::string body;                                          // raw body bytes
+    std::string remoteAddress;                                 // the peer's IP address
+
+    // The target without its query ("?..."), as sent.
+    std::string_view Path() const { return std::string_view(target).substr(0, target.find('?')); }
 
     // The value of the first header of this name (case-insensitive), or nullopt.
     std::optional<std::string> Header(std::string_view name) const {

@@ -1,25 +1,86 @@
 #include "services/ServicesHost.h"
 
 #include "engine/storage/Prefs.h"
+#include "services/GameServer.h"
+#include "services/HttpServer.h"
+#include "services/RealNameService.h"
 
 #include <utility>
 
 namespace services {
 
-ServicesHost::ServicesHost(std::string messageKey, std::unique_ptr<engine::Prefs> store)
-    : _server(std::move(messageKey), std::move(store)),
-      _http([this](const HttpServerRequest& request) { return _server.Handle(request); }) {}
+ServicesHost::ServicesHost() = default;
 
 ServicesHost::~ServicesHost() {
     Stop();
 }
 
-bool ServicesHost::Start(std::uint16_t port, std::string& error) {
-    return _http.Start(port, error);
+bool ServicesHost::Start(const ServicesOptions& options, std::string& error) {
+    if (Running()) {
+        error = "the services already run";
+        return false;
+    }
+    const std::size_t keyLength = options.messageKey.size();
+    if (keyLength != 16 && keyLength != 24 && keyLength != 32) {
+        error = "the message key must have 16, 24 or 32 characters";
+        return false;
+    }
+    std::unique_ptr<engine::Prefs> accounts;
+    if (!options.accountsFile.empty() && !(accounts = engine::Prefs::Open(options.accountsFile))) {
+        error = "cannot open the accounts file " + options.accountsFile.string();
+        return false;
+    }
+    auto records = RealNameStore::Open(options.realNameFile, error);
+    if (!records) {
+        return false;
+    }
+    std::optional<TablePublication> tables;
+    if (!options.tablesFolder.empty() &&
+        !(tables = TablePublication::Load(options.tablesFolder, error))) {
+        return false;
+    }
+    _gameServer = std::make_unique<GameServer>(options.messageKey, std::move(accounts));
+    _version = std::make_unique<VersionService>(options.version, std::move(tables),
+                                                options.messageKey, options.realNameAppSecret);
+    _ipLookup = std::make_unique<IpLookupService>(options.country);
+    _realName = std::make_unique<RealNameService>(options.realNameAppSecret, std::move(records));
+    _gameHttp = std::make_unique<HttpServer>(
+        [this](const HttpServerRequest& request) { return AnswerGamePort(request); });
+    _realNameHttp = std::make_unique<HttpServer>(
+        [this](const HttpServerRequest& request) { return _realName->Handle(request); });
+    if (!_gameHttp->Start(options.address, options.port, error) ||
+        !_realNameHttp->Start(options.address, options.realNamePort, error)) {
+        Stop();
+        return false;
+    }
+    const std::string game = _gameHttp->BaseUrl();
+    _addresses = {.gameServerUrl = game,
+                  .realNameUrl = _realNameHttp->BaseUrl(),
+                  .versionUrl = game + std::string(VersionService::kVersionPath.substr(1)),
+                  .ipLookupUrl = game + std::string(IpLookupService::kPath.substr(1))};
+    return true;
 }
 
-std::string ServicesHost::GameServerUrl() const {
-    return "http://127.0.0.1:" + std::to_string(Port()) + "/";
+void ServicesHost::Stop() {
+    // The servers go first: no request may reach a service being destroyed.
+    _gameHttp.reset();
+    _realNameHttp.reset();
+    _realName.reset();
+    _ipLookup.reset();
+    _version.reset();
+    _gameServer.reset();
+    _addresses = {};
+}
+
+HttpServerResponse ServicesHost::AnswerGamePort(const HttpServerRequest& request) {
+    const std::string_view path = request.Path();
+    if (VersionService::Serves(path)) {
+        return _version->Handle(request);
+    }
+    if (IpLookupService::Serves(path)) {
+        return _ipLookup->Handle(request);
+    }
+    return _gameServer->Handle(request);
 }
 
 }  // namespace services

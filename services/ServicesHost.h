@@ -1,41 +1,63 @@
 #pragma once
 
 #include "services/GameServer.h"
-#include "services/HttpServer.h"
+#include "services/ServicesAddresses.h"
+#include "services/ServicesOptions.h"
 
-#include <cstdint>
 #include <memory>
 #include <string>
 
 namespace services {
 
-// The local services run in-process: the stand-in game server on a loopback port, served
-// from its own thread until stopped (or destroyed). The app starts one so that the game runs
-// with no network; tests start one on a free port.
+class HttpServer;
+class IpLookupService;
+class RealNameService;
+
+// The local services run in-process: the game server, the version and table documents and the
+// IP lookup on one port, the real-name service on another, each port served by its own pool of
+// threads until stopped (or destroyed). The game starts them on free loopback ports and points
+// its settings at the addresses chosen; zeph-services runs them on its own; tests run them on
+// free ports.
+//
+//     services::ServicesOptions options;            // loopback, free ports, nothing stored
+//     options.messageKey = settings.messageKey;
+//     options.realNameAppSecret = settings.realNameAppSecret;
+//     services::ServicesHost host;
+//     std::string error;
+//     if (host.Start(options, error)) {
+//         settings.gameServerUrl = host.Addresses().gameServerUrl;  // and the three others
+//     }
 class ServicesHost {
 public:
-    // Services whose game server's built-in key is `messageKey`, keeping accounts in `store`
-    // as well when one is given.
-    explicit ServicesHost(std::string messageKey, std::unique_ptr<engine::Prefs> store = nullptr);
+    ServicesHost();
     // Stops serving.
     ~ServicesHost();
     ServicesHost(const ServicesHost&) = delete;
     ServicesHost& operator=(const ServicesHost&) = delete;
 
-    // Serves on 127.0.0.1:`port` (0: any free port); false and the reason when it cannot.
-    bool Start(std::uint16_t port, std::string& error);
-    // Stops serving.
-    void Stop() { _http.Stop(); }
-    // The port served on (0 when stopped).
-    std::uint16_t Port() const { return _http.Port(); }
-    // The base address of the game server, "http://127.0.0.1:<port>/".
-    std::string GameServerUrl() const;
-    // The game server's state.
-    const GameServer& Server() const { return _server; }
+    // Opens the stores, loads the published tables and starts both servers; false and the
+    // reason when any of it fails or the services already run (nothing runs after a failure).
+    bool Start(const ServicesOptions& options, std::string& error);
+    // Stops serving and closes the stores; nothing when not running.
+    void Stop();
+    // True while serving.
+    bool Running() const { return _gameHttp != nullptr; }
+    // Where the services answer while running (empty texts when stopped).
+    const ServicesAddresses& Addresses() const { return _addresses; }
+    // The game server's state; only while running.
+    const GameServer& Server() const { return *_gameServer; }
 
 private:
-    GameServer _server;  // answers the game-server messages
-    HttpServer _http;    // serves them
+    // Answers a request to the game server's port.
+    HttpServerResponse AnswerGamePort(const HttpServerRequest& request);
+
+    std::unique_ptr<GameServer> _gameServer;     // the game-server messages
+    std::unique_ptr<VersionService> _version;    // the version and table documents
+    std::unique_ptr<IpLookupService> _ipLookup;  // the IP lookup
+    std::unique_ptr<RealNameService> _realName;  // the real-name service
+    std::unique_ptr<HttpServer> _gameHttp;       // serves the game server's port
+    std::unique_ptr<HttpServer> _realNameHttp;   // serves the real-name port
+    ServicesAddresses _addresses;                // where they answer
 };
 
 }  // namespace services

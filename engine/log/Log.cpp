@@ -5,10 +5,18 @@
 #include <algorithm>
 #include <fstream>
 #include <iostream>
+#include <mutex>
 
 namespace engine {
 
 namespace {
+
+// Serialises logging: the local services log from their own threads while the game logs from
+// the main thread.
+std::mutex& LogMutex() {
+    static std::mutex mutex;
+    return mutex;
+}
 
 // The innermost live capture, or none.
 LogCapture*& InnermostCapture() {
@@ -50,6 +58,7 @@ void Log::Error(std::string_view message) {
 }
 
 void Log::Write(LogLevel level, std::string_view message) {
+    const std::lock_guard lock(LogMutex());
     std::ofstream& file = LogFile();
     if (file.is_open()) {
         // Flushed at once: the game ends without an orderly shutdown.
@@ -65,16 +74,21 @@ void Log::Write(LogLevel level, std::string_view message) {
 
 bool Log::SetFile(const std::filesystem::path& file) {
     CloseFile();
-    std::ofstream& out = LogFile();
-    out.open(file, std::ios::out | std::ios::app);
-    if (!out.is_open()) {
-        Error("cannot open log file " + file.string());
-        return false;
+    bool opened = false;
+    {
+        const std::lock_guard lock(LogMutex());
+        std::ofstream& out = LogFile();
+        out.open(file, std::ios::out | std::ios::app);
+        opened = out.is_open();
     }
-    return true;
+    if (!opened) {
+        Error("cannot open log file " + file.string());
+    }
+    return opened;
 }
 
 void Log::CloseFile() {
+    const std::lock_guard lock(LogMutex());
     std::ofstream& out = LogFile();
     if (out.is_open()) {
         out.close();
@@ -82,11 +96,14 @@ void Log::CloseFile() {
     out.clear();
 }
 
-LogCapture::LogCapture() : _outer(InnermostCapture()) {
+LogCapture::LogCapture() {
+    const std::lock_guard lock(LogMutex());
+    _outer = InnermostCapture();
     InnermostCapture() = this;
 }
 
 LogCapture::~LogCapture() {
+    const std::lock_guard lock(LogMutex());
     // Captures normally end innermost first; one that ends out of order is unlinked in place.
     LogCapture** link = &InnermostCapture();
     while (*link != nullptr && *link != this) {
@@ -97,13 +114,25 @@ LogCapture::~LogCapture() {
     }
 }
 
+std::vector<LogEntry> LogCapture::Entries() const {
+    const std::lock_guard lock(LogMutex());
+    return _entries;
+}
+
+void LogCapture::Clear() {
+    const std::lock_guard lock(LogMutex());
+    _entries.clear();
+}
+
 bool LogCapture::Contains(LogLevel level, std::string_view text) const {
+    const std::lock_guard lock(LogMutex());
     return std::any_of(_entries.begin(), _entries.end(), [&](const LogEntry& entry) {
         return entry.level == level && entry.message.find(text) != std::string::npos;
     });
 }
 
 int LogCapture::Count(LogLevel level) const {
+    const std::lock_guard lock(LogMutex());
     return static_cast<int>(
         std::count_if(_entries.begin(), _entries.end(),
                       [&](const LogEntry& entry) { return entry.level == level; }));

@@ -16,7 +16,8 @@ struct LogEntry {
     std::string message;              // the text as given
 };
 
-// The process-wide log: messages go to stderr and, once set, to a log file.
+// The process-wide log: messages go to stderr and, once set, to a log file. Safe to use from
+// several threads.
 class Log {
 public:
     // Logs an informational message.
@@ -34,7 +35,8 @@ public:
     static void CloseFile();
 };
 
-// While alive, collects every logged message and keeps them off stderr, for tests to check.
+// While alive, collects every logged message and keeps them off stderr, for tests to check; its
+// readers may run while other threads log.
 class LogCapture {
 public:
     // Starts capturing; captures nest, the innermost one receives the messages.
@@ -44,16 +46,17 @@ public:
     LogCapture(const LogCapture&) = delete;
     LogCapture& operator=(const LogCapture&) = delete;
 
-    // Every message captured so far, oldest first.
-    const std::vector<LogEntry>& Entries() const { return _entries; }
+    // A copy of every message captured so far, oldest first.
+    std::vector<LogEntry> Entries() const;
     // True when a message of this level contains the given text.
     bool Contains(LogLevel level, std::string_view text) const;
     // Number of captured messages of this level.
     int Count(LogLevel level) const;
     // Forgets the captured messages.
-    void Clear() { _entries.clear(); }
+    void Clear();
 
-    // Called by the log for each message while this capture is the innermost one.
+    // Called by the log (holding its lock) for each message while this capture is the
+    // innermost one.
     void Receive(LogLevel level, std::string_view message);
 
 private:

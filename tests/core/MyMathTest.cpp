@@ -29,6 +29,15 @@ TEST(MyMathTest, CeilToLongRoundsUpAndSaturates) {
     }
 }
 
+TEST(MyMathTest, TruncToLongCutsTowardZeroAndSaturates) {
+    using Limits = std::numeric_limits<std::int64_t>;
+    EXPECT_EQ(MyMath::TruncToLong(1.8), 1);
+    EXPECT_EQ(MyMath::TruncToLong(-1.8), -1);
+    EXPECT_EQ(MyMath::TruncToLong(1e300), Limits::max());
+    EXPECT_EQ(MyMath::TruncToLong(-1e300), Limits::min());
+    EXPECT_EQ(MyMath::TruncToLong(std::nan("")), 0);
+}
+
 TEST(MyMathTest, MaxPicksTheLarger) {
     EXPECT_EQ(MyMath::Max(3, 7), 7);
     EXPECT_EQ(MyMath::Max(-3, -7), -3);

@@ -2,6 +2,7 @@
 // whose merge effect still plays changes nothing.
 #include "GridScene.h"
 
+#include "battle/FlyRed.h"
 #include "battle/Hero.h"
 #include "engine/input/EventSystem.h"
 #include "engine/scene/GameObject.h"
@@ -62,7 +63,7 @@ TEST_F(MergeTest, NewTopLevelLiftsLowHeroesAfterTheEffect) {
     DragCell(0, 1);
 
     EXPECT_EQ(Player().Level, 6);
-    EXPECT_GT(Player().Money, money);
+    EXPECT_EQ(Player().Money, money) << "the merge red packet is still flying";
     EXPECT_EQ(Cell(0).CurrentType, ItemType::Cell);
     EXPECT_EQ(Cell(1).Level, 6);
     EXPECT_TRUE(Cell(1).IsMerging());
@@ -82,6 +83,10 @@ TEST_F(MergeTest, NewTopLevelLiftsLowHeroesAfterTheEffect) {
         EXPECT_EQ(Stored().ItemDatas.at(static_cast<std::size_t>(index)).itemData.Level, 3);
     }
     EXPECT_EQ(Cell(4).Level, 4);
+
+    Seconds(FlyRed::kFlightSeconds);
+    EXPECT_GT(Player().Money, money) << "the packet has landed on the money counter";
+    EXPECT_EQ(Stored().Money, Player().Money) << "and its coins are stored";
 }
 
 TEST_F(MergeTest, OrdinaryMergeKeepsTheTopLevelAndLiftsNothing) {

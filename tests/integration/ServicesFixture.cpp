@@ -23,16 +23,16 @@ void ServicesFixture::SetUp() {
     engine::Prefs::SetCurrent(engine::Prefs::InMemory());
     TableManager::Init(false);
 
-    services = std::make_unique<services::ServicesHost>(settings.messageKey);
-    std::string error;
-    ASSERT_TRUE(services->Start(0, error)) << error;
+    options.messageKey = settings.messageKey;
+    options.realNameAppSecret = "0c9d2e7f41a86b35d0e4f79a1c6b2853";
+    ASSERT_NO_FATAL_FAILURE(RestartServices());
 
     game.SetHook(engine::FrameHook::HttpPoll, [] { engine::Http::Shared().Poll(); });
     engine::GameObject* object = game.Scenes().Active().CreateObject("services");
     sdk = object->AddComponent<SDKManager>();
     data = object->AddComponent<DataManager>();
     net = object->AddComponent<NetWork>();
-    net->Url = services->GameServerUrl();
+    net->Url = services->Addresses().gameServerUrl;
     net->Timeout = 600;
     ASSERT_TRUE(data->Init());
     game.Step();
@@ -40,6 +40,15 @@ void ServicesFixture::SetUp() {
 
 void ServicesFixture::TearDown() {
     services->Stop();
+}
+
+void ServicesFixture::RestartServices() {
+    services->Stop();
+    std::string error;
+    ASSERT_TRUE(services->Start(options, error)) << error;
+    if (net) {
+        net->Url = services->Addresses().gameServerUrl;
+    }
 }
 
 void ServicesFixture::RunUntil(const std::function<bool()>& done) {

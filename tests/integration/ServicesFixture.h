@@ -23,6 +23,9 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
+    // Stops the services and starts them again with `options` (on new free ports), pointing
+    // the NetWork at them.
+    void RestartServices();
     // Runs frames until `done` holds; fails the test when it does not within a few seconds.
     void RunUntil(const std::function<bool()>& done);
     // Connects with the player record's GUID; true when it succeeded.
@@ -31,7 +34,8 @@ protected:
     services::ServerAccount Account() const;
 
     std::unique_ptr<engine::LogCapture> log = std::make_unique<engine::LogCapture>();
-    std::unique_ptr<services::ServicesHost> services;
+    services::ServicesOptions options;  // the services' options: loopback, free ports, memory
+    std::unique_ptr<services::ServicesHost> services = std::make_unique<services::ServicesHost>();
     engine::Game game;
     NetWork* net = nullptr;
     DataManager* data = nullptr;

@@ -6,12 +6,9 @@
 #include "engine/http/Http.h"
 #include "engine/storage/Prefs.h"
 #include "host/SDKManager.h"
+#include "services/HttpServer.h"
+#include "tests/support/LoopbackSocket.h"
 #include "tests/support/TempFolder.h"
-
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 namespace zeph {
 namespace {
@@ -88,6 +85,32 @@ TEST_F(ServicesTest, AWithdrawalIsPaidOnlyToABoundAccount) {
                                                  R"({"success":true,"adCoin":0,"adCount":0})"}));
 }
 
+TEST_F(ServicesTest, AWithdrawalIsPaidOnceHoweverOftenItIsSentAcrossARestart) {
+    const zeph_test::TempFolder folder;
+    options.accountsFile = folder.Path() / "services.db";
+    RestartServices();
+    ASSERT_TRUE(ConnectPlayer());
+    net->Send("bindwechat", R"({"userId":"u-1","openId":"o-1"})");
+    RunUntil([&] { return net->PendingCount() == 0; });
+    std::vector<std::string> answers;
+    const auto withdraw = [&](const std::string& id) {
+        net->Send("withdraw", R"({"withdrawId":")" + id + R"("})",
+                  [&](const std::string& msg) { answers.push_back(msg); });
+        RunUntil([&] { return net->PendingCount() == 0; });
+    };
+    withdraw("302");
+    withdraw("302");
+    withdraw("3x");
+    RestartServices();
+    ASSERT_TRUE(ConnectPlayer());
+    withdraw("302");
+    withdraw("303");
+    const std::string paid = R"({"success":true,"adCoin":0,"adCount":0})";
+    const std::string refused = R"({"success":false,"adCoin":0,"adCount":0})";
+    EXPECT_EQ(answers, (std::vector<std::string>{paid, paid, refused, paid, paid}));
+    EXPECT_EQ(Account().paidWithdrawals, (std::vector<std::string>{"302", "303"}));
+}
+
 TEST_F(ServicesTest, AnUnknownMessageIsRefusedWithAnError) {
     ASSERT_TRUE(ConnectPlayer());
     int errors = 0;
@@ -111,7 +134,7 @@ TEST_F(ServicesTest, AnOversizedRequestIsRefusedAndTheServerGoesOn) {
     std::optional<engine::HttpResponse> answer;
     engine::HttpRequest request;
     request.method = engine::HttpMethod::Post;
-    request.url = services->GameServerUrl() + "connect";
+    request.url = services->Addresses().gameServerUrl + "connect";
     request.body = std::string(services::HttpServer::kMaxRequestBytes + 1, 'A');
     engine::Http::Shared().Send(request, [&](const engine::HttpResponse& r) { answer = r; });
     RunUntil([&] { return answer.has_value(); });
@@ -120,32 +143,21 @@ TEST_F(ServicesTest, AnOversizedRequestIsRefusedAndTheServerGoesOn) {
 }
 
 TEST_F(ServicesTest, AConnectionThatSendsNothingDoesNotHoldUpOthers) {
-    const int idle = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_port = htons(services->Port());
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    ASSERT_EQ(connect(idle, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    const zeph_test::LoopbackSocket idle(
+        zeph_test::LoopbackSocket::PortOf(services->Addresses().gameServerUrl));
+    ASSERT_TRUE(idle.Connected());
     EXPECT_TRUE(ConnectPlayer());
-    close(idle);
 }
 
 TEST_F(ServicesTest, AccountsKeptInAStoreFileSurviveARestartOfTheServices) {
     const zeph_test::TempFolder folder;
-    const auto file = folder.Path() / "services.db";
-    services = std::make_unique<services::ServicesHost>(BuildSettings::Current().messageKey,
-                                                        engine::Prefs::Open(file));
-    std::string error;
-    ASSERT_TRUE(services->Start(0, error)) << error;
-    net->Url = services->GameServerUrl();
+    options.accountsFile = folder.Path() / "services.db";
+    RestartServices();
     ASSERT_TRUE(ConnectPlayer());
     net->ReportWatchedVideo(AAdInfo{}, SyncAdType::Normal);
     RunUntil([&] { return net->PendingCount() == 0; });
 
-    services = std::make_unique<services::ServicesHost>(BuildSettings::Current().messageKey,
-                                                        engine::Prefs::Open(file));
-    ASSERT_TRUE(services->Start(0, error)) << error;
-    net->Url = services->GameServerUrl();
+    RestartServices();
     // Nothing is read before the player connects.
     EXPECT_FALSE(services->Server().Account(data->Player().GUID).has_value());
     ASSERT_TRUE(ConnectPlayer());

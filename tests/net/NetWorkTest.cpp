@@ -44,7 +44,8 @@ TEST_F(NetWorkTest, BeforeConnectingABodyGoesOutAsPlainJsonWithAnEmptyToken) {
     EXPECT_EQ(request.method, "POST");
     EXPECT_EQ(request.target, "/syncadcount");
     EXPECT_EQ(request.body, R"({"a":1})");
-    EXPECT_EQ(request.Header("token"), "");
+    // The server's HTTP layer drops a header whose value is empty: no token value went out.
+    EXPECT_EQ(request.Header("token").value_or(""), "");
     EXPECT_EQ(request.Header("Content-Type"), "application/json;charset=utf-8");
     EXPECT_EQ(request.Header("url"), std::nullopt);
     EXPECT_EQ(msg, R"({"ok":true})");

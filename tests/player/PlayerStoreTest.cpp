@@ -249,7 +249,8 @@ TEST_F(PlayerStoreTest, StoredExtremesLoadAndAnEndTimeAtTheSmallestValueRegenera
     saved.AdCoin = std::numeric_limits<std::int32_t>::max();
     saved.GameLevel = std::numeric_limits<std::int32_t>::min();
     Store(PlayerStore::kPlayerKey, saved);
-    const PlayerData& loaded = OpenStore()->Player();
+    const std::unique_ptr<PlayerStore> store = OpenStore();
+    const PlayerData& loaded = store->Player();
     EXPECT_EQ(loaded.Energy, 100) << "an absence as long as the ticks allow fills to the cap";
     EXPECT_EQ(loaded.Money, saved.Money);
     EXPECT_EQ(loaded.Exp, saved.Exp);

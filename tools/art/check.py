@@ -47,7 +47,8 @@ RED_RECORD = re.compile(r"^\s*redRecord_\d+\s*=[^,]*,\s*(\S+)\s*$", re.M)
 
 def table_pictures(assets):
     """Every picture name that the shipped tables and texts refer to: text values of the
-    tables that look like sprite names, and the icon part of the "redRecord_" texts."""
+    tables that look like sprite names, the projectile sprites of the hero table's
+    BulletType, and the icon part of the "redRecord_" texts."""
     found = set()
 
     def walk(value):
@@ -65,7 +66,12 @@ def table_pictures(assets):
         for file in sorted(os.listdir(path)) if os.path.isdir(path) else []:
             with open(os.path.join(path, file), encoding="utf-8") as f:
                 if file.endswith(".json"):
-                    walk(json.load(f))
+                    rows = json.load(f)
+                    walk(rows)
+                    if file == "Hero.json":
+                        # A hero's shots are drawn with the sprite of its projectile kind.
+                        found.update(f"zidan_{row['BulletType']}" for row in rows
+                                     if isinstance(row, dict) and row.get("BulletType"))
                 elif file.endswith(".txt"):
                     found.update(RED_RECORD.findall(f.read()))
     return found

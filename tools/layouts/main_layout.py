@@ -58,8 +58,10 @@ def hero_slot(index):
         "rect": rect(x, y, HERO_SIZE, HERO_SIZE),
         "components": [
             {"type": "Animator", "fields": {"controller": "anim/hero.json"}},
+            {"type": "Combat"},
             {"type": "Hero", "fields": {"CanAttack": True},
-             "refs": {"Animator": ".", "Skeleton": "./Skeleton", "HeroImage": "./Image"}},
+             "refs": {"Animator": ".", "Skeleton": "./Skeleton", "HeroImage": "./Image",
+                      "AttackStart": "./AttackStart"}},
         ],
         "children": [
             {"name": "Shadow", "rect": {"position": [0, -36], "size": [64, 24]},
@@ -68,36 +70,158 @@ def hero_slot(index):
              "components": [{"type": "SkeletonAnimation", "fields": {"loop": True}}]},
             {"name": "Image", "rect": {"size": [HERO_SIZE, HERO_SIZE]},
              "image": image("hero_1", preserveAspect=True)},
+            {"name": "AttackStart", "rect": {"position": [0, 24], "size": [4, 4]}},
         ],
     }
+
+
+# The closed road: a loop round the field. Enemies walking forwards enter at START_A on the left
+# side and go up, right, down, left...; those walking backwards enter at START_B on the right.
+ROAD_LEFT, ROAD_RIGHT, ROAD_TOP, ROAD_BOTTOM = 50, 670, 1150, 718
+ROAD_POINTS = [(ROAD_LEFT, ROAD_TOP), (ROAD_RIGHT, ROAD_TOP), (ROAD_RIGHT, ROAD_BOTTOM),
+               (ROAD_LEFT, ROAD_BOTTOM)]
+START_A = (ROAD_LEFT, 934)
+START_B = (ROAD_RIGHT, 934)
 
 
 def road():
     sand = "#E2C48BFF"
     edge = "#B98E52FF"
-    pieces = [("Top", 360, 1150, 664, 44), ("Bottom", 360, 718, 664, 44),
-              ("Left", 50, 934, 44, 476), ("Right", 670, 934, 44, 476)]
+    width = 44
+    centre_x, centre_y = (ROAD_LEFT + ROAD_RIGHT) / 2, (ROAD_TOP + ROAD_BOTTOM) / 2
+    across, down = ROAD_RIGHT - ROAD_LEFT + width, ROAD_TOP - ROAD_BOTTOM + width
+    pieces = [("Top", centre_x, ROAD_TOP, across, width),
+              ("Bottom", centre_x, ROAD_BOTTOM, across, width),
+              ("Left", ROAD_LEFT, centre_y, width, down), ("Right", ROAD_RIGHT, centre_y, width, down)]
     children = []
     for name, x, y, w, h in pieces:
         children.append({"name": name + "Edge", "rect": rect(x, y, w + 8, h + 8),
                          "image": image("", edge)})
     for name, x, y, w, h in pieces:
         children.append({"name": name, "rect": rect(x, y, w, h), "image": image("", sand)})
+    for name, (x, y) in (("GateA", START_A), ("GateB", START_B)):
+        children.append({"name": name, "rect": rect(x, y, 58, 58),
+                         "image": image("", "#5E4A7AFF"),
+                         "children": [{"name": "Glow", "rect": {"size": [40, 40]},
+                                       "image": image("fx_sparkle")}]})
+    children.append({"name": "Points", "rect": fill(), "children": [
+        {"name": str(i), "rect": rect(x, y, 4, 4)} for i, (x, y) in enumerate(ROAD_POINTS)]})
+    for name, (x, y) in (("StartA", START_A), ("StartB", START_B),
+                         ("StartPoint", (360, ROAD_TOP)), ("EndPoint", (360, ROAD_BOTTOM))):
+        children.append({"name": name, "rect": rect(x, y, 4, 4)})
     return {"name": "Road", "rect": fill(), "children": children}
+
+
+def life_bar(width):
+    inner = width - 4
+    return {"name": "Live", "rect": {"position": [0, 0], "size": [width, width]}, "children": [
+        {"name": "Bar", "rect": {"position": [0, width / 2 + 6], "size": [width, 10]},
+         "image": image("", "#3A2A2AFF"),
+         "children": [{"name": "Fill", "rect": {"anchor": [0, 0.5], "pivot": [0, 0.5],
+                                                "position": [2, 0], "size": [inner, 6]},
+                       "image": image("", "#E5483AFF")}]}]}
+
+
+def enemy_template(name, size, sprite):
+    return {
+        "name": name, "active": False, "rect": rect(0, 0, size, size),
+        "components": [
+            {"type": "Combat"},
+            {"type": "TopBar", "fields": {"Max": size - 4, "Min": 0},
+             "refs": {"LifeBar": "./Live/Bar/Fill"}},
+            {"type": "Enemy", "refs": {"Skeleton": "./Skeleton", "EnemyImage": "./Image",
+                                       "Live": "./Live"}},
+        ],
+        "children": [
+            {"name": "Shadow", "rect": {"position": [0, -size * 0.4], "size": [size * 0.8, 20]},
+             "image": image("cell_shadow")},
+            {"name": "Skeleton", "active": False, "rect": {"size": [size, size]},
+             "components": [{"type": "SkeletonAnimation", "fields": {"loop": True}}]},
+            {"name": "Image", "rect": {"size": [size, size]},
+             "image": image(sprite, preserveAspect=True)},
+            life_bar(size),
+        ],
+    }
+
+
+def bullet_template():
+    return {
+        "name": "BulletObj", "active": False, "rect": rect(0, 0, 36, 36),
+        "components": [{"type": "Bullet", "fields": {"Speed": 700}, "refs": {
+            "Skeleton": "./Body/Skeleton", "BulletImage": "./Body/Image", "BulletObj": "./Body",
+            "FXObj": "./Trail", "Hit": "./Hit"}}],
+        "children": [
+            {"name": "Trail", "active": False,
+             "rect": {"position": [0, -34], "size": [64, 18], "rotation": 90},
+             "image": image("zidan_trail")},
+            {"name": "Body", "rect": {"size": [36, 36]}, "children": [
+                {"name": "Skeleton", "active": False, "rect": {"size": [36, 36]},
+                 "components": [{"type": "SkeletonAnimation", "fields": {"loop": True}}]},
+                {"name": "Image", "rect": {"size": [36, 36]}, "image": image("zidan_1")}]},
+            {"name": "Hit", "active": False, "rect": {"size": [72, 72]},
+             "components": [{"type": "Animator", "fields": {"controller": "anim/bullet_hit.json"}}],
+             "children": [{"name": "Image", "rect": {"size": [72, 72]}, "image": image("fx_hit")}]},
+        ],
+    }
+
+
+def battle_fx():
+    """The boss sign (in the sky band for the whole boss level), the failure sign (on the field
+    during the pause after a loss) and the success sign (never shown)."""
+    return [
+        {"name": "BossComingFx", "active": False, "rect": rect(590, 1231, 220, 64),
+         "image": image("", "#C0392BFF"),
+         "components": [{"type": "Animator", "fields": {"controller": "anim/pulse.json"}}],
+         "children": [
+             {"name": "Icon", "rect": {"position": [-76, 0], "size": [48, 48]},
+              "image": image("icon_boss")},
+             {"name": "Label", "rect": {"position": [24, 0], "size": [150, 48]},
+              "text": text("首领来袭", 32)}]},
+        {"name": "GameFailFx", "active": False, "rect": rect(360, 960, 300, 200),
+         "children": [
+             {"name": "Icon", "rect": {"position": [0, 30], "size": [128, 128]},
+              "image": image("fx_fail")},
+             {"name": "Label", "rect": {"position": [0, -64], "size": [300, 56]},
+              "text": text("防线失守", 40, "#FFFFFFFF")}]},
+        {"name": "GameSuccessFx", "active": False, "rect": rect(360, 960, 300, 200),
+         "children": [{"name": "Icon", "rect": {"size": [128, 128]}, "image": image("fx_levelup")}]},
+    ]
 
 
 def battle_field():
     return {
         "name": "Battle",
         "rect": fill(),
-        "components": [{"type": "BattleManager", "refs": {"HeroList": "Main/Battle/Heroes/*"}}],
+        "components": [{"type": "BattleManager",
+                        "fields": {"AttackAudioClip": "Sounds/shot.wav"},
+                        "refs": {
+                            "EnemyObj": "Main/Battle/Templates/EnemyObj",
+                            "BossObj": "Main/Battle/Templates/BossObj",
+                            "EnemyContent": "Main/Battle/Enemies",
+                            "HeroList": "Main/Battle/Heroes/*",
+                            "BossComingFx": "Main/Battle/BossComingFx",
+                            "GameFailFx": "Main/Battle/GameFailFx",
+                            "GameSuccessFx": "Main/Battle/GameSuccessFx",
+                            "StartPoint": "Main/Battle/Road/StartPoint",
+                            "EndPoint": "Main/Battle/Road/EndPoint",
+                            "StartA": "Main/Battle/Road/StartA",
+                            "StartB": "Main/Battle/Road/StartB",
+                            "Roads": "Main/Battle/Road/Points/*"}}],
         "children": [
             {"name": "Field", "rect": rect(360, 934, 720, 496),
              "image": image("", "#8CCB6AFF")},
             road(),
+            {"name": "Templates", "rect": fill(), "children": [
+                enemy_template("EnemyObj", 72, "enemy_1"),
+                enemy_template("BossObj", 112, "enemy_10")]},
+            {"name": "Enemies", "rect": rect(360, 934, 720, 496)},
             {"name": "Heroes", "rect": fill(),
              "children": [hero_slot(i) for i in range(COLUMNS * ROWS)]},
-        ],
+            {"name": "Bullets", "rect": fill(),
+             "components": [{"type": "BulletPool",
+                             "refs": {"BulletObj": "Main/Battle/Bullets/BulletObj"}}],
+             "children": [bullet_template()]},
+        ] + battle_fx(),
     }
 
 
@@ -234,6 +358,59 @@ def package():
     }
 
 
+COIN_POINT = (52, 1231)
+
+
+def fly_red_template():
+    return {
+        "name": "FlyRedObj", "active": False, "rect": rect(0, 0, 56, 56),
+        "components": [{"type": "Animator", "fields": {"controller": "anim/fly_red.json"}},
+                       {"type": "FlyRed"}],
+        "children": [{"name": "Image", "rect": fill(), "image": image("icon_redpocket")}],
+    }
+
+
+def effects():
+    """The money effects above the battle and the grid: the coin the small red packets fly to,
+    the rising amount beside it, the packets, the big packet and the floating reward icon."""
+    x, y = COIN_POINT
+    return {
+        "name": "Effects",
+        "rect": fill(),
+        "components": [{"type": "ScreenEffects", "refs": {
+            "FlyRedObj": "Main/Effects/FlyRedObj", "FlyRedContent": "Main/Effects/FlyReds",
+            "FlyEndPoint": "Main/Effects/Coin", "JumpMoney": "Main/Effects/JumpMoney",
+            "flyBigRed": "Main/Effects/FlyBigRed", "FlyReward": "Main/Effects/FlyReward"}}],
+        "children": [
+            {"name": "Coin", "rect": rect(x, y, 60, 60), "image": image("icon_coin")},
+            {"name": "JumpMoney", "active": False, "rect": rect(x + 84, y - 16, 120, 60),
+             "components": [
+                 {"type": "Animator", "fields": {"controller": "anim/jump_money.json"}},
+                 {"type": "JumpMoney", "refs": {"JumpAnimator": ".", "AddValue": "./Rise/Value",
+                                                "Pic": "./Rise/Pic"}}],
+             "children": [{"name": "Rise", "rect": {"size": [120, 60]}, "children": [
+                 {"name": "Pic", "rect": {"position": [-36, 0], "size": [36, 36]},
+                  "image": image("fx_coin")},
+                 {"name": "Value", "rect": {"position": [20, 0], "size": [80, 44]},
+                  "text": text("+0", 34, "#FFE14DFF", alignment="MiddleLeft")}]}]},
+            fly_red_template(),
+            {"name": "FlyReds", "rect": fill()},
+            {"name": "FlyBigRed", "active": False, "rect": rect(360, 640, 150, 150),
+             "components": [{"type": "FlyBigRed", "refs": {
+                 "Start": "Main/Effects/BigRedStart", "End": "Main/Effects/Coin"}}],
+             "children": [{"name": "Image", "rect": fill(), "image": image("ui_icon_hb_2")}]},
+            {"name": "BigRedStart", "rect": rect(360, 520, 10, 10)},
+            {"name": "FlyReward", "active": False, "rect": rect(620, 1100, 96, 96),
+             "components": [{"type": "flyReward", "fields": {"Speed": 90},
+                             "refs": {"Points": "Main/Effects/RewardPath/*"}}],
+             "children": [{"name": "Image", "rect": fill(), "image": image("icon_redpocket")}]},
+            {"name": "RewardPath", "rect": fill(), "children": [
+                {"name": str(i), "rect": rect(px, py, 10, 10)}
+                for i, (px, py) in enumerate([(620, 1100), (440, 1040), (120, 1100), (280, 1050)])]},
+        ],
+    }
+
+
 def layout():
     return {"objects": [
         {"name": "Managers", "rect": fill(),
@@ -244,7 +421,7 @@ def layout():
             # than stretched pictures. The field and the board cover the screen between the bands.
             {"name": "Sky", "rect": rect(360, 1231, 720, 98), "image": image("", "#8ED6FFFF")},
             {"name": "Ground", "rect": rect(360, 70, 720, 140), "image": image("", "#EAF6FFFF")},
-            battle_field(), package()]},
+            battle_field(), package(), effects()]},
         {"name": "UI", "rect": fill(),
          "components": [{"type": "UIManager", "refs": {"AllUI": "UI/*"}}],
          "children": [{"include": "ui_tipsView"}]},

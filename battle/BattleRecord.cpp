@@ -1,0 +1,26 @@
+#include "battle/BattleRecord.h"
+
+#include "player/DataManager.h"
+#include "player/PlayerData.h"
+
+namespace zeph {
+
+PlayerData* BattleRecord::Player() {
+    const DataManager* data = DataManager::Instance();
+    return data && data->Store() ? &data->Player() : nullptr;
+}
+
+void BattleRecord::Save() {
+    if (const DataManager* data = DataManager::Instance()) {
+        data->SavePlayerData();
+    }
+}
+
+void BattleRecord::PayMoney(std::int64_t coins, EGetMoneyType type) {
+    if (PlayerData* player = Player()) {
+        player->AddMoney(coins, type);
+        Save();
+    }
+}
+
+}  // namespace zeph

@@ -1,0 +1,51 @@
+#include "battle/JumpMoney.h"
+
+#include "battle/BattleRecord.h"
+#include "engine/anim/Animator.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "host/SDKManager.h"
+#include "ui/LocalizationManager.h"
+
+namespace zeph {
+
+void JumpMoney::Init(std::int64_t add, EGetMoneyType type, bool addMoney) {
+    if (_playing) {
+        Finish();
+    }
+    const SDKManager* sdk = SDKManager::Instance();
+    if (!_isSet && sdk && sdk->InAudit() && Pic) {
+        Pic->sprite = kAuditIcon;
+        Pic->SetNativeSize();
+        _isSet = true;
+    }
+    _add = add;
+    _type = type;
+    _addMoney = addMoney;
+    if (const LocalizationManager* lang = LocalizationManager::Instance(); lang && AddValue) {
+        AddValue->text = lang->GetStringFormat("addValue", {add});
+    }
+    Object().SetActive(true);
+    if (JumpAnimator) {
+        JumpAnimator->Play(kJumpState);
+    }
+    _playing = true;
+}
+
+void JumpMoney::Update(float /*deltaTime*/) {
+    if (_playing && (!JumpAnimator || JumpAnimator->NormalizedTime() > 1)) {
+        Finish();
+    }
+}
+
+void JumpMoney::Finish() {
+    if (_addMoney) {
+        _addMoney = false;
+        BattleRecord::PayMoney(_add, _type);
+    }
+    _playing = false;
+    Object().SetActive(false);
+}
+
+}  // namespace zeph

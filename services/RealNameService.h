@@ -1,0 +1,74 @@
+#pragma once
+
+#include "engine/json/Json.h"
+#include "services/HttpServerRequest.h"
+#include "services/HttpServerResponse.h"
+#include "services/RealNameStore.h"
+
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+
+namespace services {
+
+class SignedForm;
+
+// The stand-in real-name (anti-addiction) service: signed form posts to
+// "/api/open/queryRealName", "/api/open/realNameAuth" and "/api/open/loginReport", each answered
+// with JSON {"code", "data", "msg"}: code 0 and the player's record as data, or one of the
+// refusal codes below with an empty record. A verification checks the ID-card number (check
+// character, birth date) and keeps, per application and player, only a salted digest of the
+// number, the birth date and the person's identifier "pi"; the age is derived from the birth
+// date on every answer. Requests that are not posts to these paths get an HTTP error. Safe to
+// call from several threads.
+class RealNameService {
+public:
+    // Refusal codes of the answers.
+    static constexpr int kBadForm = 1;       // a field is missing or malformed
+    static constexpr int kBadSignature = 2;  // the body is not signed with the secret
+    static constexpr int kBadIdCard = 3;     // the ID-card number is not a valid number
+    static constexpr int kBadName = 4;       // the legal name is empty or not a name
+    static constexpr int kNotVerified = 5;   // a login report of no verified person
+    static constexpr int kNotStored = 6;     // the record could not be written
+    // Status of a verified record ("status" of the answer; 0 is "not verified").
+    static constexpr int kVerified = 1;
+    // Longest player id, person id and legal name accepted, in bytes.
+    static constexpr std::size_t kMaxFieldBytes = 128;
+
+    // Today's date where the service runs.
+    using Today = std::function<std::chrono::year_month_day()>;
+
+    // A service that checks signatures with `appSecret` and keeps its records in `store`;
+    // `today` gives the date ages are counted to (the local date by default).
+    RealNameService(std::string appSecret, std::unique_ptr<RealNameStore> store,
+                    Today today = LocalToday);
+    ~RealNameService();
+    RealNameService(const RealNameService&) = delete;
+    RealNameService& operator=(const RealNameService&) = delete;
+
+    // Answers one HTTP request.
+    HttpServerResponse Handle(const HttpServerRequest& request);
+    // The local calendar date.
+    static std::chrono::year_month_day LocalToday();
+
+private:
+    // Answers a query: the player's record, or status 0 when there is none.
+    engine::Json Query(const SignedForm& form);
+    // Answers a verification: checks the number and the name and keeps the record.
+    engine::Json Verify(const SignedForm& form);
+    // Answers a login report of a verified player.
+    engine::Json LoginReport(const SignedForm& form);
+    // The answer's record of a kept record.
+    engine::Json Answer(const RealNameRecord& record, const std::string& md5IdCard = "") const;
+
+    std::string _appSecret;                 // signs the requests; never logged
+    Today _today;                           // the date ages are counted to
+    std::mutex _mutex;                      // serialises the store
+    std::unique_ptr<RealNameStore> _store;  // the records
+};
+
+}  // namespace services

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "services/HttpServer.h"
+#include "services/IpLookupService.h"
+#include "services/VersionService.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+namespace services {
+
+// Everything the local services are started with.
+struct ServicesOptions {
+    std::string address = HttpServer::kLoopback;  // the address both servers listen on
+    std::uint16_t port = 0;              // game server, documents and IP lookup; 0: a free port
+    std::uint16_t realNamePort = 0;      // the real-name service; 0: a free port
+    std::string messageKey;              // the game server's built-in key (16, 24 or 32 chars)
+    std::string realNameAppSecret;       // the real-name service's application secret
+    std::filesystem::path accountsFile;  // SQLite file of the game-server accounts; "": memory
+    std::filesystem::path realNameFile;  // SQLite file of the real-name records; "": memory
+    std::filesystem::path tablesFolder;  // tables to publish (TablePublication); "": none
+    VersionOptions version;              // what the version document announces
+    std::string country = std::string(IpLookupService::kDefaultCountry);  // IP lookup answer
+};
+
+}  // namespace services

@@ -1,0 +1,143 @@
+// The in-process services over real HTTP on loopback: each service at its address, session
+// messages whose id is not text refused while the server goes on, and start-up failures.
+#include "services/ServicesHost.h"
+
+#include "services/MessageCipher.h"
+#include "services/SignedForm.h"
+#include "tests/support/LoopbackSocket.h"
+#include "tests/support/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+namespace services {
+namespace {
+
+using engine::Json;
+using zeph_test::LoopbackSocket;
+
+constexpr const char* kKey = "5f3a9c1e7b2d4086";
+constexpr const char* kSecret = "0c9d2e7f41a86b35d0e4f79a1c6b2853";
+
+// One HTTP answer.
+struct Answer {
+    int status = 0;    // 0 when none came
+    std::string body;  // what followed the head
+};
+
+class ServicesHostTest : public testing::Test {
+protected:
+    void SetUp() override {
+        options.messageKey = kKey;
+        options.realNameAppSecret = kSecret;
+        options.country = "Singapore";
+        std::string error;
+        ASSERT_TRUE(host.Start(options, error)) << error;
+    }
+
+    // The answer to a request with `head` lines (each ending in "\r\n") and `body`, sent to the
+    // service at `url` on a connection of its own.
+    static Answer Send(const std::string& url, const std::string& method, const std::string& target,
+                       const std::string& head, const std::string& body) {
+        LoopbackSocket socket(LoopbackSocket::PortOf(url));
+        EXPECT_TRUE(socket.Send(method + " " + target + " HTTP/1.1\r\nHost: 127.0.0.1\r\n" + head +
+                                "Content-Length: " + std::to_string(body.size()) +
+                                "\r\nConnection: close\r\n\r\n" + body));
+        const std::string text = socket.ReadUntilClosed().value_or("");
+        const auto end = text.find("\r\n\r\n");
+        return {LoopbackSocket::StatusOf(text),
+                end == std::string::npos ? std::string() : text.substr(end + 4)};
+    }
+
+    // The decrypted answer envelope of a game-server message.
+    static Json Envelope(const Answer& answer, const std::string& key) {
+        const auto plain = MessageCipher::Decrypt(key, answer.body);
+        return plain ? Json::parse(*plain) : Json();
+    }
+
+    ServicesOptions options;
+    ServicesHost host;
+};
+
+TEST_F(ServicesHostTest, AMessageIdThatIsNotTextIsRefusedAndTheServerGoesOn) {
+    const std::string& game = host.Addresses().gameServerUrl;
+    const Answer connected =
+        Send(game, "POST", "/connect", "",
+             MessageCipher::Encrypt(kKey, R"({"playerId":"p-1","gameId":"g"})"));
+    const Json session = Json::parse(Envelope(connected, kKey)["msg"].get<std::string>());
+    const std::string token = session["token"];
+    const std::string sessionKey = session["signKey"];
+    const std::string body = MessageCipher::Encrypt(sessionKey, "{}");
+
+    EXPECT_EQ(Send(game, "POST", "/\xFF\xFE", "token: " + token + "\r\n", body).status, 400);
+    EXPECT_EQ(Send(game, "POST", "/%C3%28", "token: " + token + "\r\n", body).status, 400);
+    EXPECT_EQ(Send(game, "POST", "/", "url: \xC3\x28\r\ntoken: " + token + "\r\n", "").status, 400);
+
+    const Answer synced =
+        Send(game, "POST", "/", "url: syncadcount\r\ntoken: " + token + "\r\n", "");
+    ASSERT_EQ(synced.status, 200);
+    EXPECT_EQ(Envelope(synced, sessionKey)["status"], "success");
+}
+
+TEST_F(ServicesHostTest, EachServiceAnswersAtItsAddress) {
+    const ServicesAddresses& at = host.Addresses();
+    EXPECT_NE(at.gameServerUrl, at.realNameUrl);
+    EXPECT_EQ(at.versionUrl, at.gameServerUrl + "version.json");
+
+    const Answer version = Send(at.versionUrl, "GET", "/version.json", "", "");
+    ASSERT_EQ(version.status, 200);
+    EXPECT_EQ(
+        MessageCipher::Decrypt(kKey, Json::parse(version.body)["AppSecret"].get<std::string>()),
+        kSecret);
+
+    const Answer lookup = Send(at.ipLookupUrl, "GET", "/iplookup", "", "");
+    EXPECT_EQ(Json::parse(lookup.body)["country"], "Singapore");
+
+    const Answer verified =
+        Send(at.realNameUrl, "POST", "/api/open/realNameAuth",
+             "Content-Type: application/x-www-form-urlencoded\r\n",
+             SignedForm::Sign("app_id=1001&id_card=440304198511200021&player_id=p-1&"
+                              "real_name=张三&sub_app_id=1",
+                              kSecret));
+    ASSERT_EQ(verified.status, 200);
+    EXPECT_EQ(Json::parse(verified.body)["data"]["status"], 1);
+    // The real-name service is not on the game server's port.
+    EXPECT_EQ(Send(at.gameServerUrl, "POST", "/api/open/realNameAuth", "", "x").status, 400);
+}
+
+TEST_F(ServicesHostTest, StopsAndStartsAgain) {
+    std::string error;
+    EXPECT_FALSE(host.Start(options, error));
+    host.Stop();
+    EXPECT_FALSE(host.Running());
+    EXPECT_EQ(host.Addresses().gameServerUrl, "");
+    ASSERT_TRUE(host.Start(options, error)) << error;
+    EXPECT_EQ(Send(host.Addresses().versionUrl, "GET", "/version.json", "", "").status, 200);
+}
+
+TEST(ServicesHost, DoesNotStartWithABadKeyBrokenTablesOrATakenPort) {
+    ServicesHost running;
+    ServicesOptions options;
+    options.messageKey = kKey;
+    options.realNameAppSecret = kSecret;
+    std::string error;
+    ASSERT_TRUE(running.Start(options, error)) << error;
+
+    const zeph_test::TempFolder tables;
+    tables.Write("Hero.json", "{broken");
+    ServicesOptions badKey = options;
+    badKey.messageKey = "short";
+    ServicesOptions badTables = options;
+    badTables.tablesFolder = tables.Path();
+    ServicesOptions takenPort = options;
+    takenPort.port = LoopbackSocket::PortOf(running.Addresses().gameServerUrl);
+    for (const ServicesOptions* bad : {&badKey, &badTables, &takenPort}) {
+        ServicesHost host;
+        error.clear();
+        EXPECT_FALSE(host.Start(*bad, error));
+        EXPECT_FALSE(error.empty());
+        EXPECT_FALSE(host.Running());
+    }
+}
+
+}  // namespace
+}  // namespace services
