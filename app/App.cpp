@@ -1,5 +1,7 @@
 #include "App.h"
 
+#include "LocalServices.h"
+
 #include "config/BuildSettings.h"
 #include "engine/audio/Audio.h"
 #include "engine/http/Http.h"
@@ -65,6 +67,13 @@ bool OpenPlayerData(const std::filesystem::path& dataDir) {
     engine::Prefs::SetCurrent(std::move(prefs));
     engine::Log::Info("Player data in " + folder->string());
     return true;
+}
+
+// True when the build settings come from a file given by --settings or $ZEPH_SETTINGS, which
+// names remote services.
+bool NamesRemoteServices(const AppOptions& options) {
+    const char* variable = std::getenv(BuildSettings::kEnvironmentVariable);
+    return !options.settingsFile.empty() || (variable && *variable);
 }
 
 // Without a window, Ctrl+C (or a termination request) ends the run after the current frame.
@@ -161,6 +170,17 @@ int App::Run(const AppOptions& options) {
         std::cerr << "zeph: cannot read the build settings (see the log)\n";
         return 1;
     }
+    DesktopHostSettings hostSettings = DesktopHostSettings::Load();
+    // Without a settings file naming remote services, the game runs its own on loopback.
+    LocalServices local;
+    if (!NamesRemoteServices(options)) {
+        std::string error;
+        if (!local.Start(DataFolder(options.dataDir).value_or("."), *settings, hostSettings,
+                         error)) {
+            std::cerr << "zeph: cannot start the local services: " << error << "\n";
+            return 1;
+        }
+    }
     BuildSettings::SetCurrent(std::move(*settings));
     auto font = engine::FontLocator::FindDefault();
     if (!font) {
@@ -175,7 +195,7 @@ int App::Run(const AppOptions& options) {
     engine::Game game;
     // The desktop stand-in of the host application answers the game's host calls; it is
     // installed before the scene is built, since the bridge takes the host when it is created.
-    DesktopHost host(game, DesktopHostSettings::Load(),
+    DesktopHost host(game, std::move(hostSettings),
                      DataFolder(options.dataDir).value_or("") / "analytics.log");
     host.Install();
     const std::string scene = options.scene.empty() ? std::string(kDefaultScene) : options.scene;

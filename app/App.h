@@ -13,9 +13,9 @@ namespace zeph {
 // (or runs headless), loads the first scene and runs frames until told to stop.
 class App {
 public:
-    // The scene started when --scene is not given: the main scene (the merge grid under its
-    // battle field) until the game's "start" scene exists.
-    static constexpr std::string_view kDefaultScene = "main";
+    // The scene started when --scene is not given: the start scene, whose start-up sequence
+    // opens the main scene.
+    static constexpr std::string_view kDefaultScene = "start";
     // Exit status when no display is available for the window.
     static constexpr int kExitNoDisplay = 2;
 

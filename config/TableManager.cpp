@@ -130,6 +130,11 @@ void TableManager::RefreshTbl(std::string_view tblName, std::string_view tblValu
     slot = std::move(table);
 }
 
+bool TableManager::CanRefresh(std::string_view tblName, std::string_view tblValue) {
+    const TableRegistry::Factory* factory = FindFactory(TypeNameOf(tblName));
+    return factory && ParseTable(*factory, tblValue) != nullptr;
+}
+
 const TableManager::TableMap& TableManager::AllDics() {
     return State().allDics;
 }

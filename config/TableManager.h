@@ -26,6 +26,9 @@ public:
     // Replaces one table by a downloaded text; on failure the previous table stays. Replaced
     // tables are kept alive, so pointers handed out before stay valid.
     static void RefreshTbl(std::string_view tblName, std::string_view tblValue);
+    // True when RefreshTbl would take this text: a table type of that name exists and the text
+    // parses as a list of its records. Nothing changes; a failure is logged as RefreshTbl does.
+    static bool CanRefresh(std::string_view tblName, std::string_view tblValue);
 
     // The loaded table of this type, or nullptr (logged).
     template <class TTable>

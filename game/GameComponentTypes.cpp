@@ -7,6 +7,8 @@
 #include "host/HostComponentTypes.h"
 #include "net/NetComponentTypes.h"
 #include "player/PlayerComponentTypes.h"
+#include "realname/RealNameComponentTypes.h"
+#include "startup/StartupComponentTypes.h"
 #include "ui/UIComponentTypes.h"
 
 namespace zeph {
@@ -18,6 +20,8 @@ void GameComponentTypes::Register(engine::ComponentRegistry& registry) {
     HostComponentTypes::Register(registry);
     PlayerComponentTypes::Register(registry);
     NetComponentTypes::Register(registry);
+    RealNameComponentTypes::Register(registry);
+    StartupComponentTypes::Register(registry);
     GridComponentTypes::Register(registry);
     BattleComponentTypes::Register(registry);
 }

@@ -4,9 +4,9 @@
 
 namespace zeph {
 
-// Lets the main scene run when it is opened directly, before the start-up scene exists: on
-// creation it loads what start-up would have loaded by then (the configuration tables and the
-// player record), and does nothing when start-up already did.
+// Lets the main scene run when it is opened directly (tests, zeph --scene main) instead of
+// through the start scene: on creation it loads what start-up would have loaded by then (the
+// configuration tables and the player record), and does nothing when start-up already did.
 class MainSceneBoot : public engine::Component {
 protected:
     // Loads the tables and the player record when nobody has yet.

@@ -1,9 +1,7 @@
 #include "host/SDKManager.h"
 
-#include "config/BuildSettings.h"
 #include "config/Config.h"
 #include "core/ServiceSlot.h"
-#include "engine/crypto/Crypto.h"
 #include "engine/host/HostActivity.h"
 #include "engine/host/HostBridge.h"
 #include "engine/log/Log.h"
@@ -233,15 +231,16 @@ std::string SDKManager::GetAs() {
     if (text.empty()) {
         return {};
     }
-    const std::string& key = BuildSettings::Current().messageKey;
-    const auto cipher = engine::Crypto::Base64Decode(text);
-    const auto plain = cipher ? engine::Crypto::AesEcbDecrypt(engine::Crypto::AsBytes(key), *cipher)
-                              : std::nullopt;
+    if (!_decryptor) {
+        engine::Log::Error("Host getAs answer not read: no game-server cipher is installed");
+        return {};
+    }
+    std::optional<std::string> plain = _decryptor(text);
     if (!plain) {
         engine::Log::Error("Host getAs answer does not decrypt with the message key");
         return {};
     }
-    return std::string(plain->begin(), plain->end());
+    return std::move(*plain);
 }
 
 void SDKManager::SDKLogin(const std::string& guid) {

@@ -42,6 +42,8 @@ public:
     using FullScreenCallback = std::function<void(bool skip)>;
     // What runs after the WeChat login, with the host's answer ("" on failure).
     using WLoginCallback = std::function<void(const std::string&)>;
+    // Decrypts a text with the game server's built-in cipher; nullopt when it does not decrypt.
+    using TextDecryptor = std::function<std::optional<std::string>(std::string_view)>;
 
     // Preference holding the audit decision of an earlier start (1 in audit mode).
     static constexpr std::string_view kInAuditKey = "InAudit_Zeph";
@@ -95,8 +97,8 @@ public:
     void WLogin(WLoginCallback callback);
     // Whether WeChat is installed ("isWAppInstalled").
     bool isWAppInstalled();
-    // The host's "getAs" text decrypted with the game server's built-in key; "" (logged) when
-    // it does not decrypt.
+    // The host's "getAs" text decrypted with the game server's built-in cipher (the installed
+    // text decryptor); "" (logged) when it does not decrypt or no decryptor is installed.
     std::string GetAs();
 
     // Analytics: the player's identity at the main screen ("SDKLogin").
@@ -146,6 +148,9 @@ public:
     // sent, logged). It must outlive its use here.
     void SetAdReporter(IAdReporter* reporter) { _reporter = reporter; }
 
+    // The game-server client's built-in cipher, which decrypts the "getAs" text (empty: none).
+    void SetTextDecryptor(TextDecryptor decryptor) { _decryptor = std::move(decryptor); }
+
     // True while a rewarded video waits for the host's answer.
     bool VideoPending() const { return _videoPending; }
     // Purpose of the rewarded video asked for last.
@@ -179,6 +184,7 @@ private:
     engine::HostActivity* _activity = nullptr;  // the host, taken once when created
     PlayerStore* _store = nullptr;              // the player record and the ad cool-down
     IAdReporter* _reporter = nullptr;           // the game-server client
+    TextDecryptor _decryptor;                   // the game server's built-in cipher
     RewardVideoCallback _rewardVideoCallback;   // runs after a successful rewarded video
     FullScreenCallback _fullScreenCallback;     // runs after a full-screen ad
     WLoginCallback _wloginCallback;             // runs after the WeChat login

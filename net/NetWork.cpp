@@ -4,8 +4,8 @@
 #include "engine/http/Http.h"
 #include "engine/log/Log.h"
 #include "engine/routine/Wait.h"
-#include "engine/text/Utf8.h"
 #include "host/SDKManager.h"
+#include "net/AES.h"
 #include "net/AddAdCountReq.h"
 #include "net/CheckAuditReq.h"
 #include "net/ConnectReq.h"
@@ -43,13 +43,6 @@ std::string Flag(bool value) {
     return value ? "True" : "False";
 }
 
-// The start of a downloaded text, cleaned for the log (the whole text may be long or not UTF-8).
-std::string LogHead(std::string_view text) {
-    constexpr int kCharacters = NetWork::kLoggedTextCharacters;
-    const std::string clean = engine::Utf8::Sanitize(text.substr(0, 4 * kCharacters));
-    return std::string(engine::Utf8::Head(clean, kCharacters));
-}
-
 }  // namespace
 
 void NetWork::Awake() {
@@ -62,6 +55,7 @@ void NetWork::Awake() {
 void NetWork::Start() {
     if (SDKManager* sdk = SDKManager::Instance()) {
         sdk->SetAdReporter(this);
+        sdk->SetTextDecryptor([](std::string_view text) { return AES::Decrypt(text); });
     }
 }
 
@@ -69,6 +63,7 @@ void NetWork::OnDestroy() {
     SDKManager* sdk = SDKManager::Instance();
     if (sdk && Instance() == this) {
         sdk->SetAdReporter(nullptr);
+        sdk->SetTextDecryptor(nullptr);
     }
 }
 
@@ -92,6 +87,7 @@ std::shared_ptr<IRequest> NetWork::Send(std::string_view id, std::string_view js
     if (InAudit()) {
         return nullptr;
     }
+    // Sending is no failure: the message id is logged as information.
     engine::Log::Info("id:" + std::string(id));
     return Post(id, json, std::move(callbackHandler), std::move(errorHandler));
 }
@@ -121,38 +117,12 @@ std::shared_ptr<zeph::Request> NetWork::Post(std::string_view id, std::string_vi
         engine::Http::Shared(), std::string(id), std::move(http), _cryption,
         std::move(callbackHandler), std::move(errorHandler));
     request->Send(TimeoutSeconds());
-    _requests.push_back(request);
+    _requests.Add(request);
     return request;
 }
 
 void NetWork::Update(float deltaTime) {
-    // A handler may send a new message: the length is read afresh so it is driven this pass.
-    for (std::size_t i = 0; i < _requests.size(); ++i) {
-        const std::shared_ptr<zeph::Request> request = _requests[i];
-        request->Update(deltaTime);
-        if (!request->Finished()) {
-            continue;
-        }
-        _remove.push_back(request);
-        if (request->TimedOut() && request->HoldsAnswerHandler() && request->Error()) {
-            const NetError& error = *request->Error();
-            engine::Log::Error("id:" + std::to_string(error.errorCode) + ", msg:" + error.errorMsg);
-            _errors.push_back(error);
-        }
-    }
-    for (const std::shared_ptr<zeph::Request>& done : _remove) {
-        std::erase(_requests, done);
-    }
-    _remove.clear();
-}
-
-std::optional<NetError> NetWork::ConsumeError() {
-    if (_errors.empty()) {
-        return std::nullopt;
-    }
-    NetError error = std::move(_errors.front());
-    _errors.pop_front();
-    return error;
+    _requests.Update(deltaTime);
 }
 
 void NetWork::Connect(const std::string& playerID, ConnectBackCall connectBackCall) {
@@ -177,12 +147,13 @@ void NetWork::Connect(const std::string& playerID, ConnectBackCall connectBackCa
 }
 
 void NetWork::OnConnect(const std::string& answer) {
-    std::string why;
-    const std::optional<ConnectResp> resp = engine::ParseRecord<ConnectResp>(answer, &why);
+    const std::optional<ConnectResp> resp = engine::ParseRecord<ConnectResp>(answer);
     auto serverCipher = resp ? std::make_shared<Cryption>(resp->signKey) : nullptr;
     if (!resp || resp->token.empty() || !serverCipher->HasUsableKey()) {
-        engine::Log::Error("connect answer is unusable: " +
-                           (resp ? std::string("no token or no usable key") : why));
+        engine::Log::Error(
+            "connect answer is unusable: " +
+            (resp ? std::string("no token or no usable key")
+                  : "not a connect record (" + std::to_string(answer.size()) + " bytes)"));
         OnConnectError();
         return;
     }
@@ -221,12 +192,13 @@ std::shared_ptr<IRequest> NetWork::SendAuidt() {
 
 std::shared_ptr<IRequest> NetWork::SyncAdCount() {
     return Send("syncadcount", "", [](const std::string& answer) {
-        std::string why;
-        const auto resp = engine::ParseRecord<SyncAdCountResp>(answer, &why);
+        const auto resp = engine::ParseRecord<SyncAdCountResp>(answer);
         PlayerStore* store = Store();
         if (!resp || !store) {
-            engine::Log::Error("syncadcount answer not applied: " +
-                               (resp ? std::string("the player record is not loaded") : why));
+            engine::Log::Error(
+                "syncadcount answer not applied: " +
+                (resp ? std::string("the player record is not loaded")
+                      : "not a balance record (" + std::to_string(answer.size()) + " bytes)"));
             return;
         }
         store->SyncAdCount(resp->adCoin, resp->adCount);
@@ -255,7 +227,8 @@ engine::Routine NetWork::Request(std::string address,
     const bool networkError = !response.Arrived();
     const bool httpError = !networkError && response.status != 200;
     if (!networkError && !httpError && !text.empty()) {
-        engine::Log::Info("downloadHandler.text:" + LogHead(text));
+        // Only the length: the documents carry secrets and the lookup the player's address.
+        engine::Log::Info("downloadHandler.text:" + std::to_string(text.size()) + " bytes");
         if (successAction) {
             successAction(text);
         }

@@ -3,12 +3,12 @@
 #include "core/SingletonBehaviour.h"
 #include "engine/routine/Routine.h"
 #include "host/IAdReporter.h"
+#include "net/ExchangeList.h"
 #include "net/ICryption.h"
 #include "net/IRequest.h"
 #include "net/NetError.h"
 #include "net/Request.h"
 
-#include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -33,8 +33,6 @@ public:
     static constexpr int kDefaultTimeout = 10;
     // Time-out of the plain GET routine, in seconds.
     static constexpr double kGetTimeoutSeconds = 5;
-    // Most characters of a downloaded text written to the log.
-    static constexpr int kLoggedTextCharacters = 200;
 
     std::string Url;                // server base address; empty: the build settings' one
     int Timeout = kDefaultTimeout;  // message time-out in seconds (values below 1 count as 1)
@@ -60,9 +58,9 @@ public:
     // True while a connect is under way.
     bool IsConnecting() const { return isConnecting; }
     // Removes and returns the oldest error of a message that timed out, or nullopt.
-    std::optional<NetError> ConsumeError();
+    std::optional<NetError> ConsumeError() { return _requests.ConsumeError(); }
     // Number of messages being driven.
-    std::size_t PendingCount() const { return _requests.size(); }
+    std::size_t PendingCount() const { return _requests.Size(); }
 
     // A routine that GETs `address` with a 5-second time-out, no headers and no cipher, then
     // calls `successAction` with a non-empty body of a status-200 answer, else `errorAction`
@@ -74,7 +72,7 @@ public:
 protected:
     // Takes the server address from the build settings when the scene sets none.
     void Awake() override;
-    // Becomes the host bridge's reporter of watched videos.
+    // Becomes the host bridge's reporter of watched videos and its decryptor of "getAs".
     void Start() override;
     // Drives every message under way.
     void Update(float deltaTime) override;
@@ -97,14 +95,12 @@ private:
     // The player store, or nullptr before the records are loaded.
     static PlayerStore* Store();
 
-    bool isConnecting = false;                              // a connect is under way
-    ConnectBackCall connectBack;                            // result handler of the connect
-    std::vector<std::shared_ptr<zeph::Request>> _requests;  // messages being driven
-    std::vector<std::shared_ptr<zeph::Request>> _remove;    // finished during this update
-    std::string _token;                                     // connection token; never logged
-    bool _connected = false;                                // a connect answer arrived
-    std::deque<NetError> _errors;                           // errors of timed-out messages
-    std::shared_ptr<const ICryption> _cryption;             // cipher of the next message
+    bool isConnecting = false;                   // a connect is under way
+    ConnectBackCall connectBack;                 // result handler of the connect
+    ExchangeList<zeph::Request> _requests;       // messages being driven
+    std::string _token;                          // connection token; never logged
+    bool _connected = false;                     // a connect answer arrived
+    std::shared_ptr<const ICryption> _cryption;  // cipher of the next message
 };
 
 }  // namespace zeph

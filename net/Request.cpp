@@ -10,87 +10,46 @@ namespace zeph {
 Request::Request(engine::Http& http, std::string id, std::optional<engine::HttpRequest> request,
                  std::shared_ptr<const ICryption> cryption, AnswerHandler callbackHandler,
                  ErrorHandler errorHandler)
-    : _http(http),
-      _id(std::move(id)),
-      _request(std::move(request)),
-      _cryption(std::move(cryption)),
+    : HttpExchange(http, std::move(id), std::move(request), std::move(cryption)),
       _callbackHandler(std::move(callbackHandler)),
       _errorHandler(std::move(errorHandler)) {}
-
-Request::~Request() {
-    DropTransfer();
-}
 
 std::string Request::NetErrorText() {
     const LocalizationManager* texts = LocalizationManager::Instance();
     return texts ? texts->GetString(kNetErrorKey) : std::string(kNetErrorKey);
 }
 
-void Request::Send(float timeout) {
-    if (_send) {
-        return;
+void Request::HandleFailure(bool timedOut) {
+    if (timedOut) {
+        engine::Log::Error(NetErrorText());
+    } else {
+        engine::Log::Error("id:" + Id() + " not sent: its body could not be encrypted");
     }
-    _send = true;
-    _timeout = timeout;
-    if (_request) {
-        _transfer = _http.Send(std::move(*_request),
-                               [this](const engine::HttpResponse& answer) { _answer = answer; });
-        _request.reset();
-    }
+    HandlerNetError(NetError::kTransportCode);
 }
 
-void Request::Update(float deltaTime) {
-    if (_remove || !_send) {
-        return;
-    }
-    if (!_transfer && !_answer) {
-        engine::Log::Error("id:" + _id + " not sent: its body could not be encrypted");
-        _remove = true;
-        HandlerNetError(NetError::kTransportCode);
-        return;
-    }
-    if (!_answer) {
-        _timeout -= deltaTime;
-        if (_timeout <= 0) {
-            _remove = true;
-            _timedOut = true;
-            DropTransfer();
-            engine::Log::Error(NetErrorText());
-            HandlerNetError(NetError::kTransportCode);
-        }
-        return;
-    }
-    _transfer.reset();
-    _remove = true;
-    const engine::HttpResponse answer = std::move(*_answer);
-    _answer.reset();
-    HandleAnswer(answer);
+void Request::DropHandlers() {
     _callbackHandler = nullptr;
     _errorHandler = nullptr;
-}
-
-void Request::Cancel() {
-    _remove = true;
-    DropTransfer();
 }
 
 void Request::HandleAnswer(const engine::HttpResponse& answer) {
     if (!answer.Arrived() || answer.status >= 400) {
         engine::Log::Error(NetErrorText());
-        engine::Log::Info("id:" + _id + " failed: status " + std::to_string(answer.status) +
+        engine::Log::Info("id:" + Id() + " failed: status " + std::to_string(answer.status) +
                           (answer.error.empty() ? "" : ", " + answer.error));
         HandlerNetError(NetError::kTransportCode);
         return;
     }
     if (answer.body.size() > kMaxAnswerBytes) {
-        engine::Log::Error("id:" + _id + " answer of " + std::to_string(answer.body.size()) +
+        engine::Log::Error("id:" + Id() + " answer of " + std::to_string(answer.body.size()) +
                            " bytes is too large");
         HandlerNetError(NetError::kBadAnswerCode);
         return;
     }
-    const std::optional<std::string> plain = _cryption->ConductDecrypt(answer.Text());
+    const std::optional<std::string> plain = Cipher().ConductDecrypt(answer.Text());
     if (!plain) {
-        engine::Log::Error("id:" + _id + " answer does not decrypt with the message key");
+        engine::Log::Error("id:" + Id() + " answer does not decrypt with the message key");
         HandlerNetError(NetError::kBadAnswerCode);
         return;
     }
@@ -98,15 +57,16 @@ void Request::HandleAnswer(const engine::HttpResponse& answer) {
 }
 
 void Request::HandleEnvelope(const std::string& plain) {
-    std::string why;
-    const std::optional<Response> response = engine::ParseRecord<Response>(plain, &why);
+    // Lengths only in the logs: answers may carry tokens, keys and balances.
+    const std::optional<Response> response = engine::ParseRecord<Response>(plain);
     if (!response) {
-        engine::Log::Error("id:" + _id + " answer is not a message envelope: " + why);
+        engine::Log::Error("id:" + Id() + " answer is not a message envelope (" +
+                           std::to_string(plain.size()) + " bytes)");
         HandlerNetError(NetError::kBadAnswerCode);
         return;
     }
     if (response->status.empty()) {
-        engine::Log::Error("id:" + _id + " answer has no status");
+        engine::Log::Error("id:" + Id() + " answer has no status");
         HandlerNetError(NetError::kBadAnswerCode);
         return;
     }
@@ -116,9 +76,10 @@ void Request::HandleEnvelope(const std::string& plain) {
         }
         return;
     }
-    std::optional<NetError> refusal = engine::ParseRecord<NetError>(response->msg, &why);
+    std::optional<NetError> refusal = engine::ParseRecord<NetError>(response->msg);
     if (!refusal) {
-        engine::Log::Error("id:" + _id + " refusal carries no error record: " + why);
+        engine::Log::Error("id:" + Id() + " refusal carries no error record (" +
+                           std::to_string(response->msg.size()) + " bytes)");
         HandlerNetError(NetError::kBadAnswerCode);
         return;
     }
@@ -130,16 +91,9 @@ void Request::HandlerNetError(std::int32_t code) {
 }
 
 void Request::Fail(NetError error) {
-    _error = std::move(error);
+    SetError(std::move(error));
     if (ErrorHandler handler = std::exchange(_errorHandler, nullptr)) {
         handler();
-    }
-}
-
-void Request::DropTransfer() {
-    if (_transfer) {
-        _http.Cancel(*_transfer);
-        _transfer.reset();
     }
 }
 

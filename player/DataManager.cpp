@@ -19,6 +19,14 @@ bool DataManager::Init() {
     return _initResult;
 }
 
+int DataManager::Version() const {
+    return PlayerStore::Version(engine::Prefs::Current(), ServiceSlot<IPlayerHost>::Get());
+}
+
+bool DataManager::SetVersion(int version) {
+    return PlayerStore::SetVersion(engine::Prefs::Current(), version);
+}
+
 void DataManager::Update(float deltaTime) {
     if (_store) {
         _store->Update(deltaTime);

@@ -30,6 +30,10 @@ public:
     bool SavePlayerData() const { return _store && _store->SavePlayerData(); }
     // Stores the public record now; false (logged) before Init or when it could not be stored.
     bool SavePublicData() const { return _store && _store->SavePublicData(); }
+    // The stored configuration version, else the host application's one; also before Init.
+    int Version() const;
+    // Stores the configuration version; false (logged) when it could not be stored.
+    bool SetVersion(int version);
     // Seconds left on the advertisement cool-down (0 before Init).
     float ADCDTimes() const { return _store ? _store->ADCDTimes() : 0; }
 

@@ -98,11 +98,11 @@ bool PlayerStore::SavePublicData() {
     return true;
 }
 
-int PlayerStore::Version() const {
-    if (!_prefs.HasKey(kVersionKey)) {
-        return _host ? _host->GetVersion() : 0;
+int PlayerStore::Version(const engine::Prefs& prefs, IPlayerHost* host) {
+    if (!prefs.HasKey(kVersionKey)) {
+        return host ? host->GetVersion() : 0;
     }
-    const std::optional<std::int64_t> stored = _prefs.GetInt(kVersionKey);
+    const std::optional<std::int64_t> stored = prefs.GetInt(kVersionKey);
     if (!stored || *stored < std::numeric_limits<int>::min() ||
         *stored > std::numeric_limits<int>::max()) {
         return 0;
@@ -110,8 +110,12 @@ int PlayerStore::Version() const {
     return static_cast<int>(*stored);
 }
 
-void PlayerStore::SetVersion(int version) {
-    _prefs.SetInt(kVersionKey, version);
+bool PlayerStore::SetVersion(engine::Prefs& prefs, int version) {
+    if (!prefs.SetInt(kVersionKey, version)) {
+        engine::Log::Error("the configuration version could not be stored");
+        return false;
+    }
+    return true;
 }
 
 void PlayerStore::SyncAdCount(int adCoin, int adCount) {

@@ -54,9 +54,14 @@ public:
     const SaveCodec* Codec() const { return _store ? &_store->Codec() : nullptr; }
 
     // The stored configuration version, 0 when unreadable, else the host application's version.
-    int Version() const;
+    int Version() const { return Version(_prefs, _host); }
     // Stores the configuration version.
-    void SetVersion(int version);
+    void SetVersion(int version) { SetVersion(_prefs, version); }
+    // The configuration version stored in `prefs`, 0 when unreadable; without one the version
+    // `host` reports (0 without a host).
+    static int Version(const engine::Prefs& prefs, IPlayerHost* host);
+    // Stores the configuration version in `prefs`; false (logged) when it could not be stored.
+    static bool SetVersion(engine::Prefs& prefs, int version);
 
     // Takes the advertisement coins and count the server returned, and saves.
     void SyncAdCount(int adCoin, int adCount);

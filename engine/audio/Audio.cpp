@@ -5,11 +5,32 @@
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_mixer.h>
 
+#include <dlfcn.h>
+
 #include <vector>
 
 namespace engine {
 
 namespace {
+
+// ALSA's error handler type: file, line, function, error number, printf format and arguments.
+using AlsaErrorHandler = void (*)(const char*, int, const char*, int, const char*, ...);
+
+extern "C" void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+// The sound library writes every failed device probe to the terminal; the one warning below
+// says all the player needs, so its messages are dropped. ALSA is reached through the loader
+// since SDL loads it the same way (nothing happens where it is not installed).
+void SilenceAlsa() {
+    static void* const alsa = dlopen("libasound.so.2", RTLD_NOW | RTLD_GLOBAL);
+    if (!alsa) {
+        return;
+    }
+    using SetHandler = int (*)(AlsaErrorHandler);
+    if (auto set = reinterpret_cast<SetHandler>(dlsym(alsa, "snd_lib_error_set_handler"))) {
+        set(&IgnoreAlsaError);
+    }
+}
 
 struct AudioState {
     bool open = false;
@@ -28,6 +49,7 @@ bool Audio::Open() {
     if (state.open) {
         return true;
     }
+    SilenceAlsa();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         Log::Warning(std::string("No sound device, playing silent: ") + SDL_GetError());
         return false;

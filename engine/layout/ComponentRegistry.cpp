@@ -1,6 +1,7 @@
 #include "engine/layout/ComponentRegistry.h"
 
 #include "engine/log/Log.h"
+#include "engine/scene/KeepOnLoad.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
@@ -70,6 +71,7 @@ void RegisterEngineTypes(ComponentRegistry& registry) {
         .Field("content", &ScrollRect::content)
         .Field("viewport", &ScrollRect::viewport);
     registry.Register<RectMask>("RectMask");
+    registry.Register<KeepOnLoad>("KeepOnLoad");
 }
 
 }  // namespace

@@ -69,7 +69,10 @@ void Log::Write(LogLevel level, std::string_view message) {
         capture->Receive(level, message);
         return;
     }
-    std::cerr << LevelTag(level) << message << '\n';
+    // With a log file the terminal shows only errors; without one it shows everything.
+    if (!file.is_open() || level == LogLevel::Error) {
+        std::cerr << LevelTag(level) << message << '\n';
+    }
 }
 
 bool Log::SetFile(const std::filesystem::path& file) {

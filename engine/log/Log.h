@@ -16,8 +16,8 @@ struct LogEntry {
     std::string message;              // the text as given
 };
 
-// The process-wide log: messages go to stderr and, once set, to a log file. Safe to use from
-// several threads.
+// The process-wide log: messages go to stderr and, once set, to a log file (stderr then shows
+// only errors). Safe to use from several threads.
 class Log {
 public:
     // Logs an informational message.

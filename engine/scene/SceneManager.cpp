@@ -111,8 +111,25 @@ bool SceneManager::BuildAndSwitch(const std::string& name) {
                    std::to_string(loader.Errors().size()) + " error(s)");
         return false;
     }
+    DropKeptCopies(*next);
     SwitchTo(std::move(next));
     return true;
+}
+
+void SceneManager::DropKeptCopies(Scene& next) {
+    GameObject& root = next.RootObject();
+    std::vector<GameObject*> copies;
+    for (const auto& top : root.Children()) {
+        for (const auto& kept : _kept->RootObject().Children()) {
+            if (kept->Name() == top->Name()) {
+                copies.push_back(top.get());
+                break;
+            }
+        }
+    }
+    for (GameObject* copy : copies) {
+        root.ReleaseChild(*copy);  // freed before it wakes: the kept object stands for it
+    }
 }
 
 GameObject* SceneManager::Find(std::string_view path) const {

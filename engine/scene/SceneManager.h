@@ -33,7 +33,9 @@ public:
     Scene& Kept() const { return *_kept; }
 
     // Asks for the scene built from layouts/<name>.json; it replaces the loaded one in the scene
-    // change phase of the current frame (of the next frame when called outside a frame).
+    // change phase of the current frame (of the next frame when called outside a frame). A
+    // top-level object of the layout named like a kept object is not built: the kept one stands
+    // for it, so services that every scene lists exist once.
     void LoadScene(std::string name);
     // Builds and switches to the scene now; false (and logged errors, the loaded scene kept) when
     // the layout is missing or has errors. For start-up and tests, outside the frame's updates.
@@ -65,6 +67,9 @@ public:
 private:
     // Builds a scene from its layout and switches to it; false (logged) on layout errors.
     bool BuildAndSwitch(const std::string& name);
+    // Drops the top-level objects of a scene about to be switched to that share the name of a
+    // kept object: the kept one (a service both scenes list) stands for them.
+    void DropKeptCopies(Scene& next);
     // Tears the loaded scene down, then wakes and activates `next`.
     void SwitchTo(std::unique_ptr<Scene> next);
 

@@ -78,15 +78,19 @@ TEST_F(GeneratorTest, ReproducesTheCommittedDataByteForByte) {
     }
 }
 
-// The committed main layout is exactly what its generator makes.
-TEST_F(GeneratorTest, ReproducesTheCommittedMainLayoutByteForByte) {
-    const fs::path made = _out.Path() / "main.json";
-    ASSERT_EQ(RunProgram({"python3", (_repo / "tools/layouts/main_layout.py").string(), "--out",
-                          made.string()}),
-              0);
-    const std::string committed = Bytes(_repo / "assets/layouts/main.json");
-    ASSERT_FALSE(committed.empty());
-    EXPECT_EQ(Bytes(made), committed);
+// The committed main and start layouts are exactly what their generators make.
+TEST_F(GeneratorTest, ReproducesTheCommittedSceneLayoutsByteForByte) {
+    for (const std::string scene : {"main", "start"}) {
+        const fs::path made = _out.Path() / (scene + ".json");
+        ASSERT_EQ(
+            RunProgram({"python3", (_repo / "tools/layouts" / (scene + "_layout.py")).string(),
+                        "--out", made.string()}),
+            0)
+            << scene;
+        const std::string committed = Bytes(_repo / "assets/layouts" / (scene + ".json"));
+        ASSERT_FALSE(committed.empty()) << scene;
+        EXPECT_EQ(Bytes(made), committed) << scene;
+    }
 }
 
 }  // namespace

@@ -34,7 +34,7 @@ TEST(DesktopHostSettings, TheCommittedFileLoadsWithoutErrors) {
     EXPECT_EQ(settings.Behaviour(), HostBehaviour::Succeed);
     EXPECT_GT(settings.videoSeconds, 0);
     EXPECT_FALSE(settings.deviceId.empty());
-    EXPECT_EQ(settings.receiver, "SDKManager");
+    EXPECT_EQ(settings.receiver, "GameServices");
 }
 
 TEST(DesktopHostSettings, TextsThatDoNotFitAreRefusedWithTheReason) {

@@ -1,8 +1,6 @@
 // The host bridge's calls by name, its other callbacks, the feed ad and the audit check.
 #include "HostFixture.h"
 
-#include "config/BuildSettings.h"
-#include "engine/crypto/Crypto.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/storage/Prefs.h"
 #include "engine/time/Clock.h"
@@ -101,21 +99,22 @@ TEST_F(SDKManagerTest, QueriesGiveTheHostsTypedAnswersOrANeutralValue) {
     EXPECT_EQ(log->Count(LogLevel::Error), 3);
 }
 
-TEST_F(SDKManagerTest, GetAsDecryptsWithTheMessageKey) {
-    const std::string& key = BuildSettings::Current().messageKey;
-    ASSERT_EQ(key.size(), 16u) << "the committed settings hold a 16-character message key";
-    const auto cipher = engine::Crypto::AesEcbEncrypt(engine::Crypto::AsBytes(key),
-                                                      engine::Crypto::AsBytes("as-value"));
-    ASSERT_TRUE(cipher.has_value());
-    host.answers["getAs"] = engine::Crypto::Base64Encode(*cipher);
-    EXPECT_EQ(sdk->GetAs(), "as-value");
+TEST_F(SDKManagerTest, GetAsGoesThroughTheInstalledDecryptor) {
+    host.answers["getAs"] = std::string("cipher-text");
+    EXPECT_EQ(sdk->GetAs(), "");
+    EXPECT_TRUE(log->Contains(LogLevel::Error, "no game-server cipher"));
 
-    for (const char* bad : {"not base64!", "AAAA"}) {
-        host.answers["getAs"] = std::string(bad);
-        log->Clear();
-        EXPECT_EQ(sdk->GetAs(), "") << bad;
-        EXPECT_TRUE(log->Contains(LogLevel::Error, "does not decrypt")) << bad;
-    }
+    std::string seen;
+    sdk->SetTextDecryptor([&seen](std::string_view text) -> std::optional<std::string> {
+        seen = std::string(text);
+        return text == "cipher-text" ? std::optional<std::string>("as-value") : std::nullopt;
+    });
+    EXPECT_EQ(sdk->GetAs(), "as-value");
+    EXPECT_EQ(seen, "cipher-text");
+    host.answers["getAs"] = std::string("other");
+    log->Clear();
+    EXPECT_EQ(sdk->GetAs(), "");
+    EXPECT_TRUE(log->Contains(LogLevel::Error, "does not decrypt"));
 }
 
 TEST_F(SDKManagerTest, FullScreenAndLoginAnswersReachTheLatestHandlerOnce) {

@@ -413,9 +413,9 @@ def effects():
 
 def layout():
     return {"objects": [
-        {"name": "Managers", "rect": fill(),
-         "components": [{"type": "SDKManager"}, {"type": "DataManager"},
-                        {"type": "MainSceneBoot"}]},
+        # The services both scenes keep: after the start scene these copies are not built.
+        {"include": "game_services"},
+        {"name": "Boot", "rect": fill(), "components": [{"type": "MainSceneBoot"}]},
         {"name": "Main", "rect": fill(), "children": [
             # Flat colours are plain fills (no sprite): far cheaper for the software renderer
             # than stretched pictures. The field and the board cover the screen between the bands.
