@@ -44,18 +44,23 @@ function(zeph_library name)
   target_link_libraries(${name} PUBLIC ${ARG_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
 endfunction()
 
+# zeph_assets_beside(target)
+# Links the assets folder beside an executable, where the program finds it.
+function(zeph_assets_beside target)
+  add_custom_command(TARGET ${target} POST_BUILD
+    COMMAND ${CMAKE_COMMAND} -E create_symlink ${CMAKE_SOURCE_DIR}/assets
+            $<TARGET_FILE_DIR:${target}>/assets)
+endfunction()
+
 # zeph_program(NAME FOLDER [DEPS target...])
 # The executable NAME from FOLDER/main.cpp over a library "zeph_<folder>" of the folder's other
-# sources (the program's logic, which its tests call as main does), with the assets folder linked
-# beside the executable, where the program finds it.
+# sources (the program's logic, which its tests call as main does), with the assets beside it.
 function(zeph_program name folder)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
   zeph_library(zeph_${folder} FOLDERS ${folder} EXCLUDE ${folder}/main.cpp DEPS ${ARG_DEPS})
   add_executable(${name} ${CMAKE_SOURCE_DIR}/${folder}/main.cpp)
   target_link_libraries(${name} PRIVATE zeph_${folder})
-  add_custom_command(TARGET ${name} POST_BUILD
-    COMMAND ${CMAKE_COMMAND} -E create_symlink ${CMAKE_SOURCE_DIR}/assets
-            $<TARGET_FILE_DIR:${name}>/assets)
+  zeph_assets_beside(${name})
 endfunction()
 
 # zeph_floor(folder...)

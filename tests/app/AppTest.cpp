@@ -18,20 +18,21 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Runs without any display; the display variables are put back afterwards.
+// Runs without any display and without the developer's settings file (so with the committed
+// settings and the local services in-process); the variables are put back afterwards.
 class AppTest : public testing::Test {
 protected:
     void SetUp() override {
-        for (const char* name : kDisplayVariables) {
+        for (const char* name : kVariables) {
             const char* value = std::getenv(name);
             _saved.emplace_back(value ? std::optional<std::string>(value) : std::nullopt);
             unsetenv(name);
         }
     }
     void TearDown() override {
-        for (std::size_t i = 0; i < std::size(kDisplayVariables); ++i) {
+        for (std::size_t i = 0; i < std::size(kVariables); ++i) {
             if (_saved[i]) {
-                setenv(kDisplayVariables[i], _saved[i]->c_str(), 1);
+                setenv(kVariables[i], _saved[i]->c_str(), 1);
             }
         }
     }
@@ -49,8 +50,8 @@ protected:
     fs::path In(const char* name) const { return _folder.Path() / name; }
 
 private:
-    static constexpr const char* kDisplayVariables[] = {"DISPLAY", "WAYLAND_DISPLAY",
-                                                        "SDL_VIDEODRIVER"};
+    static constexpr const char* kVariables[] = {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER",
+                                                 "ZEPH_SETTINGS"};
     std::vector<std::optional<std::string>> _saved;
     zeph_test::TempFolder _folder;
 };
