@@ -1,12 +1,15 @@
 #include "App.h"
 
+#include "Gallery.h"
 #include "LocalServices.h"
+#include "Screenshot.h"
 
 #include "config/BuildSettings.h"
 #include "engine/audio/Audio.h"
 #include "engine/http/Http.h"
 #include "engine/layout/ComponentRegistry.h"
 #include "engine/log/Log.h"
+#include "engine/render/AtlasDecoder.h"
 #include "engine/render/FontLocator.h"
 #include "engine/render/RenderTarget.h"
 #include "engine/render/SceneRenderer.h"
@@ -87,25 +90,6 @@ void StopOnInterrupt(engine::Game& game) {
     });
 }
 
-// Draws one more frame into an off-screen image with the software renderer and saves it.
-bool TakeScreenshot(engine::Game& game, const std::filesystem::path& file,
-                    const std::optional<engine::FontFile>& font) {
-    auto target = engine::RenderTarget::CreateSoftware(kCanvasWidth, kCanvasHeight);
-    if (!target) {
-        return false;
-    }
-    engine::SceneRenderer renderer(*target, engine::SpriteLibrary::Current(), font);
-    game.SetRenderer(&renderer);
-    game.Step();
-    game.SetRenderer(nullptr);
-    if (!target->SavePng(file)) {
-        std::cerr << "zeph: cannot write the screenshot " << file.string() << "\n";
-        return false;
-    }
-    engine::Log::Info("Screenshot written to " + file.string());
-    return true;
-}
-
 // Runs the frames asked for: all of them on the fixed clock when headless, else on the real
 // clock; with a screenshot the last frame is left for it.
 void RunFrames(engine::Game& game, const AppOptions& options) {
@@ -152,7 +136,10 @@ std::optional<std::filesystem::path> App::DataFolder(const std::filesystem::path
 
 int App::Run(const AppOptions& options) {
     std::unique_ptr<engine::RenderTarget> window;
+    std::unique_ptr<engine::AtlasDecoder> atlases;
     if (!options.headless) {
+        // The sprite sheets decode on worker threads while the window opens and the scene loads.
+        atlases = std::make_unique<engine::AtlasDecoder>(engine::SpriteLibrary::Current());
         std::string reason;
         window = engine::RenderTarget::CreateWindow("Zeph", kCanvasWidth, kCanvasHeight, reason);
         if (!window) {
@@ -163,6 +150,10 @@ int App::Run(const AppOptions& options) {
     }
     if (!OpenPlayerData(options.dataDir)) {
         return 1;
+    }
+    if (!options.gallery.empty()) {
+        // The gallery opens windows with sample prizes: it never touches the player's data.
+        engine::Prefs::SetCurrent(engine::Prefs::InMemory());
     }
     std::optional<BuildSettings> settings = BuildSettings::Load(
         options.settingsFile.empty() ? std::nullopt : std::optional(options.settingsFile));
@@ -198,7 +189,8 @@ int App::Run(const AppOptions& options) {
     DesktopHost host(game, std::move(hostSettings),
                      DataFolder(options.dataDir).value_or("") / "analytics.log");
     host.Install();
-    const std::string scene = options.scene.empty() ? std::string(kDefaultScene) : options.scene;
+    const std::string_view defaultScene = options.gallery.empty() ? kDefaultScene : kGalleryScene;
+    const std::string scene = options.scene.empty() ? std::string(defaultScene) : options.scene;
     if (!game.Scenes().LoadSceneNow(scene)) {
         std::cerr << "zeph: cannot load the scene " << scene << " (see the log)\n";
         return 1;
@@ -208,17 +200,22 @@ int App::Run(const AppOptions& options) {
     std::unique_ptr<engine::SceneRenderer> renderer;
     std::unique_ptr<engine::WindowInput> input;
     if (window) {
-        renderer = std::make_unique<engine::SceneRenderer>(*window,
-                                                           engine::SpriteLibrary::Current(), font);
+        renderer = std::make_unique<engine::SceneRenderer>(
+            *window, engine::SpriteLibrary::Current(), font, std::move(atlases));
         input = std::make_unique<engine::WindowInput>(*window, game);
         game.SetRenderer(renderer.get());
         game.SetHook(engine::FrameHook::InputPoll, [&input] { input->Poll(); });
     } else {
         StopOnInterrupt(game);
     }
+    if (!options.gallery.empty()) {
+        const bool written = Gallery::Run(game, options.gallery, font);
+        engine::Audio::Close();
+        return written ? 0 : 1;
+    }
     RunFrames(game, options);
     const bool shotTaken =
-        options.screenshot.empty() || TakeScreenshot(game, options.screenshot, font);
+        options.screenshot.empty() || Screenshot::Take(game, options.screenshot, font);
     engine::Audio::Close();
     engine::Log::Info("Stopped after " + std::to_string(engine::Time::FrameCount()) + " frames");
     return shotTaken ? 0 : 1;

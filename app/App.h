@@ -16,6 +16,8 @@ public:
     // The scene started when --scene is not given: the start scene, whose start-up sequence
     // opens the main scene.
     static constexpr std::string_view kDefaultScene = "start";
+    // The scene the gallery opens its windows over when no scene is named.
+    static constexpr std::string_view kGalleryScene = "main";
     // Exit status when no display is available for the window.
     static constexpr int kExitNoDisplay = 2;
 

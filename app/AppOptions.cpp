@@ -43,7 +43,8 @@ std::optional<AppOptions> AppOptions::Parse(const std::vector<std::string_view>&
             continue;
         }
         const bool takesValue = flag == "--frames" || flag == "--screenshot" ||
-                                flag == "--data-dir" || flag == "--scene" || flag == "--settings";
+                                flag == "--data-dir" || flag == "--scene" || flag == "--settings" ||
+                                flag == "--gallery";
         if (!takesValue) {
             return fail("unknown option " + std::string(flag));
         }
@@ -68,6 +69,8 @@ std::optional<AppOptions> AppOptions::Parse(const std::vector<std::string_view>&
             options.headless = true;
         } else if (flag == "--data-dir") {
             options.dataDir = value;
+        } else if (flag == "--gallery") {
+            options.gallery = value;
         } else {
             options.settingsFile = value;
         }
@@ -85,6 +88,8 @@ std::string AppOptions::Usage() {
            "                     ~/.local/share/zeph)\n"
            "  --scene NAME       start with the scene built from assets/layouts/NAME.json\n"
            "  --settings FILE    read the build settings from FILE\n"
+           "  --gallery DIR      write the main screen and every window as PNGs into DIR\n"
+           "                     (DIR/main.png, DIR/<window>.png); player data is not touched\n"
            "  --help             print this help\n"
            "Exit status: 0 done, 1 error, 2 no display (run with --headless).\n";
 }

@@ -17,6 +17,7 @@ struct AppOptions {
     std::filesystem::path dataDir;       // --data-dir DIR: player data folder ("": the default)
     std::string scene;                   // --scene NAME: the first scene ("": the default)
     std::filesystem::path settingsFile;  // --settings FILE: build settings ("": the built-in)
+    std::filesystem::path gallery;       // --gallery DIR: a PNG of every window ("": none)
 
     // Reads the arguments after the program name; nullopt and the reason in `error` for an
     // unknown flag, a missing or bad value (frames must be a whole number from 1, scene names

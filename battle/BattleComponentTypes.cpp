@@ -9,7 +9,6 @@
 #include "battle/FlyRed.h"
 #include "battle/Hero.h"
 #include "battle/JumpMoney.h"
-#include "battle/ScreenEffects.h"
 #include "battle/TopBar.h"
 #include "battle/flyReward.h"
 #include "engine/anim/Animator.h"
@@ -70,13 +69,6 @@ void BattleComponentTypes::Register(engine::ComponentRegistry& registry) {
     registry.Register<flyReward>("flyReward")
         .Field("Points", &flyReward::Points)
         .Field("Speed", &flyReward::Speed);
-    registry.Register<ScreenEffects>("ScreenEffects")
-        .Field("FlyRedObj", &ScreenEffects::FlyRedObj)
-        .Field("FlyRedContent", &ScreenEffects::FlyRedContent)
-        .Field("FlyEndPoint", &ScreenEffects::FlyEndPoint)
-        .Field("JumpMoney", &ScreenEffects::JumpMoney)
-        .Field("flyBigRed", &ScreenEffects::flyBigRed)
-        .Field("FlyReward", &ScreenEffects::FlyReward);
 }
 
 }  // namespace zeph

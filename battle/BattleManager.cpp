@@ -9,6 +9,7 @@
 #include "engine/audio/AudioChannel.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/log/Log.h"
+#include "engine/math/SaturatingMath.h"
 #include "engine/routine/Wait.h"
 #include "engine/scene/GameObject.h"
 #include "player/PlayerData.h"
@@ -214,9 +215,7 @@ void BattleManager::CheckGameVectory(float deltaTime) {
 void BattleManager::GameSuccess() {
     if (PlayerData* player = BattleRecord::Player()) {
         // A stored level at the very top (a damaged save) stays there rather than wrapping.
-        if (player->GameLevel < std::numeric_limits<std::int32_t>::max()) {
-            ++player->GameLevel;
-        }
+        player->GameLevel = engine::SaturatingMath::Add(player->GameLevel, 1);
         player->UpdateTopGameLevel();
         BattleRecord::Save();
         onLevelOver.Invoke(true);

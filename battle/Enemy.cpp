@@ -5,7 +5,7 @@
 #include "battle/BattleRecord.h"
 #include "battle/Combat.h"
 #include "battle/Hero.h"
-#include "battle/ScreenEffects.h"
+#include "battle/IScreenEffects.h"
 #include "battle/TopBar.h"
 #include "config/TableManager.h"
 #include "config/tables/EnemyTbl.h"
@@ -262,12 +262,12 @@ void Enemy::Die() {
                                                     battle->Tuning().LevelRewardMax)
                                        : 0;
     const auto pay = [reward] {
-        if (ScreenEffects* effects = ScreenEffects::Instance()) {
+        if (IScreenEffects* effects = IScreenEffects::Current()) {
             effects->ShowJumpMoney(reward, EGetMoneyType::Enemy, false);
         }
         BattleRecord::PayMoney(reward, EGetMoneyType::Enemy);
     };
-    if (ScreenEffects* effects = ScreenEffects::Instance()) {
+    if (IScreenEffects* effects = IScreenEffects::Current()) {
         effects->GenerateFlyRed(_position, pay);
     } else {
         pay();

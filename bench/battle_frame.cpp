@@ -2,7 +2,7 @@
 // on the road (regular ones and bosses), a full grid of heroes from the top level down firing
 // at them, and every projectile they fired in flight or bursting. Enemies are made too tough to
 // die and the level's grace time too long to end, so the load holds for the whole run. Headless,
-// and drawn with the software renderer at 720x1280.
+// and drawn with the software renderer at 720x1280 (two frames drawn before timing).
 #include "FullGridScene.h"
 
 #include "battle/BattleManager.h"
@@ -112,6 +112,9 @@ void BM_HeaviestBattleFrameSoftwareRenderer(benchmark::State& state) {
     engine::SceneRenderer renderer(*target, engine::SpriteLibrary::Current(),
                                    engine::FontLocator::FindDefault());
     heaviest.scene.game->SetRenderer(&renderer);
+    // Two frames before timing: the atlases are decoded and the sprites made at their sizes.
+    heaviest.scene.game->Step();
+    heaviest.scene.game->Step();
     for (auto _ : state) {
         heaviest.scene.game->Step();
     }

@@ -1,7 +1,8 @@
 // Saving and loading a full player record (every list filled as after weeks of play), against a
 // bare SQLite commit of the same stored bytes on an equally configured file (WAL, synchronous
 // NORMAL). Argument: entries of the money log (3 000 is about three weeks of steady play; 10 000
-// a long-time player).
+// a long-time player). SaveAgainstBareCommit runs both sides in turn in one loop and reports the
+// ratios of their medians, which a loaded machine skews far less than separate runs.
 #include "bench/BareSqliteCommit.h"
 #include "bench/ScratchFolder.h"
 #include "config/TableManager.h"
@@ -14,7 +15,11 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
+#include <ctime>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -117,6 +122,76 @@ void BareSqliteCommit(benchmark::State& state) {
     zeph_bench::BareSqliteCommit::Run(state, stored, 1);
 }
 BENCHMARK(BareSqliteCommit)->Arg(3000)->Arg(10000)->Repetitions(9)->ReportAggregatesOnly(true);
+
+// Wall and CPU time of one call, in microseconds.
+struct Cost {
+    double wall = 0;  // elapsed
+    double cpu = 0;   // this thread's processor time
+
+    template <class F>
+    static Cost Of(F&& call) {
+        const auto wallStart = std::chrono::steady_clock::now();
+        const double cpuStart = ThreadCpu();
+        call();
+        return {
+            std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - wallStart)
+                .count(),
+            ThreadCpu() - cpuStart};
+    }
+    static double ThreadCpu() {
+        timespec now{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+        return static_cast<double>(now.tv_sec) * 1e6 + static_cast<double>(now.tv_nsec) / 1e3;
+    }
+};
+
+double Median(std::vector<double> values) {
+    std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
+    return values[values.size() / 2];
+}
+
+// One save and one bare commit of its stored text per iteration, their order swapped every
+// iteration; counters: the medians of each side and their ratios (save over bare).
+void SaveAgainstBareCommit(benchmark::State& state) {
+    engine::LogCapture quiet;
+    SetTuning();
+    const zeph_bench::ScratchFolder folder;
+    auto prefs = engine::Prefs::Open(folder.Path() / "prefs.db");
+    if (!prefs) {
+        state.SkipWithError("cannot open the preference store");
+        return;
+    }
+    PlayerStore store(*prefs, nullptr, nullptr);
+    zeph_bench::BareSqliteCommit bare(1);
+    if (!store.Init(kTestSaveKey) || !bare.Error().empty()) {
+        state.SkipWithError("cannot open the stores");
+        return;
+    }
+    store.Player() = FullRecord(static_cast<int>(state.range(0)));
+    store.SavePlayerData();
+    const std::string stored = *prefs->GetString(PlayerStore::kPlayerKey);
+    std::vector<double> saveWall, saveCpu, bareWall, bareCpu;
+    bool saveFirst = true;
+    for (auto _ : state) {
+        Cost save;
+        Cost commit;
+        auto runSave = [&] { save = Cost::Of([&] { store.SavePlayerData(); }); };
+        auto runBare = [&] { commit = Cost::Of([&] { bare.Commit(stored); }); };
+        saveFirst ? (runSave(), runBare()) : (runBare(), runSave());
+        saveFirst = !saveFirst;
+        saveWall.push_back(save.wall);
+        saveCpu.push_back(save.cpu);
+        bareWall.push_back(commit.wall);
+        bareCpu.push_back(commit.cpu);
+    }
+    state.counters["save_wall_us"] = Median(saveWall);
+    state.counters["bare_wall_us"] = Median(bareWall);
+    state.counters["save_cpu_us"] = Median(saveCpu);
+    state.counters["bare_cpu_us"] = Median(bareCpu);
+    state.counters["wall_ratio"] = Median(saveWall) / Median(bareWall);
+    state.counters["cpu_ratio"] = Median(saveCpu) / Median(bareCpu);
+}
+BENCHMARK(SaveAgainstBareCommit)->Arg(3000)->Arg(10000)->MinTime(2);
 
 // The parts of a save before the commit.
 void SerialiseRecord(benchmark::State& state) {

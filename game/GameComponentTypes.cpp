@@ -5,9 +5,11 @@
 #include "engine/demo/DemoTypes.h"
 #include "grid/GridComponentTypes.h"
 #include "host/HostComponentTypes.h"
+#include "mainscreen/MainScreenComponentTypes.h"
 #include "net/NetComponentTypes.h"
 #include "player/PlayerComponentTypes.h"
 #include "realname/RealNameComponentTypes.h"
+#include "rewards/RewardComponentTypes.h"
 #include "startup/StartupComponentTypes.h"
 #include "ui/UIComponentTypes.h"
 
@@ -24,6 +26,8 @@ void GameComponentTypes::Register(engine::ComponentRegistry& registry) {
     StartupComponentTypes::Register(registry);
     GridComponentTypes::Register(registry);
     BattleComponentTypes::Register(registry);
+    RewardComponentTypes::Register(registry);
+    MainScreenComponentTypes::Register(registry);
 }
 
 }  // namespace zeph

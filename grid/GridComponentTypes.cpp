@@ -6,7 +6,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "grid/EnergyGauge.h"
 #include "grid/GuideItem.h"
 #include "grid/MainSceneBoot.h"
 #include "grid/PackageGrid.h"
@@ -49,10 +48,6 @@ void GridComponentTypes::Register(engine::ComponentRegistry& registry) {
     CellFields(cell);
     auto guideCell = registry.Register<GuideItem>("GuideItem");
     CellFields(guideCell).Field("Hero", &GuideItem::Hero);
-    registry.Register<EnergyGauge>("EnergyGauge")
-        .Field("LeaveCount", &EnergyGauge::LeaveCount)
-        .Field("Water", &EnergyGauge::Water)
-        .Field("WaterValue", &EnergyGauge::WaterValue);
     registry.Register<MainSceneBoot>("MainSceneBoot");
 }
 

@@ -7,7 +7,7 @@ class ComponentRegistry;
 namespace zeph {
 
 // Registers the merge grid's components with the layout registry: PackageGrid, PackageItem,
-// GuideItem, EnergyGauge and MainSceneBoot.
+// GuideItem and MainSceneBoot.
 class GridComponentTypes {
 public:
     // Registers every type with `registry`.

@@ -1,7 +1,7 @@
 #include "grid/PackageGrid.h"
 
 #include "battle/BattleManager.h"
-#include "battle/ScreenEffects.h"
+#include "battle/IScreenEffects.h"
 #include "config/TableManager.h"
 #include "config/tables/HeroTbl.h"
 #include "core/Utils.h"
@@ -20,6 +20,7 @@
 #include "player/DataManager.h"
 #include "player/EGetMoneyType.h"
 #include "player/ELevelUpExpType.h"
+#include "player/ERewardType.h"
 #include "player/PlayerData.h"
 #include "ui/AudioManager.h"
 #include "ui/LocalizationManager.h"
@@ -365,7 +366,7 @@ void PackageGrid::MergeItem(PackageItem& target) {
 }
 
 void PackageGrid::PayFlyRedPocket(const PackageItem& target) {
-    ScreenEffects* effects = ScreenEffects::Instance();
+    IScreenEffects* effects = IScreenEffects::Current();
     if (!effects) {
         engine::Log::Error("Grid: no screen effects to fly the merge red packet");
         return;
@@ -378,7 +379,7 @@ void PackageGrid::PayFlyRedPocket(const PackageItem& target) {
             return;
         }
         const int amount = Utils::RandomRange(row->MergeFlyRedPocketMin, row->MergeFlyRedPocketMax);
-        if (ScreenEffects* screen = ScreenEffects::Instance()) {
+        if (IScreenEffects* screen = IScreenEffects::Current()) {
             screen->ShowJumpMoney(amount, EGetMoneyType::Merge, false);
         }
         grid->_player->AddMoney(amount, EGetMoneyType::Merge);
@@ -423,7 +424,8 @@ void PackageGrid::LevelUpLowCell() {
 
 void PackageGrid::MergeSameItem() {
     SetItemCell(*_dragCell);
-    GridWindows::Show("ui_getEnergy", {true, _tuning.MaxLevelEnergy});
+    // The top-level merge pays its energy for a video through the ad-reward window.
+    GridWindows::Show("ui_adReward", {ERewardType::Energy, _tuning.MaxLevelEnergy});
 }
 
 void PackageGrid::ShowDragItem() {

@@ -19,20 +19,20 @@ struct DesktopHostSettings {
     // Longest rewarded or full-screen video the settings may ask for, in seconds.
     static constexpr float kMaxVideoSeconds = 60;
 
-    std::string deviceId = "desktop";      // the device's unique identifier
-    std::int32_t appVersion = 1;           // answer of "getVersion"
-    std::string channel = "desktop";       // distribution channel, put in impression records
-    std::string gameId = "zeph";           // answer of "getGameId"
-    std::int32_t appId = 0;                // answer of "getAppID"
-    std::int32_t subAppId = 0;             // answer of "getSubAppID"
-    std::string versionUrl;                // answer of "getVersionURL"
-    HostSwitches switches;                 // answers of "checkAudit", "checkUpdate", "checkID"
-    std::string auditTime = "2000-01-01";  // answer of "auditTime"
-    WeChatIdentity wechat;                 // WeChat account of "wLogin" (none: login fails)
-    std::string as;                        // answer of "getAs" (cipher text)
-    float videoSeconds = 5;                // length of a video, 0: answered at once
-    std::string behaviour = "succeed";     // "succeed", "fail" or "never"
-    std::string receiver = "SDKManager";   // scene object that receives the callbacks
+    std::string deviceId = "desktop";       // the device's unique identifier
+    std::int32_t appVersion = 1;            // answer of "getVersion"
+    std::string channel = "desktop";        // distribution channel, put in impression records
+    std::string gameId = "zeph";            // answer of "getGameId"
+    std::int32_t appId = 0;                 // answer of "getAppID"
+    std::int32_t subAppId = 0;              // answer of "getSubAppID"
+    std::string versionUrl;                 // answer of "getVersionURL"
+    HostSwitches switches;                  // answers of "checkAudit", "checkUpdate", "checkID"
+    std::string auditTime = "2000-01-01";   // answer of "auditTime"
+    WeChatIdentity wechat;                  // WeChat account of "wLogin" (none: login fails)
+    std::string as;                         // answer of "getAs" (cipher text)
+    float videoSeconds = 5;                 // length of a video, 0: answered at once
+    std::string behaviour = "succeed";      // "succeed", "fail" or "never"
+    std::string receiver = "GameServices";  // scene object that receives the callbacks
 
     ZEPH_RECORD(DesktopHostSettings, deviceId, appVersion, channel, gameId, appId, subAppId,
                 versionUrl, switches, auditTime, wechat, as, videoSeconds, behaviour, receiver)

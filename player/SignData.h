@@ -15,6 +15,9 @@ struct SignData {
     std::vector<std::int32_t> OnlineRewardGet;  // milestone minutes taken today
     double OnlineTime = 0;                      // seconds played today for the milestones
 
+    // True when today's date (the local clock's) is among the sign-in dates.
+    bool Signed() const;
+
     ZEPH_RECORD(SignData, StartTime, SignTimeList, OnlineRewardGet, OnlineTime)
 };
 

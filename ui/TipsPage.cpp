@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 #include "ui/AtlasManager.h"
 #include "ui/IUIHost.h"
+#include "ui/UIGallery.h"
 #include "ui/UIManager.h"
 
 #include <string>
@@ -15,6 +16,9 @@
 namespace zeph {
 
 namespace {
+
+[[maybe_unused]] const bool kInGallery =
+    UIGallery::Add(TipsPage::kName, {std::string("格子已满，请先合成或出售英雄")});
 
 // Closes the shown window without an action.
 void CloseWindow() {
@@ -56,6 +60,12 @@ void TipsPage::OnEnter(const UIArgs& args) {
     }
     lock();
     Invoke(unlock, Config::Get<float>(kDelayKey, kDefaultDelay));
+}
+
+void TipsPage::OnBack() {
+    if (!CloseBtn || CloseBtn->Object().ActiveSelf()) {
+        UIBase::OnBack();
+    }
 }
 
 void TipsPage::SetButtonsLocked(bool locked) {

@@ -29,6 +29,8 @@ public:
     void Init() override;
     // Shows the message and locks the buttons for the feed ad's delay.
     void OnEnter(const UIArgs& args) override;
+    // The back action closes the window once its close button shows.
+    void OnBack() override;
 
 private:
     // Disables and greys the confirm button and hides the close button, or undoes it.

@@ -5,6 +5,12 @@
 
 namespace zeph {
 
+void UIBase::OnBack() {
+    if (UIManager* manager = UIManager::Instance(); manager && manager->CurrentUI() == this) {
+        manager->CloseUI();
+    }
+}
+
 void UIBase::BeforeAwake() {
     UIManager::AddEventButton(Object(), Object().Name());
 }

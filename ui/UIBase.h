@@ -21,6 +21,9 @@ public:
     virtual void OnClose() {}
     // Not called by the manager; windows may call it to show their close button.
     virtual void OnShowCloseBtn() {}
+    // The back action while this window is shown: closes it. A window whose closing has rules
+    // of its own (a close button that stays hidden for a while, a close chance) overrides it.
+    virtual void OnBack();
 
 protected:
     // Registers the button reports before the window's own Awake.

@@ -11,6 +11,7 @@
 #include "ui/AuditImage.h"
 #include "ui/LocalizationManager.h"
 #include "ui/Mask.h"
+#include "ui/QuitPage.h"
 #include "ui/ResManagerComponent.h"
 #include "ui/SceneLoader.h"
 #include "ui/TipsPage.h"
@@ -18,6 +19,7 @@
 #include "ui/UILocalize.h"
 #include "ui/UIManager.h"
 #include "ui/UIResize.h"
+#include "ui/UIScaleIn.h"
 
 namespace zeph {
 
@@ -31,6 +33,13 @@ void UIComponentTypes::Register(engine::ComponentRegistry& registry) {
         .Field("SureBtn", &TipsPage::SureBtn)
         .Field("CloseBtn", &TipsPage::CloseBtn)
         .Field("DesLabel", &TipsPage::DesLabel);
+    registry.Register<QuitPage>("QuitPage")
+        .Field("SureBtn", &QuitPage::SureBtn)
+        .Field("CancelBtn", &QuitPage::CancelBtn)
+        .Field("CloseBtn", &QuitPage::CloseBtn);
+    registry.Register<UIScaleIn>("UIScaleIn")
+        .Field("Seconds", &UIScaleIn::Seconds)
+        .Field("FromScale", &UIScaleIn::FromScale);
     registry.Register<Mask>("Mask").Field("MaskImage", &Mask::MaskImage);
     registry.Register<AtlasManager>("AtlasManager")
         .Field("Atlas_UI", &AtlasManager::Atlas_UI)

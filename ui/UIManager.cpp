@@ -7,6 +7,8 @@
 #include "engine/ui/Button.h"
 #include "ui/AudioManager.h"
 #include "ui/IUIHost.h"
+#include "ui/Mask.h"
+#include "ui/QuitPage.h"
 #include "ui/UIBase.h"
 
 namespace zeph {
@@ -92,6 +94,25 @@ void UIManager::CloseUI(std::function<void()> action) {
         _showingUI.pop_back();
         ShowUI(previous._uiName, std::move(previous._objs));
     }
+}
+
+std::vector<std::string> UIManager::WindowNames() const {
+    std::vector<std::string> names;
+    for (const auto& [name, window] : _uiDictionary) {
+        names.push_back(name);
+    }
+    return names;
+}
+
+void UIManager::OnBack() {
+    if (const Mask* mask = Mask::Instance(); mask && mask->Shown()) {
+        return;
+    }
+    if (UIBase* current = _currentUI.Get()) {
+        current->OnBack();
+        return;
+    }
+    ShowUI(QuitPage::kName);
 }
 
 void UIManager::AddEventButton(engine::GameObject& root, std::string_view viewName) {

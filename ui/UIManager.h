@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/SingletonBehaviour.h"
+#include "engine/input/IBackHandler.h"
 #include "engine/scene/Handle.h"
 #include "ui/UIArgs.h"
 #include "ui/UIBase.h"
@@ -28,7 +29,11 @@ namespace zeph {
 // window's entry, and the next CloseUI pops the entry below it instead. Callers rely on this
 // order (a pop-up that closes itself and then opens the confirmation first brings the previous
 // window back, which the confirmation then replaces).
-class UIManager : public SingletonBehaviour<UIManager> {
+//
+// The back action (Esc, the phone's back key) goes to the shown window (UIBase::OnBack); with no
+// window shown it opens "ui_quit", which asks whether to leave the game. While the input mask is
+// up (a rewarded video plays) the back action does nothing.
+class UIManager : public SingletonBehaviour<UIManager>, public engine::IBackHandler {
 public:
     // One opening of a window: its name and the arguments it was opened with.
     struct UICache {
@@ -54,6 +59,10 @@ public:
     bool Inited() const { return _inited; }
     // The stack of openings, oldest first.
     const std::vector<UICache>& Stack() const { return _showingUI; }
+    // The names of every window, sorted.
+    std::vector<std::string> WindowNames() const;
+    // The back action: the shown window's OnBack, else the quit question.
+    void OnBack() override;
 
     // Makes every button of a hierarchy (the root first, then its children, depth first) report
     // its clicks to the host ("uiEvent") with the view name and the button's object name, both

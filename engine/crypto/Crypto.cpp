@@ -4,6 +4,7 @@
 #include <openssl/rand.h>
 
 #include <array>
+#include <bit>
 #include <climits>
 #include <cstring>
 #include <fstream>
@@ -160,7 +161,22 @@ void Crypto::Base64EncodeInto(std::span<const std::uint8_t> data, std::string& t
     char* out = text.data();
     const std::uint8_t* in = data.data();
     const std::size_t whole = data.size() / 3 * 3;
-    for (std::size_t i = 0; i < whole; i += 3, out += 4) {
+    std::size_t i = 0;
+    // Six bytes (eight characters) a step: one eight-byte read, four pair look-ups, one store.
+    for (; i + 8 <= data.size(); i += 6, out += 8) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, in + i, 8);
+        if constexpr (std::endian::native == std::endian::little) {
+            word = __builtin_bswap64(word);
+        }
+        char chars[8];
+        std::memcpy(chars, kBase64Pairs[word >> 52].data(), 2);
+        std::memcpy(chars + 2, kBase64Pairs[(word >> 40) & 0xFFF].data(), 2);
+        std::memcpy(chars + 4, kBase64Pairs[(word >> 28) & 0xFFF].data(), 2);
+        std::memcpy(chars + 6, kBase64Pairs[(word >> 16) & 0xFFF].data(), 2);
+        std::memcpy(out, chars, 8);
+    }
+    for (; i < whole; i += 3, out += 4) {
         const std::uint32_t group = static_cast<std::uint32_t>(in[i]) << 16 |
                                     static_cast<std::uint32_t>(in[i + 1]) << 8 | in[i + 2];
         std::memcpy(out, kBase64Pairs[group >> 12].data(), 2);

@@ -1,5 +1,6 @@
 #include "engine/input/EventSystem.h"
 
+#include "engine/input/IBackHandler.h"
 #include "engine/input/IBeginDragHandler.h"
 #include "engine/input/IDragHandler.h"
 #include "engine/input/IEndDragHandler.h"
@@ -147,6 +148,10 @@ void EventSystem::KeyDown(EditKey key) {
     _queue.push_back({Input::Kind::Key, {}, {}, key});
 }
 
+void EventSystem::Back() {
+    _queue.push_back({Input::Kind::Back, {}, {}, EditKey::Escape});
+}
+
 Vec2 EventSystem::ScreenPointOf(const GameObject& object) const {
     return _canvas.CanvasToScreen(object.Transform().WorldCenter());
 }
@@ -199,7 +204,28 @@ void EventSystem::Deliver(const Input& input) {
             Send<ITextInputHandler>(Selected(),
                                     [&](ITextInputHandler& h) { h.OnEditKey(input.key); });
             break;
+        case Input::Kind::Back:
+            OnBackAction();
+            break;
     }
+}
+
+void EventSystem::OnBackAction() {
+    if (WantsTextInput()) {
+        Send<ITextInputHandler>(Selected(),
+                                [](ITextInputHandler& h) { h.OnEditKey(EditKey::Escape); });
+        return;
+    }
+    GameObject* top = nullptr;
+    for (const GameObject* root : _scenes.DrawOrder()) {
+        for (IBackHandler* handler : root->GetComponentsInChildren<IBackHandler>()) {
+            auto* component = dynamic_cast<Component*>(handler);
+            if (component && component->IsActiveAndEnabled()) {
+                top = &component->Object();
+            }
+        }
+    }
+    Send<IBackHandler>(top, [](IBackHandler& h) { h.OnBack(); });
 }
 
 GameObject* EventSystem::RaycastTop(Vec2 screen) const {

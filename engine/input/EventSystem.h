@@ -41,6 +41,9 @@ public:
     void TextComposition(std::string utf8);
     // Queues an editing key for the selected input field.
     void KeyDown(EditKey key);
+    // Queues the back action: Escape for an input field taking text, else OnBack of the topmost
+    // active IBackHandler (the last one drawn); nothing when there is none.
+    void Back();
 
     // The window pixel over the centre of an object (for injecting events by object).
     Vec2 ScreenPointOf(const GameObject& object) const;
@@ -75,13 +78,15 @@ public:
 private:
     // One queued input.
     struct Input {
-        enum class Kind { Down, Move, Up, Text, Composition, Key } kind;  // what happened
+        enum class Kind { Down, Move, Up, Text, Composition, Key, Back } kind;  // what happened
         Vec2 position;                 // pointer kinds: window pixel
         std::string text;              // text kinds: UTF-8
         EditKey key = EditKey::Enter;  // Key: which
     };
     // Delivers one input.
     void Deliver(const Input& input);
+    // Delivers the back action.
+    void OnBackAction();
     // The pointer goes down: picks the press, click and drag targets.
     void OnDown(Vec2 screen);
     // The pointer moves: begins and continues drags.

@@ -128,8 +128,8 @@ std::string RecordToText(const T& record) {
 
 // Writes one field of a record under its own name.
 #define ZEPH_JSON_WRITE_FIELD(field) zeph_json_out[#field] = zeph_json_record.field;
-// Hands one field of a record and its name to a visitor.
-#define ZEPH_JSON_VISIT_FIELD(field) zeph_json_visitor(#field, zeph_json_record.field);
+// Hands one field of a record to a visitor with its member key: the name quoted, then a colon.
+#define ZEPH_JSON_VISIT_FIELD(field) zeph_json_visitor("\"" #field "\":", zeph_json_record.field);
 // Reads one field when present and not null; a member of the wrong type throws.
 #define ZEPH_JSON_READ_FIELD(field)                                       \
     if (auto zeph_json_it = zeph_json_in.find(#field);                    \
@@ -139,9 +139,11 @@ std::string RecordToText(const T& record) {
 
 // Declares a record's serialised fields once, inside the record: they are written in this order,
 // unknown members are ignored when reading, missing members keep the field's value (zero), and a
-// member of the wrong type, or a number out of an integer field's range, is an error. Up to 64
-// fields. zeph_visit_fields(record, visitor) calls visitor(name, field) for each field in order
-// (JsonWriter writes records with it).
+// member of the wrong type, or a number out of the range of an integer field or of an integer in
+// a list or map field, is an error (see ReadJsonValue). Up to 64 fields.
+// zeph_visit_fields(record, visitor) calls visitor(key, field) for each field in order, `key`
+// being a string literal of the member's key as JSON writes it ("name":), so its length is known
+// when compiling (JsonWriter writes records with it).
 #define ZEPH_RECORD(Type, ...)                                                              \
     friend void to_json(::engine::Json& zeph_json_out, const Type& zeph_json_record) {      \
         zeph_json_out = ::engine::Json::object();                                           \

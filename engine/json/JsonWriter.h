@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -19,6 +20,9 @@ namespace engine {
 // are written directly, floating-point numbers with nlohmann's own shortest form; every other
 // leaf (texts that need escaping or are not ASCII, any other type) by nlohmann's serializer. So
 // the text is exactly that of a dump, and a text that is not UTF-8 throws the same JsonError.
+// The text is written through a pointer into the buffer, which is sized ahead (to what it held
+// before, so a rewrite of a similar record neither grows it nor writes anything twice), instead
+// of appending piece by piece.
 class JsonWriter {
 public:
     // The compact JSON text of the record.
@@ -33,26 +37,33 @@ public:
     // caller that writes often reuses one buffer.
     template <class T>
     static void Write(const T& record, std::string& text) {
-        text.clear();
+        text.resize(std::max(text.capacity(), kFirstRoom));
         JsonWriter writer(text);
         writer.Value(record);
+        text.resize(writer._used);
     }
 
-    // Receives the fields of a record from zeph_visit_fields.
-    template <class TField>
-    void operator()(const char* name, const TField& field) {
-        if (!_firstField) {
-            _text += ',';
-        }
+    // Receives the fields of a record from zeph_visit_fields: `key` is the quoted field name
+    // and its colon (a C++ identifier, nothing to escape).
+    template <std::size_t N, class TField>
+    void operator()(const char (&key)[N], const TField& field) {
+        // The comma and the key in one piece of a length known when compiling.
+        char* room = Room(N);
+        *room = ',';
+        const std::size_t comma = _firstField ? 0 : 1;
+        std::memcpy(room + comma, key, N - 1);
+        _used += N - 1 + comma;
         _firstField = false;
-        _text += '"';
-        _text += name;  // a field name: a C++ identifier, nothing to escape
-        _text += "\":";
         Value(field);
     }
 
 private:
     using Serializer = nlohmann::detail::serializer<Json>;
+
+    // The buffer's size before the first write, and the least it grows by.
+    static constexpr std::size_t kFirstRoom = 256;
+    // The most characters a number takes (digits, sign, point, exponent).
+    static constexpr std::size_t kNumberRoom = 64;
 
     explicit JsonWriter(std::string& text)
         : _text(text), _leaves(nlohmann::detail::output_adapter<char>(text), ' ') {}
@@ -66,13 +77,13 @@ private:
     template <class T>
     void Value(const T& value) {
         if constexpr (IsRecord<T>) {
-            _text += '{';
+            Put('{');
             _firstField = true;
             zeph_visit_fields(value, *this);
             _firstField = false;
-            _text += '}';
+            Put('}');
         } else if constexpr (std::is_same_v<T, bool>) {
-            _text += value ? "true" : "false";
+            Put(value ? std::string_view("true") : std::string_view("false"));
         } else if constexpr (std::is_enum_v<T>) {
             Integer(static_cast<std::underlying_type_t<T>>(value));
         } else if constexpr (std::is_integral_v<T>) {
@@ -82,15 +93,15 @@ private:
         } else if constexpr (std::is_convertible_v<const T&, std::string_view>) {
             Text(value);
         } else {
-            _leaves.dump(Json(value), false, false, 0);
+            Dump(Json(value));
         }
     }
 
     template <class T>
     void Integer(T value) {
-        char digits[24];
-        const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
-        Append(digits, end);
+        char* room = Room(kNumberRoom);
+        _used +=
+            static_cast<std::size_t>(std::to_chars(room, room + kNumberRoom, value).ptr - room);
     }
 
     // As nlohmann writes a double: its shortest round-trip form, "null" when not finite. The sign
@@ -98,54 +109,78 @@ private:
     // money mostly are) as "<digits>.0", nlohmann's form for it, without the shortest-form search.
     void Number(double value) {
         if (!std::isfinite(value)) {
-            _text += "null";
+            Put("null");
             return;
         }
         if (std::signbit(value)) {
-            _text += '-';
+            Put('-');
             value = -value;
         }
         if (value < 1e15 && value == std::trunc(value)) {
             Integer(static_cast<std::uint64_t>(value));
-            _text += ".0";
+            Put(".0");
             return;
         }
-        char digits[64];
-        Append(digits, nlohmann::detail::to_chars(digits, digits + sizeof digits, value));
+        char* room = Room(kNumberRoom);
+        _used += static_cast<std::size_t>(
+            nlohmann::detail::to_chars(room, room + kNumberRoom, value) - room);
     }
 
-    // Appends the characters from `first` to `end` by length (the iterator form of append goes
-    // through a general replace, several times slower for these short pieces).
-    void Append(const char* first, const char* end) {
-        _text.append(first, static_cast<std::size_t>(end - first));
+    // Room for `count` more characters at the end of the text, growing the buffer when needed.
+    char* Room(std::size_t count) {
+        if (_text.size() - _used < count) [[unlikely]] {
+            Grow(count);
+        }
+        return _text.data() + _used;
+    }
+    [[gnu::noinline]] void Grow(std::size_t count) {
+        _text.resize(std::max(_text.size() * 2, _used + count + kFirstRoom));
+    }
+    void Put(char c) {
+        *Room(1) = c;
+        ++_used;
+    }
+    void Put(std::string_view piece) {
+        std::memcpy(Room(piece.size()), piece.data(), piece.size());
+        _used += piece.size();
+    }
+    // Writes a leaf with nlohmann's serializer, which appends to the text itself.
+    void Dump(const Json& leaf) {
+        _text.resize(_used);
+        _leaves.dump(leaf, false, false, 0);
+        _used = _text.size();
     }
 
+    // A plain ASCII text is copied as it is checked (one pass); any other goes to nlohmann.
     void Text(std::string_view text) {
-        const bool plain = std::all_of(text.begin(), text.end(), [](char c) {
-            return c >= 0x20 && c <= 0x7E && c != '"' && c != '\\';
-        });
-        if (!plain) {
-            _leaves.dump(Json(text), false, false, 0);
-            return;
+        char* room = Room(text.size() + 2);
+        room[0] = '"';
+        for (std::size_t i = 0; i < text.size(); ++i) {
+            const char c = text[i];
+            if (c < 0x20 || c > 0x7E || c == '"' || c == '\\') {
+                Dump(Json(text));
+                return;
+            }
+            room[i + 1] = c;
         }
-        _text += '"';
-        _text += text;
-        _text += '"';
+        room[text.size() + 1] = '"';
+        _used += text.size() + 2;
     }
 
     template <class T>
     void Value(const std::vector<T>& list) {
-        _text += '[';
+        Put('[');
         for (std::size_t i = 0; i < list.size(); ++i) {
             if (i > 0) {
-                _text += ',';
+                Put(',');
             }
             Value(static_cast<const T&>(list[i]));
         }
-        _text += ']';
+        Put(']');
     }
 
-    std::string& _text;
+    std::string& _text;     // the buffer: the text so far, then room not yet written
+    std::size_t _used = 0;  // characters of the text written so far
     Serializer _leaves;
     bool _firstField = false;
 };

@@ -1,7 +1,5 @@
 #include "engine/render/Painter.h"
 
-#include <SDL2/SDL.h>
-
 #include <algorithm>
 #include <cmath>
 
@@ -27,31 +25,99 @@ SDL_Color ToSdl(const Color& color) {
             Color::ToByte(color.a)};
 }
 
+// A float pixel coordinate cut toward zero, as SDL cuts it; far-off and undefined values (a
+// collapsed or exploded transform) are held to a range that stays off every target.
+int Whole(float value) {
+    constexpr float kLimit = 1e7f;
+    return static_cast<int>(value > -kLimit ? (value < kLimit ? value : kLimit) : -kLimit);
+}
+
+// Cuts from `rect` the band that `cover` hides when it spans all of the rectangle's width or
+// height; true when it cut something.
+bool CutBy(const SDL_Rect& cover, SDL_Rect& rect) {
+    const SDL_Rect before = rect;
+    if (cover.x <= rect.x && cover.x + cover.w >= rect.x + rect.w) {
+        const int bottom = rect.y + rect.h;
+        if (cover.y <= rect.y && cover.y + cover.h > rect.y) {
+            rect.y = std::min(cover.y + cover.h, bottom);
+            rect.h = bottom - rect.y;
+        } else if (cover.y < bottom && cover.y + cover.h >= bottom) {
+            rect.h = std::max(cover.y, rect.y) - rect.y;
+        }
+    }
+    if (cover.y <= rect.y && cover.y + cover.h >= rect.y + rect.h) {
+        const int right = rect.x + rect.w;
+        if (cover.x <= rect.x && cover.x + cover.w > rect.x) {
+            rect.x = std::min(cover.x + cover.w, right);
+            rect.w = right - rect.x;
+        } else if (cover.x < right && cover.x + cover.w >= right) {
+            rect.w = std::max(cover.x, rect.x) - rect.x;
+        }
+    }
+    return rect.x != before.x || rect.y != before.y || rect.w != before.w || rect.h != before.h;
+}
+
 }  // namespace
+
+std::optional<SDL_Rect> Painter::AlignedRect(const std::array<Vec2, 4>& c) {
+    if (!AxisAligned(c)) {
+        return std::nullopt;
+    }
+    return SDL_Rect{Whole(c[3].x), Whole(c[3].y), Whole(c[1].x - c[0].x), Whole(c[0].y - c[3].y)};
+}
 
 void Painter::DrawQuad(const TextureRegion& region, const std::array<Vec2, 4>& corners,
                        Color color) {
-    if (!AxisAligned(corners)) {
+    const std::optional<SDL_Rect> target = AlignedRect(corners);
+    if (!target) {
         const std::array<Vec2, 4> uv{Vec2{0, 0}, Vec2{1, 0}, Vec2{1, 1}, Vec2{0, 1}};
         DrawPolygon(region, corners, uv, color);
         return;
     }
-    const SDL_Color tint = ToSdl(color);
-    const SDL_FRect target{corners[3].x, corners[3].y, corners[1].x - corners[0].x,
-                           corners[0].y - corners[3].y};
-    ++_drawCalls;
     if (!region.texture) {
-        SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
-        SDL_SetRenderDrawColor(_renderer, tint.r, tint.g, tint.b, tint.a);
-        SDL_RenderFillRectF(_renderer, &target);
+        // As SDL fills a rectangle thinner than a pixel.
+        FillRect({target->x, target->y, std::max(target->w, 1), std::max(target->h, 1)}, color);
         return;
     }
-    const SDL_Rect source{
+    Shape shape;
+    shape.texture = region.texture;
+    shape.tint = ToSdl(color);
+    shape.clip = _clip;
+    shape.target = *target;
+    shape.source = {
         static_cast<int>(std::lround(region.x)), static_cast<int>(std::lround(region.y)),
         static_cast<int>(std::lround(region.w)), static_cast<int>(std::lround(region.h))};
-    SDL_SetTextureColorMod(region.texture, tint.r, tint.g, tint.b);
-    SDL_SetTextureAlphaMod(region.texture, tint.a);
-    SDL_RenderCopyF(_renderer, region.texture, &source, &target);
+    shape.opaque = region.opaque && shape.tint.a == 255;
+    // A region drawn at its own size (give or take rounding) is copied, not scaled; then only
+    // its inked pixels need drawing.
+    if (Near(corners[1].x - corners[0].x, region.w)) {
+        shape.target.w = shape.source.w;
+    }
+    if (Near(corners[0].y - corners[3].y, region.h)) {
+        shape.target.h = shape.source.h;
+    }
+    const bool unscaled = shape.target.w == shape.source.w && shape.target.h == shape.source.h;
+    if (unscaled && region.inked.w > 0 && region.inked.h > 0) {
+        const SDL_Rect inked{shape.target.x + region.inked.x - shape.source.x,
+                             shape.target.y + region.inked.y - shape.source.y, region.inked.w,
+                             region.inked.h};
+        SDL_Rect clip{};
+        if (!SDL_IntersectRect(&shape.clip, &inked, &clip)) {
+            ++_skipped;
+            return;
+        }
+        shape.clip = clip;
+    }
+    _shapes.push_back(shape);
+}
+
+void Painter::FillRect(const SDL_Rect& target, Color color) {
+    Shape shape;
+    shape.tint = ToSdl(color);
+    shape.opaque = shape.tint.a == 255;
+    shape.clip = _clip;
+    shape.target = target;
+    _shapes.push_back(shape);
 }
 
 void Painter::DrawPolygon(const TextureRegion& region, std::span<const Vec2> points,
@@ -65,29 +131,182 @@ void Painter::DrawPolygon(const TextureRegion& region, std::span<const Vec2> poi
     if (region.texture) {
         SDL_QueryTexture(region.texture, nullptr, nullptr, &textureWidth, &textureHeight);
     }
-    const SDL_Color tint = ToSdl(color);
-    std::array<SDL_Vertex, kMaxPoints> vertices{};
+    Shape shape;
+    shape.texture = region.texture;
+    shape.tint = ToSdl(color);
+    shape.clip = _clip;
+    shape.firstVertex = static_cast<int>(_vertices.size());
+    shape.vertexCount = static_cast<int>(count);
+    float left = points[0].x, right = points[0].x, top = points[0].y, bottom = points[0].y;
     for (std::size_t i = 0; i < count; ++i) {
         // uv y runs up the region; texture rows run down.
         const float u = (region.x + uv[i].x * region.w) / static_cast<float>(textureWidth);
         const float v = (region.y + (1 - uv[i].y) * region.h) / static_cast<float>(textureHeight);
-        vertices[i] = {{points[i].x, points[i].y}, tint, {u, v}};
+        _vertices.push_back({{points[i].x, points[i].y}, shape.tint, {u, v}});
+        left = std::min(left, points[i].x);
+        right = std::max(right, points[i].x);
+        top = std::min(top, points[i].y);
+        bottom = std::max(bottom, points[i].y);
     }
-    std::array<int, (kMaxPoints - 2) * 3> indices{};
-    for (std::size_t i = 1; i + 1 < count; ++i) {
-        indices[(i - 1) * 3] = 0;
-        indices[(i - 1) * 3 + 1] = static_cast<int>(i);
-        indices[(i - 1) * 3 + 2] = static_cast<int>(i + 1);
+    const int x = Whole(std::floor(left));
+    const int y = Whole(std::floor(top));
+    shape.target = {x, y, Whole(std::ceil(right)) - x + 1, Whole(std::ceil(bottom)) - y + 1};
+    _shapes.push_back(shape);
+}
+
+void Painter::Flush(SDL_Point size, bool keepsPixels) {
+    // From the top down: each shape is cut to what the opaque rectangles drawn after it leave
+    // uncovered, and left out when nothing is left.
+    _covers.clear();
+    _shown.clear();
+    for (std::size_t i = _shapes.size(); i-- > 0;) {
+        Shape& shape = _shapes[i];
+        SDL_Rect visible{};
+        if (SDL_IntersectRect(&shape.target, &shape.clip, &visible)) {
+            for (bool cut = true; cut && visible.w > 0 && visible.h > 0;) {
+                cut = false;
+                for (const SDL_Rect& cover : _covers) {
+                    cut = CutBy(cover, visible) || cut;
+                }
+            }
+        }
+        if (visible.w <= 0 || visible.h <= 0) {
+            ++_skipped;
+            continue;
+        }
+        shape.clip = visible;
+        _shown.push_back(shape);
+        if (shape.opaque && shape.vertexCount == 0) {
+            _covers.push_back(visible);
+        }
     }
+    std::reverse(_shown.begin(), _shown.end());
+    const bool retained = keepsPixels && size.x == _drawnSize.x && size.y == _drawnSize.y;
+    const std::vector<SDL_Rect> changed =
+        retained ? Changes(_shown) : std::vector<SDL_Rect>{{0, 0, size.x, size.y}};
+    for (const SDL_Rect& area : changed) {
+        for (const Shape& shape : _shown) {
+            Shape part = shape;
+            if (SDL_IntersectRect(&shape.clip, &area, &part.clip)) {
+                Draw(part);
+            }
+        }
+    }
+    std::swap(_drawn, _shown);
+    _drawnSize = size;
+    _shapes.clear();
+    _vertices.clear();
+    SDL_RenderSetClipRect(_renderer, nullptr);
+    _applied = {-1, -1, -1, -1};
+}
+
+bool Painter::Same(const Shape& a, const Shape& b) {
+    const auto equal = [](const SDL_Rect& p, const SDL_Rect& q) {
+        return p.x == q.x && p.y == q.y && p.w == q.w && p.h == q.h;
+    };
+    return a.vertexCount == 0 && b.vertexCount == 0 && a.texture == b.texture &&
+           a.opaque == b.opaque && a.tint.r == b.tint.r && a.tint.g == b.tint.g &&
+           a.tint.b == b.tint.b && a.tint.a == b.tint.a && equal(a.source, b.source) &&
+           equal(a.target, b.target) && equal(a.clip, b.clip);
+}
+
+std::vector<SDL_Rect> Painter::Changes(const std::vector<Shape>& now) const {
+    // The two lists are walked side by side; a shape missing on one side is looked for a few
+    // places ahead on the other, so one shape coming or going does not shift every later match.
+    // Outside the changed places every pixel is made of the same shapes in the same order.
+    constexpr std::size_t kLookAhead = 16;
+    const std::vector<Shape>& before = _drawn;
+    std::vector<SDL_Rect> changed;
+    std::size_t i = 0;
+    std::size_t j = 0;
+    const auto ahead = [&](const Shape& shape, const std::vector<Shape>& list, std::size_t from) {
+        for (std::size_t d = 1; d <= kLookAhead && from + d < list.size(); ++d) {
+            if (Same(shape, list[from + d])) {
+                return d;
+            }
+        }
+        return std::size_t{0};
+    };
+    while (i < now.size() || j < before.size()) {
+        if (i < now.size() && j < before.size() && Same(now[i], before[j])) {
+            ++i;
+            ++j;
+            continue;
+        }
+        const std::size_t gone = i < now.size() ? ahead(now[i], before, j) : 0;
+        const std::size_t come = j < before.size() ? ahead(before[j], now, i) : 0;
+        if (gone > 0 && (come == 0 || gone <= come)) {
+            for (std::size_t k = j; k < j + gone; ++k) {
+                changed.push_back(before[k].clip);
+            }
+            j += gone;
+        } else if (come > 0) {
+            for (std::size_t k = i; k < i + come; ++k) {
+                changed.push_back(now[k].clip);
+            }
+            i += come;
+        } else {
+            if (i < now.size()) {
+                changed.push_back(now[i++].clip);
+            }
+            if (j < before.size()) {
+                changed.push_back(before[j++].clip);
+            }
+        }
+    }
+    // Overlapping places are joined into their bounds, so that no pixel is drawn twice.
+    for (std::size_t a = 0; a < changed.size(); ++a) {
+        for (std::size_t b = a + 1; b < changed.size(); ++b) {
+            if (SDL_HasIntersection(&changed[a], &changed[b])) {
+                SDL_UnionRect(&changed[a], &changed[b], &changed[a]);
+                changed.erase(changed.begin() + static_cast<std::ptrdiff_t>(b));
+                b = a;
+            }
+        }
+    }
+    return changed;
+}
+
+void Painter::ApplyClip(const SDL_Rect& clip) {
+    if (clip.x != _applied.x || clip.y != _applied.y || clip.w != _applied.w ||
+        clip.h != _applied.h) {
+        _applied = clip;
+        SDL_RenderSetClipRect(_renderer, &clip);
+    }
+}
+
+void Painter::Draw(const Shape& shape) {
     ++_drawCalls;
-    if (region.texture) {
-        SDL_SetTextureColorMod(region.texture, 255, 255, 255);
-        SDL_SetTextureAlphaMod(region.texture, 255);
-    } else {
-        SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+    ApplyClip(shape.clip);
+    const SDL_Color& tint = shape.tint;
+    const SDL_BlendMode blend = shape.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+    if (shape.vertexCount > 0) {
+        std::array<int, (kMaxPoints - 2) * 3> indices{};
+        for (int i = 1; i + 1 < shape.vertexCount; ++i) {
+            indices[static_cast<std::size_t>((i - 1) * 3 + 1)] = i;
+            indices[static_cast<std::size_t>((i - 1) * 3 + 2)] = i + 1;
+        }
+        if (shape.texture) {
+            SDL_SetTextureColorMod(shape.texture, 255, 255, 255);
+            SDL_SetTextureAlphaMod(shape.texture, 255);
+            SDL_SetTextureBlendMode(shape.texture, SDL_BLENDMODE_BLEND);
+        } else {
+            SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+        }
+        SDL_RenderGeometry(_renderer, shape.texture, _vertices.data() + shape.firstVertex,
+                           shape.vertexCount, indices.data(), (shape.vertexCount - 2) * 3);
+        return;
     }
-    SDL_RenderGeometry(_renderer, region.texture, vertices.data(), static_cast<int>(count),
-                       indices.data(), static_cast<int>((count - 2) * 3));
+    if (!shape.texture) {
+        SDL_SetRenderDrawBlendMode(_renderer, blend);
+        SDL_SetRenderDrawColor(_renderer, tint.r, tint.g, tint.b, tint.a);
+        SDL_RenderFillRect(_renderer, &shape.target);
+        return;
+    }
+    SDL_SetTextureColorMod(shape.texture, tint.r, tint.g, tint.b);
+    SDL_SetTextureAlphaMod(shape.texture, tint.a);
+    SDL_SetTextureBlendMode(shape.texture, blend);
+    SDL_RenderCopy(_renderer, shape.texture, &shape.source, &shape.target);
 }
 
 }  // namespace engine

@@ -32,6 +32,26 @@ SDL_Point FittedWindowSize(int canvasWidth, int canvasHeight) {
             std::max(1, static_cast<int>(canvasHeight * scale))};
 }
 
+// True unless the display is known to have no graphics device behind it. On the Linux desktop
+// (X11, Wayland) OpenGL without a GPU is Mesa's software rasteriser: it draws no faster than
+// SDL's software renderer yet takes about 100 ms and 60 MB to start. A GPU shows itself as a DRM
+// render node, or as the control device of NVIDIA's own driver. A renderer asked for through
+// SDL_RENDER_DRIVER is always tried.
+bool AcceleratedRendererExpected() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const std::string_view name = driver ? driver : "";
+    if (SDL_GetHint(SDL_HINT_RENDER_DRIVER) || (name != "x11" && name != "wayland")) {
+        return true;
+    }
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", error)) {
+        if (entry.path().filename().string().starts_with("renderD")) {
+            return true;
+        }
+    }
+    return std::filesystem::exists("/dev/nvidiactl", error);
+}
+
 }  // namespace
 
 std::unique_ptr<RenderTarget> RenderTarget::CreateSoftware(int width, int height) {
@@ -76,8 +96,12 @@ std::unique_ptr<RenderTarget> RenderTarget::CreateWindow(std::string_view title,
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return fail(reason);
     }
-    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC);
+    SDL_Renderer* renderer = AcceleratedRendererExpected()
+                                 ? SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC)
+                                 : nullptr;
     if (!renderer) {
+        // Frames go straight to the window (shared memory on X11), not through an OpenGL texture.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
     }
     if (!renderer) {
@@ -115,6 +139,14 @@ int RenderTarget::Height() const {
     int h = 0;
     SDL_GetRendererOutputSize(_renderer, &w, &h);
     return h;
+}
+
+std::uint32_t RenderTarget::TextureFormat() const {
+    const std::uint32_t format =
+        _surface ? _surface->format->format : SDL_GetWindowPixelFormat(_window);
+    const bool redInLowBits =
+        format == SDL_PIXELFORMAT_ABGR8888 || format == SDL_PIXELFORMAT_XBGR8888;
+    return redInLowBits ? SDL_PIXELFORMAT_ABGR8888 : SDL_PIXELFORMAT_ARGB8888;
 }
 
 void RenderTarget::Present() {
@@ -170,6 +202,42 @@ bool RenderTarget::SavePng(const std::filesystem::path& file) const {
     }
     SDL_FreeSurface(frame);
     return saved;
+}
+
+std::optional<FrameDifference> RenderTarget::DifferenceFrom(const std::filesystem::path& png,
+                                                            int threshold) const {
+    SDL_Surface* loaded = IMG_Load(png.string().c_str());
+    SDL_Surface* stored =
+        loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
+    SDL_FreeSurface(loaded);
+    SDL_Surface* frame = stored ? ReadFrame() : nullptr;
+    std::optional<FrameDifference> result;
+    if (!stored) {
+        Log::Error("Cannot read the image " + png.string() + ": " + IMG_GetError());
+    } else if (!frame || frame->w != stored->w || frame->h != stored->h) {
+        Log::Error("The frame and the image " + png.string() + " differ in size");
+    } else {
+        result = FrameDifference{};
+        std::int64_t total = 0;
+        for (int y = 0; y < frame->h; ++y) {
+            const auto* a = static_cast<const std::uint8_t*>(frame->pixels) + y * frame->pitch;
+            const auto* b = static_cast<const std::uint8_t*>(stored->pixels) + y * stored->pitch;
+            for (int x = 0; x < frame->w * 4; x += 4) {
+                int worst = 0;
+                for (int c = 0; c < 3; ++c) {
+                    const int d = std::abs(a[x + c] - b[x + c]);
+                    total += d;
+                    worst = std::max(worst, d);
+                }
+                result->pixelsOff += worst > threshold ? 1 : 0;
+            }
+        }
+        result->pixels = frame->w * frame->h;
+        result->meanDifference = static_cast<double>(total) / (3.0 * result->pixels);
+    }
+    SDL_FreeSurface(frame);
+    SDL_FreeSurface(stored);
+    return result;
 }
 
 }  // namespace engine

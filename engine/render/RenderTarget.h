@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -18,6 +19,13 @@ struct Pixel {
     std::uint8_t g = 0;  // green
     std::uint8_t b = 0;  // blue
     std::uint8_t a = 0;  // alpha
+};
+
+// How far a drawn frame is from a stored image.
+struct FrameDifference {
+    double meanDifference = 0;  // mean absolute difference of the colour channels, 0 to 255
+    int pixelsOff = 0;          // pixels with a colour channel off by more than the threshold
+    int pixels = 0;             // pixels compared
 };
 
 // Where frames are drawn: a window on the display, or an image in memory drawn by SDL's software
@@ -44,6 +52,9 @@ public:
     int Width() const;
     // Current height of the drawing area in pixels.
     int Height() const;
+    // The pixel format textures are best made in: one with alpha and the target's own order of
+    // colours, so that copying them needs no conversion.
+    std::uint32_t TextureFormat() const;
 
     // Shows the frame drawn (windows); nothing for an in-memory target.
     void Present();
@@ -53,6 +64,11 @@ public:
     // Writes the frame drawn (for a window: before Present) as a PNG file; false (and a logged
     // error) on failure.
     bool SavePng(const std::filesystem::path& file) const;
+    // Compares the frame drawn (for a window: before Present) with a PNG image of the same size,
+    // pixel by pixel; nullopt (and a logged error) when the image cannot be read or its size
+    // differs.
+    std::optional<FrameDifference> DifferenceFrom(const std::filesystem::path& png,
+                                                  int threshold) const;
 
 private:
     // Takes ownership of what the factories made.

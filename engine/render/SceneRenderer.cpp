@@ -2,6 +2,7 @@
 
 #include "engine/anim/ParticleEffect.h"
 #include "engine/anim/SkeletonAnimation.h"
+#include "engine/log/Log.h"
 #include "engine/render/FillShape.h"
 #include "engine/render/GreyScale.h"
 #include "engine/render/RenderTarget.h"
@@ -62,13 +63,14 @@ Affine2 PivotMatrix(const RectTransform& transform) {
 }  // namespace
 
 SceneRenderer::SceneRenderer(RenderTarget& target, const SpriteLibrary& sprites,
-                             std::optional<FontFile> font)
+                             std::optional<FontFile> font, std::unique_ptr<AtlasDecoder> atlases)
     : _target(target),
       _sprites(sprites),
-      _atlases(target.Renderer(), sprites),
+      _spriteTextures(target.Renderer(), target.TextureFormat(),
+                      atlases ? std::move(atlases) : std::make_unique<AtlasDecoder>(sprites)),
       _painter(target.Renderer()) {
     if (font) {
-        _texts = std::make_unique<TextCache>(target.Renderer(), *font);
+        _texts = std::make_unique<TextCache>(target.Renderer(), *font, target.TextureFormat());
     }
 }
 
@@ -83,24 +85,30 @@ void SceneRenderer::Render(const SceneManager& scenes) {
         static_cast<int>(std::lround(RectTransform::kCanvasWidth * _canvas.Scale())),
         static_cast<int>(std::lround(RectTransform::kCanvasHeight * _canvas.Scale()))};
 
-    SDL_RenderSetClipRect(renderer, nullptr);
-    _clip = {0, 0, _target.Width(), _target.Height()};  // no clip
-    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer, Color::ToByte(barColor.r), Color::ToByte(barColor.g),
-                           Color::ToByte(barColor.b), 255);
-    SDL_RenderClear(renderer);
-    SDL_SetRenderDrawColor(renderer, Color::ToByte(backgroundColor.r),
-                           Color::ToByte(backgroundColor.g), Color::ToByte(backgroundColor.b), 255);
-    SDL_RenderFillRect(renderer, &canvas);
+    const SDL_Rect whole{0, 0, _target.Width(), _target.Height()};
+    Color bars = barColor;
+    Color background = backgroundColor;
+    bars.a = background.a = 1;
+    _painter.SetClip(whole);
+    _painter.FillRect(whole, bars);
+    _painter.SetClip(canvas);
+    _painter.FillRect(canvas, background);
 
     for (const GameObject* root : scenes.DrawOrder()) {
         DrawTree(*root, canvas);
     }
-    SDL_RenderSetClipRect(renderer, nullptr);
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(renderer, &info);
+    _painter.Flush({whole.w, whole.h}, (info.flags & SDL_RENDERER_SOFTWARE) != 0);
     _target.Present();
+    if (!_presented && _target.Window()) {
+        _presented = true;
+        Log::Info("First frame presented");
+    }
     if (_texts) {
         _texts->EndFrame();
     }
+    _spriteTextures.EndFrame();
 }
 
 void SceneRenderer::DrawTree(const GameObject& object, const SDL_Rect& clip) {
@@ -115,7 +123,7 @@ void SceneRenderer::DrawTree(const GameObject& object, const SDL_Rect& clip) {
     if (inner.w <= 0 || inner.h <= 0) {
         return;
     }
-    SetClip(inner);
+    _painter.SetClip(inner);
     for (const auto& component : object.Components()) {
         if (!component->Enabled()) {
             continue;
@@ -135,14 +143,6 @@ void SceneRenderer::DrawTree(const GameObject& object, const SDL_Rect& clip) {
     }
 }
 
-void SceneRenderer::SetClip(const SDL_Rect& clip) {
-    const std::array<int, 4> wanted{clip.x, clip.y, clip.w, clip.h};
-    if (wanted != _clip) {
-        _clip = wanted;
-        SDL_RenderSetClipRect(_target.Renderer(), &clip);
-    }
-}
-
 std::array<Vec2, 4> SceneRenderer::Corners(const Affine2& toWorld, Vec2 min, Vec2 max) const {
     return {_canvas.CanvasToScreen(toWorld.Apply({min.x, min.y})),
             _canvas.CanvasToScreen(toWorld.Apply({max.x, min.y})),
@@ -150,42 +150,56 @@ std::array<Vec2, 4> SceneRenderer::Corners(const Affine2& toWorld, Vec2 min, Vec
             _canvas.CanvasToScreen(toWorld.Apply({min.x, max.y}))};
 }
 
-std::optional<TextureRegion> SceneRenderer::SpriteRegion(const std::string& name, bool grey) {
-    if (name.empty()) {
+const Sprite* SceneRenderer::FindSprite(const std::string& name, bool& found) const {
+    const Sprite* sprite = name.empty() ? nullptr : _sprites.Find(name);
+    found = name.empty() || sprite;
+    return sprite;
+}
+
+std::optional<TextureRegion> SceneRenderer::SpriteRegion(const Sprite* sprite, bool grey,
+                                                         const std::array<Vec2, 4>& corners) {
+    if (!sprite) {
         return TextureRegion{};
     }
-    const Sprite* sprite = _sprites.Find(name);
-    if (!sprite) {
-        return std::nullopt;
-    }
-    SDL_Texture* texture = _atlases.Get(sprite->atlas, grey);
+    // An axis-aligned quad copies the sprite at its drawn size; anything else maps it whole.
+    const std::optional<SDL_Rect> drawn = Painter::AlignedRect(corners);
+    const SpriteTexture* texture = _spriteTextures.Get(*sprite, drawn ? drawn->w : sprite->w,
+                                                       drawn ? drawn->h : sprite->h, grey);
     if (!texture) {
         return std::nullopt;
     }
-    return TextureRegion{texture, static_cast<float>(sprite->x), static_cast<float>(sprite->y),
-                         static_cast<float>(sprite->w), static_cast<float>(sprite->h)};
+    return TextureRegion{texture->texture,
+                         0,
+                         0,
+                         static_cast<float>(texture->width),
+                         static_cast<float>(texture->height),
+                         texture->opaque,
+                         texture->inked};
 }
 
 void SceneRenderer::DrawImage(const Image& image) {
     const Color tint = Tint(image);
     const float fill = image.ClampedFill();
-    if (tint.a <= 0 || fill <= 0) {
-        return;
-    }
-    auto region = SpriteRegion(image.sprite, image.grey);
-    if (!region) {
+    bool found = false;
+    const Sprite* sprite = FindSprite(image.sprite, found);
+    if (tint.a <= 0 || fill <= 0 || !found) {
         return;
     }
     const RectTransform& rect = image.Object().Transform();
     Vec2 min{0, 0};
     Vec2 max = rect.Size();
-    if (image.preserveAspect && region->texture && region->w > 0 && region->h > 0) {
-        const float fit = std::min(max.x / region->w, max.y / region->h);
-        const Vec2 shown{region->w * fit, region->h * fit};
+    if (image.preserveAspect && sprite) {
+        const float fit =
+            std::min(max.x / static_cast<float>(sprite->w), max.y / static_cast<float>(sprite->h));
+        const Vec2 shown{static_cast<float>(sprite->w) * fit, static_cast<float>(sprite->h) * fit};
         min = (max - shown) * 0.5f;
         max = min + shown;
     }
     const Affine2 toWorld = rect.WorldMatrix();
+    const auto region = SpriteRegion(sprite, image.grey, Corners(toWorld, min, max));
+    if (!region) {
+        return;
+    }
     const Vec2 span = max - min;
     if (fill < 1 && image.fillMethod == FillMethod::Radial360) {
         std::vector<Vec2> points;
@@ -213,9 +227,11 @@ void SceneRenderer::DrawText(const Text& text) {
     const float scale = _canvas.Scale();
     const RectTransform& rect = text.Object().Transform();
     const Vec2 size = rect.Size();
-    const TextKey key{text.text, std::max(1, static_cast<int>(std::lround(text.fontSize * scale))),
+    const TextKey key{text.text,
+                      std::max(1, static_cast<int>(std::lround(text.fontSize * scale))),
                       text.wrap ? std::max(1, static_cast<int>(size.x * scale)) : 0,
-                      LineAlignOf(text)};
+                      LineAlignOf(text),
+                      {Color::ToByte(tint.r), Color::ToByte(tint.g), Color::ToByte(tint.b)}};
     const TextTexture* texture = _texts->Get(key);
     if (!texture) {
         return;
@@ -225,7 +241,8 @@ void SceneRenderer::DrawText(const Text& text) {
     const float y = (size.y - shown.y) * 0.5f * static_cast<float>(2 - text.VerticalAlign());
     const TextureRegion region{texture->texture, 0, 0, static_cast<float>(texture->width),
                                static_cast<float>(texture->height)};
-    _painter.DrawQuad(region, Corners(rect.WorldMatrix(), {x, y}, Vec2{x, y} + shown), tint);
+    _painter.DrawQuad(region, Corners(rect.WorldMatrix(), {x, y}, Vec2{x, y} + shown),
+                      {1, 1, 1, tint.a});
 }
 
 void SceneRenderer::DrawSkeleton(const SkeletonAnimation& animation) {
@@ -237,22 +254,20 @@ void SceneRenderer::DrawSkeleton(const SkeletonAnimation& animation) {
     const auto& bones = skeleton->Data().Bones();
     for (std::size_t i = 0; i < bones.size(); ++i) {
         const BoneRecord& setup = bones[i].setup;
-        if (setup.sprite.empty()) {
+        const Sprite* sprite = setup.sprite.empty() ? nullptr : _sprites.Find(setup.sprite);
+        if (!sprite) {
             continue;
         }
-        auto region = SpriteRegion(setup.sprite, false);
-        if (!region) {
-            continue;
-        }
-        const Vec2 half = Vec2{setup.width > 0 ? setup.width : region->w,
-                               setup.height > 0 ? setup.height : region->h} *
+        const Vec2 half = Vec2{setup.width > 0 ? setup.width : static_cast<float>(sprite->w),
+                               setup.height > 0 ? setup.height : static_cast<float>(sprite->h)} *
                           0.5f;
-        Color tint = animation.color;
-        tint.a *= skeleton->Pose()[i].alpha;
-        _painter.DrawQuad(
-            *region,
-            Corners(base * skeleton->BoneMatrix(static_cast<int>(i)), Vec2{0, 0} - half, half),
-            tint);
+        const auto corners =
+            Corners(base * skeleton->BoneMatrix(static_cast<int>(i)), Vec2{0, 0} - half, half);
+        if (auto region = SpriteRegion(sprite, false, corners)) {
+            Color tint = animation.color;
+            tint.a *= skeleton->Pose()[i].alpha;
+            _painter.DrawQuad(*region, corners, tint);
+        }
     }
 }
 
@@ -260,16 +275,18 @@ void SceneRenderer::DrawParticles(const ParticleEffect& effect) {
     if (effect.Particles().empty()) {
         return;
     }
-    auto region = SpriteRegion(effect.sprite, false);
-    if (!region) {
+    bool found = false;
+    const Sprite* sprite = FindSprite(effect.sprite, found);
+    if (!found) {
         return;
     }
     const Affine2 base = PivotMatrix(effect.Object().Transform());
     for (const Particle& particle : effect.Particles()) {
         const Vec2 half = Vec2{1, 1} * (effect.SizeOf(particle) * 0.5f);
-        _painter.DrawQuad(*region,
-                          Corners(base, particle.position - half, particle.position + half),
-                          effect.ColorOf(particle));
+        const auto corners = Corners(base, particle.position - half, particle.position + half);
+        if (auto region = SpriteRegion(sprite, false, corners)) {
+            _painter.DrawQuad(*region, corners, effect.ColorOf(particle));
+        }
     }
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 
-#include "engine/render/AtlasTextures.h"
+#include "engine/render/AtlasDecoder.h"
 #include "engine/render/FontLocator.h"
 #include "engine/render/Painter.h"
+#include "engine/render/SpriteCache.h"
 #include "engine/render/TextCache.h"
 #include "engine/scene/Affine2.h"
 #include "engine/scene/FrameRenderer.h"
@@ -14,8 +15,6 @@
 #include <memory>
 #include <optional>
 
-struct SDL_Rect;
-
 namespace engine {
 
 class GameObject;
@@ -23,18 +22,20 @@ class Image;
 class ParticleEffect;
 class RenderTarget;
 class SkeletonAnimation;
-class SpriteLibrary;
 class Text;
 
 // Draws the scenes into a render target: the 720x1280 canvas scaled uniformly to the target and
 // centred between letterbox bars; the active objects in sibling order (a parent before its
 // children, later siblings on top), each object's images, texts, skeletons and particles in the
-// order its components were added; descendants of a RectMask clipped to its rectangle.
+// order its components were added; descendants of a RectMask clipped to its rectangle. Sprites
+// are copied from textures made at the size they are drawn at (SpriteCache); what is hidden
+// under opaque shapes drawn later, or outside its clip, is left out.
 class SceneRenderer : public FrameRenderer {
 public:
-    // Draws into `target` with sprites of `sprites` (both must outlive the renderer). Without a
-    // font, texts are not drawn.
-    SceneRenderer(RenderTarget& target, const SpriteLibrary& sprites, std::optional<FontFile> font);
+    // Draws into `target` with sprites of `sprites` (both must outlive the renderer), whose pixels
+    // `atlases` decodes (nullptr: decoding starts now). Without a font, texts are not drawn.
+    SceneRenderer(RenderTarget& target, const SpriteLibrary& sprites, std::optional<FontFile> font,
+                  std::unique_ptr<AtlasDecoder> atlases = nullptr);
     ~SceneRenderer() override;
     SceneRenderer(const SceneRenderer&) = delete;
     SceneRenderer& operator=(const SceneRenderer&) = delete;
@@ -49,12 +50,14 @@ public:
     const TextCache* Texts() const { return _texts.get(); }
     // Draw calls made so far.
     std::int64_t DrawCalls() const { return _painter.DrawCalls(); }
+    // Shapes left out so far, being hidden or outside their clip.
+    std::int64_t SkippedShapes() const { return _painter.Skipped(); }
+    // The sprite textures kept between frames.
+    const SpriteCache& Sprites() const { return _spriteTextures; }
 
 private:
     // Draws an active object and its descendants, clipped to `clip` (target pixels).
     void DrawTree(const GameObject& object, const SDL_Rect& clip);
-    // Clips further drawing to `clip` (target pixels), skipping SDL when it is already set.
-    void SetClip(const SDL_Rect& clip);
     // Draws an image over its object's rectangle.
     void DrawImage(const Image& image);
     // Draws a text inside its object's rectangle.
@@ -66,16 +69,21 @@ private:
     // The target pixels of a local rectangle's corners (bottom-left, bottom-right, top-right,
     // top-left) through a local-to-world matrix.
     std::array<Vec2, 4> Corners(const Affine2& toWorld, Vec2 min, Vec2 max) const;
-    // The sprite region of a name (a plain colour for ""); nullopt when it cannot be drawn.
-    std::optional<TextureRegion> SpriteRegion(const std::string& name, bool grey);
+    // The region to draw a sprite from onto a quad (a plain colour for no sprite); nullopt when
+    // it cannot be drawn.
+    std::optional<TextureRegion> SpriteRegion(const Sprite* sprite, bool grey,
+                                              const std::array<Vec2, 4>& corners);
+    // The sprite of a name, with `found` false when a name is given that no atlas holds; nullptr
+    // (and `found` true) for "".
+    const Sprite* FindSprite(const std::string& name, bool& found) const;
 
     RenderTarget& _target;              // where frames are drawn
     const SpriteLibrary& _sprites;      // sprite names and rectangles
-    AtlasTextures _atlases;             // sprite pixels
+    SpriteCache _spriteTextures;        // sprite pixels at their drawn sizes
     Painter _painter;                   // draws the shapes
     std::unique_ptr<TextCache> _texts;  // text textures; nullptr without a font
     CanvasScaler _canvas;               // canvas to target mapping of the frame being drawn
-    std::array<int, 4> _clip{};         // x, y, w, h of the clip rectangle set on the renderer
+    bool _presented = false;            // a frame was shown in the window (logged once)
 };
 
 }  // namespace engine

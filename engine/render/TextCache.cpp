@@ -26,8 +26,8 @@ int WrappedAlign(LineAlign align) {
 
 }  // namespace
 
-TextCache::TextCache(SDL_Renderer* renderer, FontFile font)
-    : _renderer(renderer), _font(std::move(font)) {
+TextCache::TextCache(SDL_Renderer* renderer, FontFile font, std::uint32_t pixelFormat)
+    : _renderer(renderer), _format(pixelFormat), _font(std::move(font)) {
     _ttfStarted = TTF_Init() == 0;
     if (!_ttfStarted) {
         Log::Error(std::string("Cannot start the font engine: ") + TTF_GetError());
@@ -39,8 +39,8 @@ TextCache::~TextCache() {
     for (auto& [key, entry] : _entries) {
         SDL_DestroyTexture(entry.texture.texture);
     }
-    for (auto& [size, font] : _fonts) {
-        TTF_CloseFont(font);
+    if (_face) {
+        TTF_CloseFont(_face);
     }
     if (_ttfStarted) {
         TTF_Quit();
@@ -48,20 +48,20 @@ TextCache::~TextCache() {
 }
 
 TTF_Font* TextCache::FontOfSize(int pixelSize) {
-    if (auto it = _fonts.find(pixelSize); it != _fonts.end()) {
-        return it->second;
-    }
     if (_fontFailed) {
         return nullptr;
     }
-    TTF_Font* font = TTF_OpenFontIndex(_font.path.string().c_str(), pixelSize, _font.faceIndex);
-    if (!font) {
-        Log::Error("Cannot open the font " + _font.path.string() + ": " + TTF_GetError());
-        _fontFailed = true;
-        return nullptr;
+    if (!_face) {
+        _face = TTF_OpenFontIndex(_font.path.string().c_str(), pixelSize, _font.faceIndex);
+        _faceSize = pixelSize;
+        if (!_face) {
+            Log::Error("Cannot open the font " + _font.path.string() + ": " + TTF_GetError());
+            _fontFailed = true;
+        }
+    } else if (pixelSize != _faceSize && TTF_SetFontSize(_face, pixelSize) == 0) {
+        _faceSize = pixelSize;
     }
-    _fonts.emplace(pixelSize, font);
-    return font;
+    return _faceSize == pixelSize ? _face : nullptr;
 }
 
 TextTexture TextCache::Draw(const TextKey& key) {
@@ -70,9 +70,15 @@ TextTexture TextCache::Draw(const TextKey& key) {
         return {};
     }
     TTF_SetFontWrappedAlign(font, WrappedAlign(key.align));
-    const SDL_Color white{255, 255, 255, 255};
-    SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(
-        font, key.text.c_str(), white, static_cast<Uint32>(std::max(0, key.wrapWidth)));
+    const SDL_Color colour{key.colour[0], key.colour[1], key.colour[2], 255};
+    SDL_Surface* drawn = TTF_RenderUTF8_Blended_Wrapped(
+        font, key.text.c_str(), colour, static_cast<Uint32>(std::max(0, key.wrapWidth)));
+    SDL_Surface* surface = drawn && drawn->format->format != _format
+                               ? SDL_ConvertSurfaceFormat(drawn, _format, 0)
+                               : drawn;
+    if (surface != drawn) {
+        SDL_FreeSurface(drawn);
+    }
     if (!surface) {
         Log::Warning("Cannot draw the text \"" + key.text + "\": " + TTF_GetError());
         return {};

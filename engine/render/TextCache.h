@@ -2,12 +2,12 @@
 
 #include "engine/render/FontLocator.h"
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <string>
 #include <string_view>
 #include <tuple>
-#include <unordered_map>
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -18,9 +18,9 @@ namespace engine {
 // How the lines of a wrapped text line up with each other.
 enum class LineAlign { Left, Center, Right };
 
-// A text drawn once into a white texture (colour and alpha are applied when it is drawn).
+// A text drawn once into a texture in its colour (alpha is applied when it is drawn).
 struct TextTexture {
-    SDL_Texture* texture = nullptr;  // white glyphs on transparent pixels
+    SDL_Texture* texture = nullptr;  // glyphs in the text's colour on transparent pixels
     int width = 0;                   // texture width in pixels
     int height = 0;                  // texture height in pixels
 };
@@ -31,19 +31,24 @@ struct TextKey {
     int pixelSize = 0;                  // font size in pixels
     int wrapWidth = 0;                  // line width in pixels; 0 breaks at line breaks only
     LineAlign align = LineAlign::Left;  // alignment of wrapped lines
+    std::array<std::uint8_t, 3> colour{255, 255, 255};  // red, green and blue of the glyphs
 
     auto operator<=>(const TextKey&) const = default;
 };
 
 // Draws UTF-8 texts (CJK included) with one font into textures and keeps them for reuse. Texts
-// not asked for during the last frames are dropped, so changing counters do not pile up.
+// not asked for during the last frames are dropped, so changing counters do not pile up. The
+// glyphs are drawn in their colour and the textures made in the target's pixel format, so that
+// copying them takes the renderer's plain blending path (tinting while copying is many times
+// slower).
 class TextCache {
 public:
     // Frames an unused text is kept.
     static constexpr int kKeepFrames = 120;
 
-    // Uses this font; textures are made for this renderer.
-    TextCache(SDL_Renderer* renderer, FontFile font);
+    // Uses this font; textures are made for this renderer in this pixel format (see
+    // RenderTarget::TextureFormat).
+    TextCache(SDL_Renderer* renderer, FontFile font, std::uint32_t pixelFormat);
     ~TextCache();
     TextCache(const TextCache&) = delete;
     TextCache& operator=(const TextCache&) = delete;
@@ -67,20 +72,23 @@ private:
         TextTexture texture;             // empty when drawing failed (not retried)
         std::int64_t lastUsedFrame = 0;  // frame of the last Get
     };
-    // The font opened at a size; nullptr once opening failed.
+    // The font set to a size (one face, opened once: opening a large CJK font takes milliseconds);
+    // nullptr once opening failed, or when the size cannot be set.
     TTF_Font* FontOfSize(int pixelSize);
     // Draws a text into a new texture.
     TextTexture Draw(const TextKey& key);
 
-    SDL_Renderer* _renderer = nullptr;          // owner of the textures
-    FontFile _font;                             // the font file used
-    bool _ttfStarted = false;                   // TTF_Init succeeded (TTF_Quit is owed)
-    bool _fontFailed = false;                   // the font cannot be used (logged once)
-    std::unordered_map<int, TTF_Font*> _fonts;  // the font by pixel size
-    std::map<TextKey, Entry> _entries;          // the kept textures
-    std::int64_t _frame = 0;                    // frames ended so far
-    std::int64_t _hits = 0;                     // Get calls served from the cache
-    std::int64_t _misses = 0;                   // Get calls that drew
+    SDL_Renderer* _renderer = nullptr;  // owner of the textures
+    std::uint32_t _format = 0;          // pixel format of the textures
+    FontFile _font;                     // the font file used
+    bool _ttfStarted = false;           // TTF_Init succeeded (TTF_Quit is owed)
+    bool _fontFailed = false;           // the font cannot be used (logged once)
+    TTF_Font* _face = nullptr;          // the font, opened at its first size
+    int _faceSize = 0;                  // the size `_face` is set to
+    std::map<TextKey, Entry> _entries;  // the kept textures
+    std::int64_t _frame = 0;            // frames ended so far
+    std::int64_t _hits = 0;             // Get calls served from the cache
+    std::int64_t _misses = 0;           // Get calls that drew
 };
 
 }  // namespace engine

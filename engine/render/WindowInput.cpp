@@ -32,8 +32,6 @@ std::optional<EditKey> EditKeyOf(SDL_Keycode key) {
         case SDLK_RETURN:
         case SDLK_KP_ENTER:
             return EditKey::Enter;
-        case SDLK_ESCAPE:
-            return EditKey::Escape;
         default:
             return std::nullopt;
     }
@@ -86,7 +84,9 @@ void WindowInput::Poll() {
                 events.TextComposition(event.edit.text);
                 break;
             case SDL_KEYDOWN:
-                if (auto key = EditKeyOf(event.key.keysym.sym)) {
+                if (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK) {
+                    events.Back();
+                } else if (auto key = EditKeyOf(event.key.keysym.sym)) {
                     events.KeyDown(*key);
                 }
                 break;

@@ -7,11 +7,11 @@
 #include "battle/FlyBigRed.h"
 #include "battle/FlyRed.h"
 #include "battle/JumpMoney.h"
-#include "battle/ScreenEffects.h"
 #include "battle/flyReward.h"
 #include "engine/audio/AudioChannel.h"
 #include "engine/scene/GameObject.h"
 #include "host/SDKManager.h"
+#include "mainscreen/MainPage.h"
 #include "player/PlayerData.h"
 #include "ui/AudioManager.h"
 
@@ -26,7 +26,7 @@ protected:
         SetLevels({});
         OpenAtLevel(1);
     }
-    static ScreenEffects& Effects() { return *ScreenEffects::Instance(); }
+    static MainPage& Effects() { return *MainPage::Instance(); }
 };
 
 }  // namespace

@@ -78,7 +78,8 @@ TEST_F(GeneratorTest, ReproducesTheCommittedDataByteForByte) {
     }
 }
 
-// The committed main and start layouts are exactly what their generators make.
+// The committed scene layouts, and the window layouts written beside the main one, are exactly
+// what their generators make.
 TEST_F(GeneratorTest, ReproducesTheCommittedSceneLayoutsByteForByte) {
     for (const std::string scene : {"main", "start"}) {
         const fs::path made = _out.Path() / (scene + ".json");
@@ -91,6 +92,14 @@ TEST_F(GeneratorTest, ReproducesTheCommittedSceneLayoutsByteForByte) {
         ASSERT_FALSE(committed.empty()) << scene;
         EXPECT_EQ(Bytes(made), committed) << scene;
     }
+    int windows = 0;
+    for (const std::string& name : Names(_out.Path())) {
+        if (name.starts_with("ui_") && name != "ui_services.json") {
+            ++windows;
+            EXPECT_EQ(Bytes(_out.Path() / name), Bytes(_repo / "assets/layouts" / name)) << name;
+        }
+    }
+    EXPECT_GT(windows, 5) << "the windows are written beside the main layout";
 }
 
 }  // namespace

@@ -86,11 +86,12 @@ TEST_F(BuyTest, FullGridShowsTheTipsWindowAndKeepsTheEnergy) {
               "格子已满，请先合成或出售英雄");
 }
 
-TEST_F(BuyTest, WindowsNotBuiltYetAreReportedByName) {
+TEST_F(BuyTest, WithoutEnergyTheShippedSceneOffersEnergyForAVideo) {
     OpenWithEnergy(0, false);
     TapBuy();
-    EXPECT_TRUE(log->Contains(engine::LogLevel::Error, "ui not exist : ui_getFreeEnergy"));
-    EXPECT_EQ(UIManager::Instance()->CurrentUI(), nullptr);
+    EXPECT_FALSE(log->Contains(engine::LogLevel::Error, "ui not exist : ui_getFreeEnergy"));
+    ASSERT_NE(UIManager::Instance()->CurrentUI(), nullptr);
+    EXPECT_EQ(UIManager::Instance()->CurrentUI()->Object().Name(), "ui_getFreeEnergy");
 }
 
 TEST_F(BuyTest, OfferFollowsTheTopHeroRow) {

@@ -47,7 +47,7 @@ const DropCase kDrops[] = {
      {},
      {ItemType::Item, 72},
      true,
-     "ui_getEnergy"},
+     "ui_adReward"},
     {"OtherLevel",
      3,
      {ItemType::Item, 5},

@@ -27,6 +27,7 @@
 #include "player/SaveCodec.h"
 #include "player/SaveStore.h"
 
+#include <algorithm>
 #include <initializer_list>
 #include <optional>
 #include <stdexcept>
@@ -44,7 +45,8 @@ void RegisterTypes() {
 }
 
 // Names of the windows recorded in place of the reward windows the grid opens.
-constexpr std::string_view kRecordedWindows[] = {"ui_getmoney", "ui_getEnergy", "ui_getFreeEnergy"};
+constexpr std::string_view kRecordedWindows[] = {"ui_getmoney", "ui_getEnergy", "ui_getFreeEnergy",
+                                                 "ui_adReward"};
 
 // The main scene with a recording window per reward window, placed under the window manager. The
 // recording windows cover nothing, so the grid's own refusal of input while a window is shown is
@@ -59,8 +61,15 @@ std::string MainWithRecordingWindows() {
         if (object.value("name", "") != "UI") {
             continue;
         }
+        engine::Json& children = object["children"];
         for (std::string_view name : kRecordedWindows) {
-            object["children"].push_back(
+            // The shipped window of this name is left out, so the recording one takes the name.
+            children.erase(std::remove_if(children.begin(), children.end(),
+                                          [name](const engine::Json& child) {
+                                              return child.value("include", "") == name;
+                                          }),
+                           children.end());
+            children.push_back(
                 {{"name", name},
                  {"active", false},
                  {"rect", {{"anchorMin", {0, 0}}, {"anchorMax", {1, 1}}, {"size", {0, 0}}}},

@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "grid/PackageGrid.h"
 #include "grid/PackageItem.h"
+#include "player/ERewardType.h"
 
 namespace zeph::test {
 
@@ -167,8 +168,8 @@ TEST_F(MergeTest, TwoTopLevelHeroesLeaveOneAndOfferEnergy) {
     EXPECT_FALSE(Cell(1).IsMerging());
     EXPECT_EQ(Player().Money, money);
     ASSERT_EQ(Openings().size(), 1u);
-    EXPECT_EQ(Openings()[0].name, "ui_getEnergy");
-    EXPECT_TRUE(Openings()[0].args.Get<bool>(0));
+    EXPECT_EQ(Openings()[0].name, "ui_adReward");
+    EXPECT_EQ(Openings()[0].args.Get<ERewardType>(0, ERewardType::Box), ERewardType::Energy);
     EXPECT_EQ(Openings()[0].args.Get<int>(1), 30);
 }
 

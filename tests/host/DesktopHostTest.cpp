@@ -64,7 +64,7 @@ TEST(DesktopHostSettings, TextsThatDoNotFitAreRefusedWithTheReason) {
     ASSERT_TRUE(partial.has_value()) << error;
     EXPECT_EQ(partial->Behaviour(), HostBehaviour::Never);
     EXPECT_FALSE(partial->wechat.IsSet());
-    EXPECT_EQ(partial->receiver, "SDKManager");
+    EXPECT_EQ(partial->receiver, "GameServices");
 }
 
 TEST(DesktopHostSettings, AMissingOrBrokenFileGivesTheDefaultsAndLogs) {

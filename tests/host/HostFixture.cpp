@@ -80,7 +80,7 @@ void HostFixture::LoadScene(engine::HostActivity& host) {
 }
 
 void HostFixture::Answer(const std::string& method, const std::string& payload) {
-    engine::HostBridge::Shared().SendMessage("SDKManager", method, payload);
+    engine::HostBridge::Shared().SendMessage("GameServices", method, payload);
     game.Step();
 }
 

@@ -166,6 +166,31 @@ TEST(CryptoTest, Base64RoundTripsEveryByteValue) {
     EXPECT_EQ(Crypto::Base64Decode(encoded), all);
 }
 
+// Base64 the slow way: six bits at a time, then "=" to a multiple of four characters.
+std::string Base64BitByBit(const Bytes& data) {
+    const char* alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    std::string text;
+    for (std::size_t bit = 0; bit < data.size() * 8; bit += 6) {
+        int value = 0;
+        for (std::size_t k = bit; k < bit + 6; ++k) {
+            const int set = k < data.size() * 8 ? (data[k / 8] >> (7 - k % 8)) & 1 : 0;
+            value = value * 2 + set;
+        }
+        text += alphabet[value];
+    }
+    text.append((4 - text.size() % 4) % 4, '=');
+    return text;
+}
+
+TEST(CryptoTest, Base64OfEveryLengthUpToFortyMatchesTheBitByBitEncoding) {
+    // Lengths around the encoder's steps of six bytes and its three-byte tail.
+    Bytes data;
+    for (int length = 0; length <= 40; ++length) {
+        EXPECT_EQ(Crypto::Base64Encode(data), Base64BitByBit(data)) << length << " bytes";
+        data.push_back(static_cast<std::uint8_t>(length * 97 + 13));
+    }
+}
+
 TEST(CryptoTest, Base64DecodingIsStrict) {
     const char* rejected[] = {
         "Zg",    "Zg=",   "Z===",   "====", "=Zm9",  "Zm=v",    "Zg==Zg==",

@@ -14,6 +14,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Text.h"
+#include "tests/support/StoredImage.h"
 
 #include <gtest/gtest.h>
 
@@ -116,6 +117,19 @@ TEST_F(DemoTest, ScreenshotShowsTheTitleAndTheButton) {
     const engine::Pixel sky = target->PixelAt(60, 700);
     EXPECT_GT(sky.b, 200);
     EXPECT_GT(sky.b, sky.r);
+}
+
+// Over several frames of one renderer (sprites made at their drawn sizes, later frames drawing
+// only what changed) the demo looks as its stored image.
+TEST_F(DemoTest, FramesLookAsStored) {
+    auto target = engine::RenderTarget::CreateSoftware(720, 1280);
+    ASSERT_NE(target, nullptr);
+    engine::SceneRenderer renderer(*target, engine::SpriteLibrary::Current(),
+                                   engine::FontLocator::FindDefault());
+    _game.SetRenderer(&renderer);
+    _game.RunFixed(3);
+    _game.SetRenderer(nullptr);
+    EXPECT_TRUE(zeph_test::LooksAsStored(*target, "demo"));
 }
 
 }  // namespace

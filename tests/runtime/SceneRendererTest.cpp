@@ -21,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
 
 using engine::Color;
 using engine::GameObject;
@@ -229,6 +230,62 @@ TEST_F(SceneRendererTest, DrawsTextGlyphsInTheirColour) {
     Render();
     EXPECT_EQ(_renderer->Texts()->Misses(), 1) << "the second frame reuses the texture";
     EXPECT_EQ(_renderer->Texts()->Hits(), 1);
+}
+
+// The software target keeps its pixels, so later frames draw only what changed: after each
+// change the frame must equal a drawing of everything by a new renderer.
+TEST_F(SceneRendererTest, RedrawingOnlyWhatChangedGivesTheFrameOfAFullDrawing) {
+    AddImage(nullptr, "Back", 0, 0, 720, 1280, "", {0.2f, 0.3f, 0.4f, 1});
+    Image* red = AddImage(nullptr, "Red", 100, 100, 300, 300, "red", {1, 1, 1, 0.6f});
+    Image* blue = AddImage(nullptr, "Blue", 250, 250, 300, 300, "blue");
+    Image* bar = AddImage(nullptr, "Bar", 50, 900, 600, 80, "red");
+    Image* turned = AddImage(nullptr, "Turned", 400, 600, 120, 120, "blue");
+    turned->Object().Transform().localRotation = 30;
+    GameObject* label = _game.Scenes().Active().CreateObject("Label");
+    label->Transform().sizeDelta = {400, 100};
+    auto* text = label->AddComponent<engine::Text>();
+    text->text = "金币 1";
+    text->fontSize = 60;
+
+    const struct {
+        const char* change;
+        std::function<void()> apply;
+    } steps[] = {
+        {"nothing", [] {}},
+        {"a sprite moves",
+         [&] {
+             blue->Object().Transform().anchoredPosition = {300, 200};
+         }},
+        {"a sprite is hidden", [&] { red->Object().SetActive(false); }},
+        {"it shows again", [&] { red->Object().SetActive(true); }},
+        {"a tint changes",
+         [&] {
+             red->color = {1, 0.5f, 0.5f, 0.9f};
+         }},
+        {"the order changes", [&] { blue->Object().SetAsFirstSibling(); }},
+        {"a fill shrinks", [&] { bar->fillAmount = 0.3f; }},
+        {"a text changes", [&] { text->text = "金币 22"; }},
+        {"a turned image turns", [&] { turned->Object().Transform().localRotation = 50; }},
+        {"an image turns grey", [&] { bar->grey = true; }},
+    };
+    for (const auto& step : steps) {
+        step.apply();
+        Render();
+        auto fresh = engine::RenderTarget::CreateSoftware(360, 800);
+        engine::SceneRenderer full(*fresh, _sprites, engine::FontLocator::FindDefault());
+        full.backgroundColor = _renderer->backgroundColor;
+        full.barColor = _renderer->barColor;
+        full.Render(_game.Scenes());
+        int different = 0;
+        for (int y = 0; y < 800; ++y) {
+            for (int x = 0; x < 360; ++x) {
+                const Pixel a = _target->PixelAt(x, y);
+                const Pixel b = fresh->PixelAt(x, y);
+                different += a.r != b.r || a.g != b.g || a.b != b.b ? 1 : 0;
+            }
+        }
+        EXPECT_EQ(different, 0) << step.change;
+    }
 }
 
 TEST(ScreenshotTest, WritesThePngOfAWideTargetWithBarsOnTheSides) {

@@ -18,7 +18,7 @@ protected:
             << engine::FontLocator::MissingFontMessage(engine::FontLocator::DefaultCandidates());
         _target = engine::RenderTarget::CreateSoftware(64, 64);
         ASSERT_NE(_target, nullptr);
-        _cache = std::make_unique<TextCache>(_target->Renderer(), *font);
+        _cache = std::make_unique<TextCache>(_target->Renderer(), *font, _target->TextureFormat());
     }
 
     std::unique_ptr<engine::RenderTarget> _target;
@@ -35,13 +35,14 @@ TEST_F(TextCacheTest, ReusesTheTextureOfAnEqualText) {
     EXPECT_EQ(_cache->Misses(), 1);
     EXPECT_EQ(_cache->Hits(), 1);
 
-    // Any difference in text, size, wrapping or alignment is another texture.
+    // Any difference in text, size, wrapping, alignment or colour is another texture.
     _cache->Get({"金币 124", 32, 0, LineAlign::Left});
     _cache->Get({"金币 123", 40, 0, LineAlign::Left});
     _cache->Get({"金币 123", 32, 60, LineAlign::Left});
     _cache->Get({"金币 123", 32, 60, LineAlign::Center});
-    EXPECT_EQ(_cache->Misses(), 5);
-    EXPECT_EQ(_cache->Size(), 5);
+    _cache->Get({"金币 123", 32, 60, LineAlign::Center, {255, 200, 0}});
+    EXPECT_EQ(_cache->Misses(), 6);
+    EXPECT_EQ(_cache->Size(), 6);
 }
 
 TEST_F(TextCacheTest, WrapsLongTextsIntoSeveralLines) {

@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
 """Writes assets/layouts/main.json, the main scene: the battle field with one hero slot per grid
-cell, the merge grid, the buy button, the energy counter, the sell area, the hints and the drag
-copy, then the windows and the shared services.
+cell, the merge grid, the buy button, the energy tank, the sell area, the hints and the drag
+copy, the main screen's heads-up display (top band, sign-in button, activities drawer, cloud)
+and its money effects, then the windows (written from tools/layouts/windows.py, included here)
+and the shared services.
 
 The grid is COLUMNS x ROWS cells numbered row by row from the top left; hero slot i stands on
 the battle field in the same place of a smaller grid, so a cell and its slot are easy to match.
@@ -11,6 +13,8 @@ Run it after changing the constants below:  tools/layouts/main_layout.py
 import argparse
 import json
 import pathlib
+
+import windows
 
 COLUMNS, ROWS = 5, 4
 CELL_SIZE, CELL_STEP = 124, 132
@@ -290,24 +294,36 @@ def buy_button():
 
 
 def energy_counter():
+    """The energy tank beside the buy button: glass with water whose level (WaterValue, a
+    vertical fill) follows the energy every frame and whose wave line (Water) settles on it
+    every 0.6 s; the count "energy/cap" beside it."""
+    tank_w, tank_h = 60, 100
     return {
         "name": "Energy",
-        "rect": rect(105, 74, 190, 100),
-        "components": [{"type": "EnergyGauge", "refs": {
-            "LeaveCount": "./Count", "Water": "./Tank/Water", "WaterValue": "./Bar/Fill"}}],
+        "rect": rect(105, 74, 190, 112),
         "children": [
-            {"name": "Tank", "rect": {"position": [-70, 0], "size": [36, 84]},
-             "image": image("", "#1F3F5FFF"), "mask": {},
-             "children": [{"name": "Water", "rect": {"size": [36, 84]},
-                           "image": image("", "#4FB3FFFF")}]},
-            {"name": "Icon", "rect": {"position": [-26, 20], "size": [40, 40]},
-             "image": image("icon_energy")},
-            {"name": "Count", "rect": {"position": [34, 20], "size": [80, 40]},
-             "text": text("0/0", 28, "#1F3F5FFF", alignment="MiddleLeft")},
-            {"name": "Bar", "rect": {"position": [14, -24], "size": [124, 14]},
-             "image": image("bar_back"),
-             "children": [{"name": "Fill", "rect": fill(),
-                           "image": image("bar_fill_blue", fillAmount=1)}]},
+            {"name": "Rim", "rect": {"position": [-58, 0], "size": [tank_w + 10, tank_h + 10]},
+             "image": image("", "#1F3F5FFF")},
+            {"name": "Tank", "rect": {"position": [-58, 0], "size": [tank_w, tank_h]},
+             "image": image("", "#DDEFFBFF"), "mask": {},
+             "children": [
+                 {"name": "Level", "rect": {"size": [tank_w, tank_h]},
+                  "image": image("", "#3FA2EBFF", fillAmount=1, fillMethod="Vertical")},
+                 {"name": "Water", "rect": {"size": [tank_w, tank_h]},
+                  "children": [{"name": "Wave", "rect": {"position": [0, tank_h / 2 - 4],
+                                                         "size": [tank_w, 8]},
+                                "image": image("", "#9AD8FFFF")}]},
+                 {"name": "Shine", "rect": {"position": [-19, 4], "size": [8, tank_h - 24]},
+                  "image": image("", "#FFFFFF66")},
+                 {"name": "Icon", "rect": {"size": [44, 44]}, "image": image("icon_energy")},
+             ]},
+            {"name": "Marks", "rect": {"position": [-58, 0], "size": [tank_w, tank_h]},
+             "children": [{"name": f"Mark{i}", "rect": {"position": [22, y], "size": [12, 3]},
+                           "image": image("", "#1F3F5F99")} for i, y in enumerate((-25, 0, 25))]},
+            {"name": "Caption", "rect": {"position": [36, 22], "size": [96, 36]},
+             "text": text("体力", 26, "#1F3F5FFF")},
+            {"name": "Count", "rect": {"position": [36, -18], "size": [110, 44]},
+             "text": text("0/0", 32, "#1F3F5FFF")},
         ],
     }
 
@@ -358,7 +374,7 @@ def package():
     }
 
 
-COIN_POINT = (52, 1231)
+COIN_POINT = (112, 1250)
 
 
 def fly_red_template():
@@ -377,12 +393,8 @@ def effects():
     return {
         "name": "Effects",
         "rect": fill(),
-        "components": [{"type": "ScreenEffects", "refs": {
-            "FlyRedObj": "Main/Effects/FlyRedObj", "FlyRedContent": "Main/Effects/FlyReds",
-            "FlyEndPoint": "Main/Effects/Coin", "JumpMoney": "Main/Effects/JumpMoney",
-            "flyBigRed": "Main/Effects/FlyBigRed", "FlyReward": "Main/Effects/FlyReward"}}],
         "children": [
-            {"name": "Coin", "rect": rect(x, y, 60, 60), "image": image("icon_coin")},
+            {"name": "Coin", "rect": rect(x, y, 44, 44), "image": image("icon_coin")},
             {"name": "JumpMoney", "active": False, "rect": rect(x + 84, y - 16, 120, 60),
              "components": [
                  {"type": "Animator", "fields": {"controller": "anim/jump_money.json"}},
@@ -401,12 +413,184 @@ def effects():
              "children": [{"name": "Image", "rect": fill(), "image": image("ui_icon_hb_2")}]},
             {"name": "BigRedStart", "rect": rect(360, 520, 10, 10)},
             {"name": "FlyReward", "active": False, "rect": rect(620, 1100, 96, 96),
+             "image": image("", "#00000000", raycast=True), "button": {},
              "components": [{"type": "flyReward", "fields": {"Speed": 90},
                              "refs": {"Points": "Main/Effects/RewardPath/*"}}],
              "children": [{"name": "Image", "rect": fill(), "image": image("icon_redpocket")}]},
             {"name": "RewardPath", "rect": fill(), "children": [
                 {"name": str(i), "rect": rect(px, py, 10, 10)}
                 for i, (px, py) in enumerate([(620, 1100), (440, 1040), (120, 1100), (280, 1050)])]},
+        ],
+    }
+
+
+HUD_Y = 1231
+INK = "#1F3F5FFF"
+
+
+def entry(name, sprite, label, x, y, dot=None, extra=()):
+    """An entry button: its icon, its name under it and, when it has one, its red dot."""
+    children = [{"name": "Label", "rect": {"position": [0, -50], "size": [110, 28]},
+                 "text": text(label, 22, INK)}]
+    if dot:
+        children.append({"name": dot, "active": False, "rect": {"position": [28, 28],
+                                                                  "size": [24, 24]},
+                         "image": image("red_point")})
+    children.extend(extra)
+    return {"name": name, "rect": rect(x, y, 76, 76), "image": image(sprite, raycast=True),
+            "button": {}, "children": children}
+
+
+def sky_entry(name, sprite, label, x, extra=()):
+    """An entry button of the top band: a smaller icon with its name under it."""
+    return {"name": name, "rect": rect(x, HUD_Y + 10, 56, 56), "image": image(sprite, raycast=True),
+            "button": {}, "children": [{"name": "Label", "rect": {"position": [0, -38],
+                                                                   "size": [80, 24]},
+                                        "text": text(label, 20, INK)}] + list(extra)}
+
+
+# The drawer's entries, four a row from the top left: (name, icon, label, red dot).
+DRAWER = [
+    ("TaskBtn", "icon_entry_task", "任务", "TaskRed"),
+    ("SevenGoalBtn", "icon_entry_sevengoal", "七日目标", "SevenRed"),
+    ("RouletteBtn", "icon_entry_luckdraw", "幸运抽奖", "RouletteRed"),
+    ("WinPhoneBtn", "icon_entry_winphone", "赢手机", "WinPhoneRed"),
+    ("EveryDayWithDrawBtn", "icon_entry_everydaywithdraw", "每日福利", "EveryDayDrawRed"),
+    ("LevelUpRewardBtn", "icon_entry_levelup", "升级奖励", "LevelUpRewardRed"),
+    ("PigBtn", "icon_entry_pig", "存钱罐", "PigRed"),
+    ("HandBookBtn", "icon_entry_handbook", "图鉴", None),
+    ("BoxBtn", "icon_entry_box", "推荐", None),
+    ("OnlineRewardBtn", "icon_entry_online", "在线奖励", None),
+    ("PaiQainBtn", "icon_entry_technology", "研究", None),
+]
+DRAWER_CENTRE = (360, 940)
+
+
+def drawer():
+    """The entries of the activities, in a panel over the battle field opened from the bottom
+    band's button."""
+    cx, cy = DRAWER_CENTRE
+    buttons = []
+    for i, (name, sprite, label, dot) in enumerate(DRAWER):
+        col, row = i % 4, i // 4
+        x, y = cx - 210 + col * 140, cy + 100 - row * 130
+        extra = []
+        if name == "HandBookBtn":
+            extra.append({"name": "Glow", "rect": {"size": [92, 92]},
+                          "image": image("fx_sparkle", "#FFFFFF99")})
+        if name == "OnlineRewardBtn":
+            extra += [{"name": "LeaveTime", "rect": {"position": [0, 8], "size": [90, 28]},
+                       "text": text("", 22, "#FFFFFFFF")},
+                      {"name": "CanReward", "active": False,
+                       "rect": {"position": [0, 30], "size": [70, 26]},
+                       "image": image("", "#E5483AFF"),
+                       "children": [{"name": "Label", "rect": fill(),
+                                     "text": text("可领取", 18)}]}]
+        if name == "BoxBtn":
+            buttons.append(dict(entry(name, sprite, label, x, y, dot, extra), active=False))
+        else:
+            buttons.append(entry(name, sprite, label, x, y, dot, extra))
+    return {"name": "Drawer", "rect": fill(), "children": [
+        {"name": "Panel", "active": False, "rect": rect(cx, cy, 600, 460),
+         "image": image("panel_blue", raycast=True),
+         "children": [{"name": "Title", "rect": {"position": [0, 222], "size": [360, 80]},
+                       "image": image("panel_header_blue"),
+                       "children": [{"name": "Label", "rect": {"position": [0, 4],
+                                                               "size": [300, 56]},
+                                     "text": text("精彩活动", 34)}]}] + [dict(b, rect={"position": [b["rect"]["position"][0] - cx,
+                                                 b["rect"]["position"][1] - cy],
+                                    "size": b["rect"]["size"]}) for b in buttons]},
+        {"name": "Toggle", "rect": rect(655, 74, 110, 110),
+         "image": image("btn_round_orange", raycast=True),
+         "button": {}, "children": [
+             {"name": "Icon", "rect": {"position": [0, 10], "size": [60, 60]},
+              "image": image("icon_gift_open")},
+             {"name": "Label", "rect": {"position": [0, -34], "size": [110, 30]},
+              "text": text("活动", 24)},
+             {"name": "Dot", "active": False, "rect": {"position": [42, 40], "size": [24, 24]},
+              "image": image("red_point")}]},
+        sky_entry("SignBtn", "icon_entry_sign", "签到", 556, [
+            {"name": "SignTask", "active": False, "rect": {"position": [22, 22], "size": [22, 22]},
+             "image": image("red_point")},
+            {"name": "SignAni", "rect": {"position": [-24, 24], "size": [26, 26]},
+             "image": image("fx_sparkle")}]) | {"rect": rect(556, 80, 64, 64)},
+    ], "components": [{"type": "EntryDrawer", "refs": {
+        "Toggle": "Main/MainPage/Drawer/Toggle", "Panel": "Main/MainPage/Drawer/Panel",
+        "Dot": "Main/MainPage/Drawer/Toggle/Dot",
+        "Dots": [f"Main/MainPage/Drawer/Panel/{name}/{dot}" for name, _, _, dot in DRAWER if dot]}}]}
+
+
+def main_page():
+    """The heads-up display: the top band (avatar and level, coins and cash line, stage and enemy
+    pressure, boss red packets, dividends, cash-out), the sign-in button and the activities
+    drawer in the bottom band, and the drifting cloud."""
+    x, y = COIN_POINT
+    refs = {
+        "Level": "Main/MainPage/HeadBtn/Level", "Money": "Main/MainPage/Bg/Money",
+        "RMB": "Main/MainPage/Bg/RMB", "Stage": "Main/MainPage/StageGameObject/Stage",
+        "EnemyNum": "Main/MainPage/StageGameObject/EnemyNum",
+        "BossNum": "Main/MainPage/BossRedPocketBtn/BossRedPocketBg/BossNum",
+        "BossRedPocketBg": "Main/MainPage/BossRedPocketBtn/BossRedPocketBg",
+        "LeaveCount": "Main/Package/Energy/Count", "Water": "Main/Package/Energy/Tank/Water",
+        "WaterValue": "Main/Package/Energy/Tank/Level",
+        "HeadBtn": "Main/MainPage/HeadBtn", "BossRedPocketBtn": "Main/MainPage/BossRedPocketBtn",
+        "BonusBtn": "Main/MainPage/BonusBtn", "WithdrawBtn": "Main/MainPage/WithDrawObj/WithdrawBtn",
+        "WithDrawObj": "Main/MainPage/WithDrawObj", "Bg": "Main/MainPage/Bg",
+        "StageGameObject": "Main/MainPage/StageGameObject",
+        "SignBtn": "Main/MainPage/Drawer/SignBtn", "SignTask": "Main/MainPage/Drawer/SignBtn/SignTask",
+        "SignAni": "Main/MainPage/Drawer/SignBtn/SignAni",
+        "HandbookAni": "Main/MainPage/Drawer/Panel/HandBookBtn/Glow",
+        "LeaveTime": "Main/MainPage/Drawer/Panel/OnlineRewardBtn/LeaveTime",
+        "CanRewardOnline": "Main/MainPage/Drawer/Panel/OnlineRewardBtn/CanReward",
+        "FlyRedObj": "Main/Effects/FlyRedObj", "FlyRedContent": "Main/Effects/FlyReds",
+        "FlyEndPoint": "Main/Effects/Coin", "JumpMoney": "Main/Effects/JumpMoney",
+        "flyBigRed": "Main/Effects/FlyBigRed", "FlyReward": "Main/Effects/FlyReward",
+        "FlyButton": "Main/Effects/FlyReward",
+    }
+    for name, _, _, dot in DRAWER:
+        refs[name] = f"Main/MainPage/Drawer/Panel/{name}"
+        if dot:
+            refs[dot] = f"Main/MainPage/Drawer/Panel/{name}/{dot}"
+    return {
+        "name": "MainPage", "rect": fill(),
+        "components": [{"type": "MainPage", "refs": refs}],
+        "children": [
+            # The top band is solid, so what walks on the road below it never runs into it.
+            {"name": "Band", "rect": rect(360, HUD_Y, 720, 98), "image": image("", "#8ED6FFFF")},
+            {"name": "Cloud", "rect": fill(),
+             "components": [{"type": "FxMainView", "refs": {
+                 "FX_Cloud": "Main/MainPage/Cloud/FX_Cloud", "Left": "Main/MainPage/Cloud/Left",
+                 "Right": "Main/MainPage/Cloud/Right"}}],
+             "children": [
+                 {"name": "FX_Cloud", "rect": rect(-120, 1232, 180, 70),
+                  "image": image("fx_cloud", "#FFFFFFB0")},
+                 {"name": "Left", "rect": rect(-120, 1232, 4, 4)},
+                 {"name": "Right", "rect": rect(840, 1232, 4, 4)}]},
+            {"name": "HeadBtn", "rect": rect(44, HUD_Y + 6, 68, 68),
+             "image": image("icon_entry_user", raycast=True), "button": {},
+             "children": [{"name": "Badge", "rect": {"position": [0, -36], "size": [64, 26]},
+                           "image": image("", "#1F3F5FCC")},
+                          {"name": "Level", "rect": {"position": [0, -36], "size": [64, 26]},
+                           "text": text("Lv.1", 20)}]},
+            {"name": "Bg", "rect": rect(190, HUD_Y, 200, 84), "image": image("", "#FFFFFF80"),
+             "children": [
+                 {"name": "Money", "rect": {"position": [30, 19], "size": [130, 40]},
+                  "text": text("0", 30, INK, alignment="MiddleLeft")},
+                 {"name": "RMB", "rect": {"position": [0, -22], "size": [180, 30]},
+                  "text": text("", 22, "#C0392BFF")}]},
+            {"name": "StageGameObject", "rect": rect(400, HUD_Y, 200, 84), "children": [
+                {"name": "Stage", "rect": {"position": [0, 19], "size": [200, 40]},
+                 "text": text("", 28, INK)},
+                {"name": "EnemyNum", "rect": {"position": [0, -22], "size": [200, 30]},
+                 "text": text("", 22, INK)}]},
+            sky_entry("BossRedPocketBtn", "icon_entry_bossredpocket", "Boss红包", 536, [
+                {"name": "BossRedPocketBg", "active": False,
+                 "rect": {"position": [24, 24], "size": [30, 30]}, "image": image("red_point"),
+                 "children": [{"name": "BossNum", "rect": fill(), "text": text("", 18)}]}]),
+            sky_entry("BonusBtn", "icon_entry_bonus", "分红", 614),
+            {"name": "WithDrawObj", "rect": fill(), "children": [
+                sky_entry("WithdrawBtn", "icon_entry_withdraw", "提现", 686)]},
+            drawer(),
         ],
     }
 
@@ -421,17 +605,20 @@ def layout():
             # than stretched pictures. The field and the board cover the screen between the bands.
             {"name": "Sky", "rect": rect(360, 1231, 720, 98), "image": image("", "#8ED6FFFF")},
             {"name": "Ground", "rect": rect(360, 70, 720, 140), "image": image("", "#EAF6FFFF")},
-            battle_field(), package(), effects()]},
+            battle_field(), package(), main_page(), effects()]},
         {"name": "UI", "rect": fill(),
          "components": [{"type": "UIManager", "refs": {"AllUI": "UI/*"}}],
-         "children": [{"include": "ui_tipsView"}]},
+         "children": [{"include": name} for name in windows.NAMES]},
         {"include": "ui_services"},
     ]}
 
 
 if __name__ == "__main__":
     parser = argparse.ArgumentParser(description="Writes the main scene's layout.")
-    parser.add_argument("--out", type=pathlib.Path, default=OUT, help="file to write")
+    parser.add_argument("--out", type=pathlib.Path, default=OUT,
+                        help="file to write (the windows' layouts go beside it)")
     out = parser.parse_args().out
+    # The windows go beside the main layout.
+    windows.write_all(out.parent)
     out.write_text(json.dumps(layout(), ensure_ascii=False, indent=1) + "\n", encoding="utf-8")
     print(f"wrote {out}")

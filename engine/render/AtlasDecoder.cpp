@@ -1,0 +1,69 @@
+#include "engine/render/AtlasDecoder.h"
+
+#include "engine/log/Log.h"
+#include "engine/resources/Resources.h"
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
+
+namespace engine {
+
+AtlasDecoder::AtlasDecoder(const SpriteLibrary& library) : _slots(library.Atlases().size()) {
+    // The PNG loader initialises itself on first use, which is not safe on several threads.
+    IMG_Init(IMG_INIT_PNG);
+    for (std::size_t i = 0; i < _slots.size(); ++i) {
+        Slot& slot = _slots[i];
+        slot.path = library.Atlases()[i].imagePath;
+        if (auto bytes = Resources::LoadBytes(slot.path)) {
+            slot.bytes = std::move(*bytes);
+            slot.worker = std::thread(&AtlasDecoder::Decode, std::ref(slot));
+        } else {
+            slot.error = "Atlas image not found: " + slot.path;
+        }
+    }
+}
+
+AtlasDecoder::~AtlasDecoder() {
+    for (Slot& slot : _slots) {
+        if (slot.worker.joinable()) {
+            slot.worker.join();
+        }
+        if (slot.pixels) {
+            SDL_FreeSurface(slot.pixels);
+        }
+    }
+}
+
+void AtlasDecoder::Decode(Slot& slot) {
+    SDL_RWops* stream = SDL_RWFromConstMem(slot.bytes.data(), static_cast<int>(slot.bytes.size()));
+    SDL_Surface* loaded = stream ? IMG_Load_RW(stream, 1) : nullptr;
+    if (loaded && loaded->format->format == SDL_PIXELFORMAT_RGBA32) {
+        slot.pixels = loaded;
+    } else if (loaded) {
+        slot.pixels = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+        SDL_FreeSurface(loaded);
+    }
+    if (slot.pixels) {
+        SDL_SetSurfaceBlendMode(slot.pixels, SDL_BLENDMODE_NONE);
+    } else {
+        slot.error = "Cannot read the atlas image " + slot.path + ": " + IMG_GetError();
+    }
+    slot.bytes = {};
+}
+
+SDL_Surface* AtlasDecoder::Pixels(int atlas) {
+    if (atlas < 0 || atlas >= static_cast<int>(_slots.size())) {
+        return nullptr;
+    }
+    Slot& slot = _slots[static_cast<std::size_t>(atlas)];
+    if (slot.worker.joinable()) {
+        slot.worker.join();
+    }
+    if (!slot.error.empty()) {
+        Log::Error(slot.error);
+        slot.error.clear();
+    }
+    return slot.pixels;
+}
+
+}  // namespace engine

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "engine/render/SpriteLibrary.h"
+
+#include <string>
+#include <thread>
+#include <vector>
+
+struct SDL_Surface;
+
+namespace engine {
+
+// The pixels of the sprite library's atlases, decoded once from their PNG images on worker
+// threads (one per atlas, all started at construction), so decoding runs while the caller opens
+// the window and builds the scene. Asking for an atlas waits only for that atlas. An image that
+// cannot be read is logged once and has no pixels.
+class AtlasDecoder {
+public:
+    // Reads the image files of `library`'s atlases and starts decoding them.
+    explicit AtlasDecoder(const SpriteLibrary& library);
+    // Waits for the workers and frees the pixels.
+    ~AtlasDecoder();
+    AtlasDecoder(const AtlasDecoder&) = delete;
+    AtlasDecoder& operator=(const AtlasDecoder&) = delete;
+
+    // The RGBA32 pixels of an atlas (blending off, so blits copy them), waiting until it is
+    // decoded; nullptr for an atlas that does not exist or cannot be read.
+    SDL_Surface* Pixels(int atlas);
+
+private:
+    // One atlas being decoded.
+    struct Slot {
+        std::string path;                  // resource path of the image
+        std::vector<unsigned char> bytes;  // the PNG file, read on the constructing thread
+        std::thread worker;                // decodes `bytes` into `pixels`
+        SDL_Surface* pixels = nullptr;     // the result; nullptr on failure
+        std::string error;                 // why decoding failed (logged by Pixels)
+    };
+    // Decodes a slot's bytes into RGBA32 pixels (runs on its worker).
+    static void Decode(Slot& slot);
+
+    std::vector<Slot> _slots;  // by atlas index
+};
+
+}  // namespace engine

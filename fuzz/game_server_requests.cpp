@@ -1,0 +1,81 @@
+// A request to the stand-in game server, handled in-process as its HTTP layer hands it over. A
+// session is open from the start (a real "connect"), so inputs reach the session messages. The
+// input's first byte says how the message is sent: bit 0 puts the id in the "url" header instead
+// of the target, bit 1 sends a GET, bit 2 leaves the session's token out, bits 3 and 4 choose the
+// body's cipher (the session key, the built-in key, none). The rest is the message id on its
+// first line, then the body's plain text.
+#include "fuzz/support/FuzzEnvironment.h"
+
+#include "config/BuildSettings.h"
+#include "engine/log/Log.h"
+#include "engine/storage/Prefs.h"
+#include "net/ConnectReq.h"
+#include "net/ConnectResp.h"
+#include "net/Cryption.h"
+#include "net/Request.h"
+#include "services/GameServer.h"
+
+#include <cstdlib>
+
+namespace {
+
+// The server with one session opened by a connect, as the game opens it.
+struct OpenSession {
+    OpenSession() {
+        const zeph::ConnectReq connect{.playerId = "fuzz-player", .gameId = "zeph"};
+        services::HttpServerRequest request{.method = "POST", .target = "/connect"};
+        request.body = builtIn.ConductEncryption(engine::RecordToText(connect)).value_or("");
+        const services::HttpServerResponse answer = server.Handle(request);
+        const auto envelope = engine::ParseRecord<zeph::Request::Response>(
+            builtIn.ConductDecrypt(answer.body).value_or(""));
+        const auto session =
+            engine::ParseRecord<zeph::ConnectResp>(envelope ? envelope->msg : std::string());
+        if (!session) {
+            std::abort();  // the harness needs a session to reach the session messages
+        }
+        token = session->token;
+        sessionCipher.emplace(session->signKey);
+    }
+
+    zeph::Cryption builtIn{zeph::BuildSettings::Current().messageKey};
+    services::GameServer server{zeph::BuildSettings::Current().messageKey};
+    std::string token;
+    std::optional<zeph::Cryption> sessionCipher;
+};
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    if (size == 0) {
+        return 0;
+    }
+    zeph::FuzzEnvironment::Init();
+    engine::LogCapture quiet;
+    static OpenSession session;
+    const std::uint8_t form = data[0];
+    const auto [id, plain] =
+        zeph::FuzzEnvironment::SplitFirstLine(zeph::FuzzEnvironment::Text(data + 1, size - 1));
+    services::HttpServerRequest request;
+    request.method = form & 2 ? "GET" : "POST";
+    if (form & 1) {
+        request.target = "/";
+        request.headers.emplace_back("url", id);
+    } else {
+        request.target = "/" + std::string(id);
+    }
+    if (!(form & 4)) {
+        request.headers.emplace_back("token", session.token);
+    }
+    switch (form >> 3 & 3) {
+        case 0:
+            request.body = session.sessionCipher->ConductEncryption(plain).value_or("");
+            break;
+        case 1:
+            request.body = session.builtIn.ConductEncryption(plain).value_or("");
+            break;
+        default:
+            request.body = plain;
+    }
+    session.server.Handle(request);
+    return 0;
+}

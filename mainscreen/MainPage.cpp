@@ -1,0 +1,470 @@
+#include "mainscreen/MainPage.h"
+
+#include "battle/BattleManager.h"
+#include "battle/FlyBigRed.h"
+#include "battle/FlyRed.h"
+#include "battle/JumpMoney.h"
+#include "battle/flyReward.h"
+#include "config/Config.h"
+#include "config/TableManager.h"
+#include "config/tables/OnlineRewardTbl.h"
+#include "core/ServiceSlot.h"
+#include "core/Utils.h"
+#include "engine/log/Log.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "host/SDKManager.h"
+#include "player/DataManager.h"
+#include "player/PlayerData.h"
+#include "ui/LocalizationManager.h"
+#include "ui/TipsView.h"
+#include "ui/UIManager.h"
+
+#include <algorithm>
+#include <any>
+#include <cstdio>
+#include <exception>
+#include <utility>
+
+namespace zeph {
+
+namespace {
+
+// Sets a label's text (nothing for nullptr).
+void SetText(engine::Text* label, std::string text) {
+    if (label) {
+        label->text = std::move(text);
+    }
+}
+
+// Shows or hides an object (nothing for nullptr).
+void SetShown(engine::GameObject* object, bool shown) {
+    if (object) {
+        object->SetActive(shown);
+    }
+}
+
+// Shows or hides a button's object (nothing for nullptr).
+void SetShown(engine::Button* button, bool shown) {
+    if (button) {
+        button->Object().SetActive(shown);
+    }
+}
+
+// A number as two digits or more.
+std::string TwoDigits(long long value) {
+    char text[24];
+    std::snprintf(text, sizeof text, "%02lld", value);
+    return text;
+}
+
+}  // namespace
+
+void MainPage::GenerateFlyRed(engine::Vec2 start, std::function<void()> onFinished) {
+    FlyRed* packet = InAudit() ? nullptr : FreeFlyRed();
+    if (!packet || !FlyEndPoint) {
+        if (onFinished) {
+            onFinished();
+        }
+        return;
+    }
+    packet->Init(start, FlyEndPoint->Position(), std::move(onFinished));
+}
+
+void MainPage::ShowJumpMoney(std::int64_t add, EGetMoneyType type, bool addMoney) {
+    if (JumpMoney) {
+        JumpMoney->Init(add, type, addMoney);
+    }
+}
+
+void MainPage::ShowFlyRed() {
+    if (flyBigRed && !InAudit()) {
+        flyBigRed->Init({});
+    }
+}
+
+void MainPage::SetStageText() {
+    if (!_player || !_lang) {
+        return;
+    }
+    const auto stage = PlayerData::GetGameLevelStage(_player->GameLevel);
+    SetText(Stage, _lang->GetStringFormat("game_level", {stage[0], stage[1]}));
+}
+
+void MainPage::RefreshOnlineReward() {
+    _refreshOnlineReward = true;
+    const auto* table = TableManager::GetTable<OnlineRewardTbl>();
+    _nextOnlineRewardConfig =
+        table && _player ? table->NextReward(_player->OnlineRewardData.RewardedId) : nullptr;
+}
+
+void MainPage::Awake() {
+    ServiceSlot<IScreenEffects>::Set(this);
+    UIManager::AddEventButton(Object(), Object().Name());
+    WireButtons();
+    if (FlyReward) {
+        FlyReward->Hide();
+    }
+}
+
+void MainPage::OnDestroy() {
+    ServiceSlot<IScreenEffects>::Clear(this);
+}
+
+void MainPage::WireButtons() {
+    const auto open = [this](engine::Button* button, std::string_view window) {
+        if (button) {
+            button->onClick.AddListener(this, [window] { Open(window); });
+        }
+    };
+    const auto openOutsideAudit = [this](engine::Button* button, std::string_view window) {
+        if (button) {
+            button->onClick.AddListener(this, [window] {
+                if (!InAudit()) {
+                    Open(window);
+                }
+            });
+        }
+    };
+    open(TaskBtn, "ui_task");
+    open(LevelUpRewardBtn, "ui_levelupreward");
+    open(RouletteBtn, "ui_luckdraw");
+    open(SignBtn, "ui_sign");
+    open(HandBookBtn, "ui_handbook");
+    open(WinPhoneBtn, "ui_winPhone");
+    open(HeadBtn, "ui_auditUsercenter");
+    open(EveryDayWithDrawBtn, "ui_withDrawVideo");
+    open(PaiQainBtn, "ui_technology");
+    openOutsideAudit(WithdrawBtn, "ui_withdraw");
+    openOutsideAudit(BonusBtn, "ui_pig");
+    openOutsideAudit(PigBtn, "ui_pig");
+    const auto on = [this](engine::Button* button, void (MainPage::*handler)()) {
+        if (button) {
+            button->onClick.AddListener(this, [this, handler] { (this->*handler)(); });
+        }
+    };
+    on(OnlineRewardBtn, &MainPage::ClickOnlineReward);
+    on(SevenGoalBtn, &MainPage::ClickSevenGoal);
+    on(FlyButton, &MainPage::ClickFly);
+    on(BossRedPocketBtn, &MainPage::ClickBossRedPocket);
+    if (BoxBtn) {
+        BoxBtn->onClick.AddListener(this, [] {
+            if (SDKManager* sdk = SDKManager::Instance()) {
+                sdk->ShowRecommendationList();
+            }
+        });
+    }
+}
+
+void MainPage::Start() {
+    SDKManager* sdk = SDKManager::Instance();
+    if (sdk) {
+        sdk->GameEntrance();
+    }
+    const DataManager* data = DataManager::Instance();
+    _player = data && data->Store() ? &data->Player() : nullptr;
+    _lang = LocalizationManager::Instance();
+    try {
+        _maxEnergy = Config::Get<int>("MaxEnergy");
+        _totalEnemy = Config::Get<int>("TotalEnemy");
+        _recommendationLevel = Config::Get<int>("RecommendationLimitLevel");
+    } catch (const std::exception& e) {
+        engine::Log::Error(std::string("MainPage: ") + e.what());
+    }
+    if (_player) {
+        RefreshEnergy();
+    }
+    SetStageText();
+    RefreshOnlineReward();
+    if (sdk && _player) {
+        sdk->SDKLogin(_player->GUID);
+    }
+    Audit();
+}
+
+void MainPage::Audit() {
+    if (!InAudit()) {
+        SetShown(HandbookAni, false);
+        SetShown(PaiQainBtn, false);
+        SetShown(OnlineRewardBtn, false);
+        _refreshOnlineReward = false;
+        return;
+    }
+    if (auto* lang = LocalizationManager::Instance()) {
+        lang->SwitchAudit();
+    }
+    for (engine::Button* button : {BonusBtn, WithdrawBtn}) {
+        if (button) {
+            button->interactable = false;
+        }
+    }
+    for (engine::GameObject* object : {WithDrawObj, SignAni, HandbookAni, Bg}) {
+        SetShown(object, false);
+    }
+    for (engine::Button* button :
+         {WinPhoneBtn, BonusBtn, EveryDayWithDrawBtn, BossRedPocketBtn, RouletteBtn}) {
+        SetShown(button, false);
+    }
+    SetShown(OnlineRewardBtn, true);
+    SetShown(PaiQainBtn, true);
+    if (StageGameObject && BonusBtn) {
+        const engine::Vec2 at = BonusBtn->Transform().Position();
+        StageGameObject->Transform().SetPosition({at.x - 20, at.y + 15});
+    }
+    if (SevenGoalBtn && BoxBtn) {
+        SevenGoalBtn->Transform().SetPosition(BoxBtn->Transform().Position());
+    }
+    _refreshOnlineReward = true;
+    SetStageText();
+}
+
+void MainPage::Update(float deltaTime) {
+    if (!_player) {
+        return;
+    }
+    if (BoxBtn && _recommendationLevel > 0 && _player->Level >= _recommendationLevel) {
+        SetShown(BoxBtn, true);
+    }
+    ShowOneTimeWindows();
+    UpdateEnemy();
+    UpdateEnergy(deltaTime);
+    SetText(Money, std::to_string(_player->Money));
+    if (_lang) {
+        SetText(Level, _lang->GetStringFormat("lv_prefix", {_player->PlayerLevel}));
+    }
+    if (_refreshOnlineReward) {
+        UpdateOnlineReward();
+    }
+    UpdateCash();
+    _redPointTime += deltaTime;
+    if (_redPointTime >= kRedPointDelay) {
+        UpdateRedPoint();
+    }
+    UpdateBoss();
+    UpdateFlyReward();
+}
+
+void MainPage::ShowOneTimeWindows() {
+    const UIManager* windows = UIManager::Instance();
+    if (_player->IsNewPlayer || !windows || !windows->Inited() || windows->ShowingUI()) {
+        return;
+    }
+    if (_showSign && !_player->SignData.Signed()) {
+        _showSign = false;
+        Open("ui_sign");
+    }
+}
+
+void MainPage::UpdateEnemy() {
+    const BattleManager* battle = BattleManager::Instance();
+    if (!battle || !_lang || !EnemyNum) {
+        return;
+    }
+    const int n = battle->GetTotalEnemy();
+    const int total = _totalEnemy;
+    const int room = total - n;
+    const std::string_view key = room > n ? "now_enemy1" : room <= 10 ? "now_enemy3" : "now_enemy2";
+    EnemyNum->text = _lang->GetStringFormat(key, {n, total});
+}
+
+void MainPage::UpdateEnergy(float deltaTime) {
+    if (_maxEnergy <= 0) {
+        return;
+    }
+    _energyTime += deltaTime;
+    if (_energyTime >= kEnergySeconds) {
+        RefreshEnergy();
+        _energyTime = 0;
+    }
+    if (WaterValue) {
+        WaterValue->fillAmount =
+            static_cast<float>(_player->Energy) / static_cast<float>(_maxEnergy);
+    }
+}
+
+void MainPage::RefreshEnergy() {
+    if (_maxEnergy <= 0) {
+        return;
+    }
+    if (_lang) {
+        SetText(LeaveCount, _lang->GetStringFormat("buy_energy", {_player->Energy, _maxEnergy}));
+    }
+    if (Water) {
+        const float ratio = static_cast<float>(_player->Energy) / static_cast<float>(_maxEnergy);
+        engine::RectTransform& surface = Water->Transform();
+        surface.SetLocalPosition(
+            {surface.LocalPosition().x, -kWaterDepth * std::clamp(1.0f - ratio, 0.0f, 1.0f)});
+    }
+}
+
+void MainPage::UpdateOnlineReward() {
+    if (!_nextOnlineRewardConfig) {
+        SetShown(OnlineRewardBtn, false);
+        return;
+    }
+    const auto remaining = static_cast<long long>(_nextOnlineRewardConfig->seconds -
+                                                  _player->OnlineRewardData.OnlineTime);
+    if (remaining > 0) {
+        SetText(LeaveTime, TwoDigits(remaining / 60) + ":" + TwoDigits(remaining % 60));
+        SetShown(CanRewardOnline, false);
+    } else {
+        SetText(LeaveTime, "");
+        SetShown(CanRewardOnline, true);
+    }
+}
+
+void MainPage::UpdateCash() {
+    if (InAudit()) {
+        SetText(RMB, std::to_string(_player->Money));
+        return;
+    }
+    const DataManager* data = DataManager::Instance();
+    if (!_lang || !data || !data->Store()) {
+        return;
+    }
+    SetText(RMB, _lang->GetStringFormat(
+                     "money_rule",
+                     {Utils::GetString(data->Public().BonusData.OneBuildingYesterdayIncome)}));
+}
+
+void MainPage::UpdateRedPoint() {
+    const auto& goals = _player->SevenGoalDatas.Goals;
+    SetShown(SevenRed, std::any_of(goals.begin(), goals.end(),
+                                   [](const auto& goal) { return goal.Status == 1; }));
+    const auto& videos = _player->WithDrawVideoDataList;
+    SetShown(EveryDayDrawRed, std::any_of(videos.begin(), videos.end(), [](const auto& video) {
+                 return !video.Finished && video.Progress >= 1.0f;
+             }));
+    SetShown(PigRed, _player->HasRedPoint_Pig());
+    SetShown(SignTask, !_player->SignData.Signed());
+    SetShown(TaskRed, _player->TaskData.ShowRedPoint());
+}
+
+void MainPage::UpdateBoss() {
+    const std::size_t pending = _player->BossRedPocketList.size();
+    SetShown(BossRedPocketBg, pending > 0 && !InAudit());
+    SetText(BossNum, pending > 0 ? std::to_string(pending) : std::string());
+}
+
+void MainPage::UpdateFlyReward() {
+    if (!FlyReward || InAudit() || FlyReward->CurrentType() != flyReward::state::end ||
+        (UIManager::Instance() && UIManager::Instance()->ShowingUI())) {
+        return;
+    }
+    const bool due =
+        _player->FlyRedPocketDailyCount < Config::Get<int>("FlyRedPocketDailyCount", 10) &&
+        _player->FlyRedPocketTime >= Config::Get<float>("FlyRedPocketCD", 30.0f);
+    if (due) {
+        FlyReward->ShowFly();
+    }
+}
+
+void MainPage::ClickOnlineReward() {
+    const OnlineRewardConfig* row = _nextOnlineRewardConfig;
+    if (!_player || !row || row->seconds > _player->OnlineRewardData.OnlineTime) {
+        return;
+    }
+    // The reward's time and id change only when it is taken, so closing the offer loses nothing
+    // and the reward stays due.
+    const int id = row->id;
+    const engine::Handle<MainPage> self(this);
+    const std::function<void()> taken = [self, id] {
+        MainPage* page = self.Get();
+        if (!page || !page->_player) {
+            return;
+        }
+        page->_player->OnlineRewardData.OnlineTime = 0;
+        page->_player->OnlineRewardData.RewardedId = id;
+        if (const DataManager* data = DataManager::Instance()) {
+            data->SavePlayerData();
+        }
+        page->RefreshOnlineReward();
+    };
+    UIManager* windows = UIManager::Instance();
+    if (!windows) {
+        return;
+    }
+    if (row->rewardType == 1) {
+        windows->ShowUI("ui_getAuditMoney",
+                        {row->rewardCount, EGetMoneyType::Sell, std::any(), taken});
+    } else if (row->rewardType == 2) {
+        windows->ShowUI("ui_getEnergy", {true, row->rewardCount, taken});
+    }
+}
+
+void MainPage::ClickFly() {
+    if (!_player) {
+        return;
+    }
+    if (FlyReward) {
+        FlyReward->Hide();
+    }
+    const int amount = Utils::RandomRange(Config::Get<int>("FlyRedPocketMoneyMin", 100),
+                                          Config::Get<int>("FlyRedPocketMoneyMax", 200));
+    _player->FlyRedPocketDailyCount += 1;
+    _player->FlyRedPocketTime = 0;
+    if (const DataManager* data = DataManager::Instance()) {
+        data->SavePlayerData();
+    }
+    if (UIManager* windows = UIManager::Instance()) {
+        windows->ShowUI("ui_getmoney", {amount, EGetMoneyType::FlyRed});
+    }
+}
+
+void MainPage::ClickBossRedPocket() {
+    if (_player && !_player->BossRedPocketList.empty()) {
+        Open("ui_getbossmoney");
+    } else if (TipsView* tips = TipsView::Instance()) {
+        tips->ShowByKey("bossRedPocektNotExits");
+    }
+}
+
+void MainPage::ClickSevenGoal() {
+    if (_player && _player->SevenGoalDatas.NowDay() == -1) {
+        if (const DataManager* data = DataManager::Instance()) {
+            data->SavePlayerData();
+        }
+        if (TipsView* tips = TipsView::Instance()) {
+            tips->ShowByKey("seven_end");
+        }
+        return;
+    }
+    Open("ui_sevengoal");
+}
+
+FlyRed* MainPage::FreeFlyRed() {
+    for (FlyRed* packet : _flyReds) {
+        if (!packet->Playing()) {
+            return packet;
+        }
+    }
+    if (!FlyRedObj || !FlyRedContent) {
+        engine::Log::Error("MainPage: no red packet template to fly");
+        return nullptr;
+    }
+    engine::GameObject* copy = engine::GameObject::Instantiate(*FlyRedObj, FlyRedContent);
+    FlyRed* packet = copy->GetComponent<FlyRed>();
+    if (!packet) {
+        engine::Log::Error("MainPage: the red packet template has no FlyRed");
+        copy->Destroy();
+        return nullptr;
+    }
+    _flyReds.push_back(packet);
+    return packet;
+}
+
+void MainPage::Open(std::string_view window) {
+    if (UIManager* windows = UIManager::Instance()) {
+        windows->ShowUI(window);
+    }
+}
+
+bool MainPage::InAudit() {
+    const SDKManager* sdk = SDKManager::Instance();
+    return sdk && sdk->InAudit();
+}
+
+}  // namespace zeph

@@ -1,0 +1,65 @@
+#include "rewards/GetBoxView.h"
+
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "grid/PackageItemContainer.h"
+#include "ui/UIGallery.h"
+
+#include <algorithm>
+
+namespace zeph {
+
+namespace {
+
+[[maybe_unused]] const bool kInGallery = UIGallery::Add(GetBoxView::kName, {false, 2});
+
+}  // namespace
+
+void GetBoxView::Init() {
+    if (FreeGetBtn) {
+        FreeGetBtn->onClick.AddListener(this, [this] {
+            if (Decide()) {
+                Take();
+            }
+        });
+    }
+    if (AdGetBtn) {
+        AdGetBtn->onClick.AddListener(this, [this] {
+            if (Decide()) {
+                PlayVideo(AdType::ADMoney, [this] { Take(); });
+            }
+        });
+    }
+    if (CloseBtn) {
+        CloseBtn->onClick.AddListener(this, [this] {
+            if (Decide()) {
+                WithCloseChance([this](bool /*adPlayed*/) { CloseSelf(); });
+            }
+        });
+    }
+}
+
+void GetBoxView::OnEnter(const UIArgs& args) {
+    BeginEntry();
+    isFree = args.Get<bool>(0, false);
+    count = std::min(CountArg(args, 1), kMaxBoxes);
+    action = ActionArg(args, 2);
+    if (Count) {
+        Count->text = LocalizedFormat("box_name", count);
+    }
+    SetShown(FreeGetBtn, isFree);
+    SetShown(AdGetBtn, !isFree);
+}
+
+void GetBoxView::Take() {
+    const int boxes = count;
+    const std::function<void()> then = action;
+    PackageItemContainer::Instance().AddBox(boxes);
+    CloseSelf();
+    ShowConfirmation(ERewardType::Box, boxes, false);
+    if (then) {
+        then();
+    }
+}
+
+}  // namespace zeph

@@ -1,0 +1,89 @@
+#include "rewards/GetFreeEnergyView.h"
+
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "player/ETaskType.h"
+#include "player/PlayerData.h"
+#include "ui/UIGallery.h"
+
+#include <string>
+
+namespace zeph {
+
+namespace {
+
+[[maybe_unused]] const bool kInGallery = UIGallery::Add(GetFreeEnergyView::kName, {true, 5});
+[[maybe_unused]] const bool kOutOfEnergyInGallery =
+    UIGallery::Add(GetFreeEnergyView::kOutOfEnergyName, {false, 40});
+
+}  // namespace
+
+void GetFreeEnergyView::Init() {
+    if (FreeSureBtn) {
+        FreeSureBtn->onClick.AddListener(this, [this] {
+            if (Decide()) {
+                Take();
+            }
+        });
+    }
+    if (SureBtn) {
+        SureBtn->onClick.AddListener(this, [this] {
+            if (Decide()) {
+                PlayVideo(AdType::FreeEnergy, [this] {
+                    if (PlayerData* player = Player()) {
+                        player->AddTaskCount(ETaskType::EnergyByAd, 1);
+                    }
+                    Take();
+                });
+            }
+        });
+    }
+    if (CloseBtn) {
+        CloseBtn->onClick.AddListener(this, [this] {
+            if (Decide()) {
+                WithCloseChance([this](bool /*adPlayed*/) { CloseSelf(); });
+            }
+        });
+    }
+}
+
+void GetFreeEnergyView::OnEnter(const UIArgs& args) {
+    BeginEntry();
+    isFree = args.Get<bool>(0, false);
+    energyCount = CountArg(args, 1);
+    action = ActionArg(args, 2);
+    if (Des) {
+        Des->text = Localized(isFree ? "message_des_energy" : "getfree_energy");
+    }
+    if (Count) {
+        Count->text = std::to_string(energyCount);
+    }
+    SetShown(FreeSureBtn, isFree);
+    SetShown(SureBtn, !isFree);
+    GuardButtons(true);
+    if (isFree) {
+        MaybeInterstitial();
+    }
+}
+
+void GetFreeEnergyView::SetButtonsLocked(bool locked) {
+    SetEnabled(SureBtn, !locked);
+    SetEnabled(FreeSureBtn, !locked);
+    SetShown(CloseBtn, !locked);
+}
+
+void GetFreeEnergyView::Take() {
+    const int energy = energyCount;
+    const std::function<void()> then = action;
+    if (PlayerData* player = Player()) {
+        player->AddEnergy(energy);
+    }
+    SavePlayer();
+    CloseSelf();
+    ShowConfirmation(ERewardType::Energy, energy, false);
+    if (then) {
+        then();
+    }
+}
+
+}  // namespace zeph

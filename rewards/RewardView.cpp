@@ -1,0 +1,76 @@
+#include "rewards/RewardView.h"
+
+#include "battle/IScreenEffects.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "rewards/RewardKinds.h"
+#include "ui/UIGallery.h"
+
+#include <string>
+
+namespace zeph {
+
+namespace {
+
+[[maybe_unused]] const bool kInGallery =
+    UIGallery::Add(RewardView::kName, {ERewardType::Money, 300, true});
+
+}  // namespace
+
+void RewardView::Init() {
+    for (engine::Button* button : {CloseBtn, SureButton}) {
+        if (button) {
+            button->onClick.AddListener(this, [this] { OnClickClose(); });
+        }
+    }
+}
+
+void RewardView::OnEnter(const UIArgs& args) {
+    BeginEntry();
+    type = args.Get<ERewardType>(0, static_cast<ERewardType>(-1));
+    num = CountArg(args, 1);
+    ad = args.Get<bool>(2, false);
+    const std::optional<RewardLook> look = RewardKinds::Look(type, InAudit());
+    if (look && Num) {
+        Num->text = std::to_string(num);
+    }
+    if (Des) {
+        Des->text = look ? Localized(look->descriptionKey) : std::string();
+    }
+    if (ItemIcon) {
+        ItemIcon->Object().SetActive(look.has_value());
+        if (look) {
+            ItemIcon->sprite = std::string(look->sprite);
+            ItemIcon->SetNativeSize();
+        }
+    }
+    GuardButtons(true);
+    if (!ad) {
+        MaybeInterstitial();
+    }
+}
+
+void RewardView::SetButtonsLocked(bool locked) {
+    SetEnabled(SureButton, !locked);
+    SetShown(CloseBtn, !locked);
+}
+
+void RewardView::OnClickClose() {
+    if (!Decide()) {
+        return;
+    }
+    const bool money = type == ERewardType::Money;
+    const int count = num;
+    CloseSelf([money, count] {
+        IScreenEffects* effects = IScreenEffects::Current();
+        if (!money || !effects) {
+            return;
+        }
+        effects->ShowFlyRed();
+        effects->ShowJumpMoney(count, EGetMoneyType::Board, false);
+    });
+}
+
+}  // namespace zeph

@@ -1,0 +1,207 @@
+#include "rewards/RewardWindow.h"
+
+#include "config/Config.h"
+#include "config/TableManager.h"
+#include "config/tables/HeroTbl.h"
+#include "core/Utils.h"
+#include "engine/log/Log.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Handle.h"
+#include "engine/ui/Button.h"
+#include "host/SDKManager.h"
+#include "player/DataManager.h"
+#include "ui/AtlasManager.h"
+#include "ui/LocalizationManager.h"
+#include "ui/UIManager.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <utility>
+
+namespace zeph {
+
+void RewardWindow::OnBack() {
+    engine::Button* close = BackButton();
+    if (close && close->Object().ActiveInHierarchy() && !_decided) {
+        close->Press();
+    }
+}
+
+void RewardWindow::BeginEntry() {
+    ++_entry;
+    _decided = false;
+    _videoWaiting = false;
+}
+
+bool RewardWindow::Decide() {
+    if (_decided) {
+        return false;
+    }
+    _decided = true;
+    return true;
+}
+
+void RewardWindow::GuardButtons(bool feedAd) {
+    const float delay = Config::Get<float>(kFeedDelayKey, kDefaultFeedDelay);
+    const engine::Handle<RewardWindow> self(this);
+    const int entry = _entry;
+    auto unlock = [self, entry] {
+        if (RewardWindow* window = self.Get(); window && window->_entry == entry) {
+            window->SetButtonsLocked(false);
+        }
+    };
+    SDKManager* sdk = SDKManager::Instance();
+    if (feedAd && sdk && !sdk->InAudit()) {
+        sdk->PlayFeedAd(
+            [self] {
+                if (RewardWindow* window = self.Get()) {
+                    window->SetButtonsLocked(true);
+                }
+            },
+            unlock);
+        return;
+    }
+    SetButtonsLocked(true);
+    Invoke(unlock, delay);
+}
+
+void RewardWindow::Later(float seconds, std::function<void()> action) {
+    const engine::Handle<RewardWindow> self(this);
+    const int entry = _entry;
+    Invoke(
+        [self, entry, action = std::move(action)] {
+            if (RewardWindow* window = self.Get(); window && window->_entry == entry) {
+                action();
+            }
+        },
+        seconds);
+}
+
+void RewardWindow::MaybeInterstitial() {
+    if (!Utils::RandomResult(Config::Get<float>("RewardViewInteractionAdPro", 0.0f))) {
+        return;
+    }
+    Later(Config::Get<float>("RewardViewInteractionAdDelaySeconds", 0.0f), [] {
+        if (SDKManager* sdk = SDKManager::Instance()) {
+            sdk->PlayInteractionAd();
+        }
+    });
+}
+
+void RewardWindow::PlayVideo(AdType type, std::function<void()> onSuccess) {
+    SDKManager* sdk = SDKManager::Instance();
+    if (!sdk) {
+        engine::Log::Error("RewardWindow: no SDKManager to play a video");
+        _decided = false;
+        return;
+    }
+    const engine::Handle<RewardWindow> self(this);
+    const int entry = _entry;
+    _videoWaiting = true;
+    sdk->PlayVideoAd(type, [self, entry, onSuccess = std::move(onSuccess)] {
+        RewardWindow* window = self.Get();
+        if (!window || window->_entry != entry) {
+            return;
+        }
+        window->_videoWaiting = false;
+        onSuccess();
+    });
+    if (!sdk->VideoPending()) {
+        // Refused (the ad cool-down): the offer stays as it was.
+        _videoWaiting = false;
+        _decided = false;
+    }
+}
+
+void RewardWindow::WithCloseChance(std::function<void(bool adPlayed)> then) {
+    const PlayerData* player = Player();
+    const HeroConfig* row = player ? TableManager::GetConfig<HeroTbl>(player->Level) : nullptr;
+    SDKManager* sdk = SDKManager::Instance();
+    if (!row || !sdk || !Utils::RandomResult(row->LittleRedPocketPro)) {
+        then(false);
+        return;
+    }
+    const engine::Handle<RewardWindow> self(this);
+    const int entry = _entry;
+    sdk->PlayFullScreenAd([self, entry, then = std::move(then)](bool /*skip*/) {
+        if (RewardWindow* window = self.Get(); window && window->_entry == entry) {
+            then(true);
+        }
+    });
+}
+
+void RewardWindow::CloseSelf(std::function<void()> after) {
+    UIManager* manager = UIManager::Instance();
+    if (!manager || manager->CurrentUI() != this) {
+        return;
+    }
+    manager->CloseUI(std::move(after));
+}
+
+void RewardWindow::ShowConfirmation(ERewardType type, int count, bool fromAd) {
+    if (UIManager* manager = UIManager::Instance()) {
+        manager->ShowUI("ui_reward", {type, count, fromAd});
+    }
+}
+
+int RewardWindow::CountArg(const UIArgs& args, std::size_t index) {
+    const std::int64_t count =
+        args.Holds<int>(index) ? args.Get<int>(index) : args.Get<std::int64_t>(index);
+    return static_cast<int>(std::clamp<std::int64_t>(count, 0, kMaxCount));
+}
+
+std::function<void()> RewardWindow::ActionArg(const UIArgs& args, std::size_t index) {
+    return args.Get<std::function<void()>>(index);
+}
+
+std::string RewardWindow::Localized(std::string_view key) {
+    const LocalizationManager* lang = LocalizationManager::Instance();
+    return lang ? lang->GetString(key) : std::string(key);
+}
+
+std::string RewardWindow::LocalizedFormat(std::string_view key, std::int64_t number) {
+    const LocalizationManager* lang = LocalizationManager::Instance();
+    return lang ? lang->GetStringFormat(key, {number}) : std::string(key);
+}
+
+void RewardWindow::SetEnabled(engine::Button* button, bool enabled) {
+    if (button) {
+        AtlasManager::SetButtonEnable(*button, enabled);
+    }
+}
+
+void RewardWindow::SetShown(engine::Button* button, bool shown) {
+    if (button) {
+        button->Object().SetActive(shown);
+    }
+}
+
+PlayerData* RewardWindow::Player() {
+    const DataManager* data = DataManager::Instance();
+    return data && data->Store() ? &data->Player() : nullptr;
+}
+
+void RewardWindow::SavePlayer() {
+    const DataManager* data = DataManager::Instance();
+    if (!data || !data->SavePlayerData()) {
+        engine::Log::Error("RewardWindow: the player record was not stored");
+    }
+}
+
+bool RewardWindow::InAudit() {
+    const SDKManager* sdk = SDKManager::Instance();
+    return sdk && sdk->InAudit();
+}
+
+void RewardWindow::Update(float /*deltaTime*/) {
+    if (!_videoWaiting) {
+        return;
+    }
+    const SDKManager* sdk = SDKManager::Instance();
+    if (!sdk || !sdk->VideoPending()) {
+        _videoWaiting = false;
+        _decided = false;
+    }
+}
+
+}  // namespace zeph

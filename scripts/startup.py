@@ -1,0 +1,108 @@
+#!/usr/bin/env python3
+"""Start-up of the zeph window under Xvfb: launch to the first presented frame, peak resident
+memory, and the window's CPU time per frame.
+
+Runs on a private Xvfb display (1440x1600, so the 720x1280 window is not scaled down) with a fresh
+data folder per run. Launch to first frame is the time from starting the process to the log line
+"First frame presented" on its stderr; memory and CPU come from the kernel's accounting of a run
+of --frames N (CPU per frame: the difference between N frames and one frame, over N - 1).
+Reports medians over the runs.
+
+Usage: scripts/startup.py [--zeph PATH] [--runs N] [--frames N] [--scene NAME]"""
+
+import argparse
+import os
+import shutil
+import statistics
+import subprocess
+import sys
+import tempfile
+import time
+
+ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+READY_LINE = b"First frame presented"
+
+
+def start_display():
+    """A private Xvfb server; returns (process, display name)."""
+    if not shutil.which("Xvfb"):
+        sys.exit("startup.py: Xvfb is missing (Debian package xvfb)")
+    read, write = os.pipe()
+    server = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0", "1440x1600x24",
+                               "-nolisten", "tcp"], pass_fds=[write], stderr=subprocess.DEVNULL)
+    os.close(write)
+    number = os.read(read, 16).decode().strip()
+    os.close(read)
+    if not number:
+        sys.exit("startup.py: Xvfb did not start")
+    return server, ":" + number
+
+
+def launch(zeph, display, args):
+    """Starts zeph in a window on `display` with a fresh data folder."""
+    data = tempfile.mkdtemp(prefix="zeph-startup-")
+    env = dict(os.environ, DISPLAY=display, SDL_AUDIODRIVER="dummy")
+    env.pop("SDL_VIDEODRIVER", None)
+    started = time.monotonic()
+    process = subprocess.Popen([zeph, "--data-dir", data] + args, env=env,
+                               stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+    return process, started, data
+
+
+def first_frame_ms(zeph, display, scene):
+    """Milliseconds from launch to the first presented frame."""
+    process, started, data = launch(zeph, display, ["--scene", scene, "--frames", "120"])
+    shown = None
+    for line in process.stderr:
+        if READY_LINE in line:
+            shown = (time.monotonic() - started) * 1000
+            break
+    process.kill()
+    process.wait()
+    shutil.rmtree(data, ignore_errors=True)
+    if shown is None:
+        sys.exit("startup.py: zeph ended without presenting a frame")
+    return shown
+
+
+def run_usage(zeph, display, scene, frames):
+    """(peak resident MB, CPU seconds) of a whole run of `frames` frames."""
+    process, _, data = launch(zeph, display, ["--scene", scene, "--frames", str(frames)])
+    process.stderr.read()
+    _, status, usage = os.wait4(process.pid, 0)
+    process.returncode = os.waitstatus_to_exitcode(status)
+    shutil.rmtree(data, ignore_errors=True)
+    if process.returncode != 0:
+        sys.exit(f"startup.py: zeph exited with {process.returncode}")
+    return usage.ru_maxrss / 1024, usage.ru_utime + usage.ru_stime
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--zeph", default=os.path.join(ROOT, "build", "release", "app", "zeph"))
+    parser.add_argument("--runs", type=int, default=9)
+    parser.add_argument("--frames", type=int, default=300)
+    parser.add_argument("--scene", default="main")
+    options = parser.parse_args()
+    server, display = start_display()
+    try:
+        launches, peaks, per_frame = [], [], []
+        for _ in range(options.runs):
+            # Alternating the kinds of run spreads the machine's load over all of them alike.
+            launches.append(first_frame_ms(options.zeph, display, options.scene))
+            peak, long_cpu = run_usage(options.zeph, display, options.scene, options.frames)
+            _, short_cpu = run_usage(options.zeph, display, options.scene, 1)
+            peaks.append(peak)
+            per_frame.append((long_cpu - short_cpu) / (options.frames - 1) * 1000)
+    finally:
+        server.terminate()
+        server.wait()
+    print(f"scene {options.scene}, {options.runs} runs, medians:")
+    print(f"  launch to first presented frame: {statistics.median(launches):7.1f} ms"
+          f"  (min {min(launches):.1f}, max {max(launches):.1f})")
+    print(f"  peak resident memory ({options.frames} frames): {statistics.median(peaks):7.1f} MB")
+    print(f"  CPU per frame in the window:      {statistics.median(per_frame):7.2f} ms")
+
+
+if __name__ == "__main__":
+    main()
