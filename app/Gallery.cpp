@@ -5,6 +5,9 @@
 #include "engine/log/Log.h"
 #include "engine/scene/Game.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
+#include "host/AdOverlay.h"
 #include "ui/UIGallery.h"
 #include "ui/UIManager.h"
 
@@ -25,6 +28,18 @@ int SettleFrames() {
 void CloseAll(UIManager& windows) {
     for (int i = 0; i < 16 && (windows.ShowingUI() || windows.CurrentUI()); ++i) {
         windows.CloseUI();
+    }
+}
+
+// Removes the stand-in advertisements a window left behind when it closed (an interstitial, a
+// full-screen ad), so each picture shows only the window and the ads it asks for itself.
+void DismissAds(engine::Game& game) {
+    for (engine::Scene* scene : {&game.Scenes().Active(), &game.Scenes().Kept()}) {
+        for (const auto& root : scene->Roots()) {
+            for (AdOverlay* overlay : root->GetComponentsInChildren<AdOverlay>(true)) {
+                overlay->Dismiss();
+            }
+        }
     }
 }
 
@@ -67,6 +82,8 @@ bool Gallery::Run(engine::Game& game, const std::filesystem::path& folder,
         game.RunFixed(SettleFrames());
         ok = Screenshot::Take(game, folder / (name + ".png"), font) && ok;
         CloseAll(*windows);
+        game.RunFixed(1);
+        DismissAds(game);
         game.RunFixed(1);
     }
     engine::Log::Info("Gallery written to " + folder.string());

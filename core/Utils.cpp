@@ -300,4 +300,11 @@ engine::Routine Utils::DelayInvoke(std::function<void()> action, float seconds) 
     }
 }
 
+engine::Routine Utils::DelayInvokeRealtime(std::function<void()> action, double seconds) {
+    co_await engine::WaitRealtime(seconds);
+    if (action) {
+        action();
+    }
+}
+
 }  // namespace zeph

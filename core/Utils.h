@@ -67,6 +67,9 @@ public:
     // A timed routine for a component to start: waits `seconds` of game time, then calls
     // `action` when one is given.
     static engine::Routine DelayInvoke(std::function<void()> action, float seconds);
+    // A timed routine for a component to start: waits `seconds` of real time (not affected by
+    // the game's time scale), then calls `action` when one is given.
+    static engine::Routine DelayInvokeRealtime(std::function<void()> action, double seconds);
 
 private:
     static inline int s_screenHeight = 1280;  // screen height in pixels

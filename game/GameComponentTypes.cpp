@@ -1,5 +1,10 @@
 #include "game/GameComponentTypes.h"
 
+#include "activities/dividends/DividendsComponentTypes.h"
+#include "activities/handbook/HandBookComponentTypes.h"
+#include "activities/levelup/LevelUpComponentTypes.h"
+#include "activities/pig/PigComponentTypes.h"
+#include "activities/usercenter/UserCenterComponentTypes.h"
 #include "battle/BattleComponentTypes.h"
 #include "engine/anim/AnimationTypes.h"
 #include "engine/demo/DemoTypes.h"
@@ -27,6 +32,11 @@ void GameComponentTypes::Register(engine::ComponentRegistry& registry) {
     GridComponentTypes::Register(registry);
     BattleComponentTypes::Register(registry);
     RewardComponentTypes::Register(registry);
+    DividendsComponentTypes::Register(registry);
+    HandBookComponentTypes::Register(registry);
+    LevelUpComponentTypes::Register(registry);
+    PigComponentTypes::Register(registry);
+    UserCenterComponentTypes::Register(registry);
     MainScreenComponentTypes::Register(registry);
 }
 

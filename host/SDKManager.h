@@ -86,7 +86,7 @@ public:
     // Closes the feed ad ("closeFeedAd"), only when one was shown and not yet closed.
     void CloseFeedAd() override;
     // Shows a banner ad ("showBannerAd").
-    void PlayBannerAd();
+    void PlayBannerAd() override;
     // Closes the banner ad ("closeBannerAd"), whether one is shown or not.
     void CloseBannerAd() override;
     // Shows an interstitial ad ("showInteractionAd").

@@ -339,6 +339,8 @@ void MainPage::UpdateRedPoint() {
                  return !video.Finished && video.Progress >= 1.0f;
              }));
     SetShown(PigRed, _player->HasRedPoint_Pig());
+    SetShown(LevelUpRewardRed,
+             _player->LevelUpRewardData.HasRedPoint(_player->PlayerLevel, InAudit()));
     SetShown(SignTask, !_player->SignData.Signed());
     SetShown(TaskRed, _player->TaskData.ShowRedPoint());
 }

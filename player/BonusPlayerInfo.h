@@ -10,7 +10,7 @@ namespace zeph {
 struct BonusPlayerInfo {
     std::string NickName;  // display name
     std::string Photo;     // avatar picture name
-    std::string TimeStr;   // time text shown
+    std::string TimeStr;   // join time "HH:mm:ss"
 
     ZEPH_RECORD(BonusPlayerInfo, NickName, Photo, TimeStr)
 };

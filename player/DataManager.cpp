@@ -3,6 +3,7 @@
 #include "config/BuildSettings.h"
 #include "core/ServiceSlot.h"
 #include "engine/storage/Prefs.h"
+#include "player/IRobotTask.h"
 
 namespace zeph {
 
@@ -15,6 +16,9 @@ bool DataManager::Init() {
     _initResult = _store->Init(BuildSettings::Current().saveKey);
     if (host) {
         host->SetPlayerStore(_store.get());
+    }
+    if (IRobotTask* robots = ServiceSlot<IRobotTask>::Get()) {
+        robots->Init();
     }
     return _initResult;
 }

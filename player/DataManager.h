@@ -15,9 +15,10 @@ class DataManager : public SingletonBehaviour<DataManager> {
 public:
     // Loads both records with the build settings' save key, over the game's preference store,
     // reporting to the host bridge (when the scene has one) and opening windows through the
-    // window manager; the host bridge then counts videos on this store. False (logged) when the
-    // save key is not valid: the records are then kept in memory only. A second call does
-    // nothing and returns the first result.
+    // window manager; the host bridge then counts videos on this store, and the dividend
+    // simulation (when installed) starts. False (logged) when the save key is not valid: the
+    // records are then kept in memory only. A second call does nothing and returns the first
+    // result.
     bool Init();
 
     // The store under the records, or nullptr before Init.

@@ -248,6 +248,15 @@ bool PlayerData::HasRedPoint_Pig() const {
     return AdConut >= table->list[static_cast<std::size_t>(PigLevel - 1)].costAdCoin;
 }
 
+float PlayerData::GetPigRatio() const {
+    const PigLevelTbl* table = TableManager::GetTable<PigLevelTbl>();
+    if (!table || PigLevel < 1 || static_cast<std::size_t>(PigLevel) > table->list.size()) {
+        return 0;
+    }
+    const std::int32_t need = table->list[static_cast<std::size_t>(PigLevel - 1)].needAdCoin;
+    return need > 0 ? static_cast<float>(PigExp) / static_cast<float>(need) : 0;
+}
+
 bool PlayerData::ShowSevenDayRedPoint(int day) const {
     const SevenGoalTbl* table = TableManager::GetTable<SevenGoalTbl>();
     if (!table) {

@@ -137,6 +137,9 @@ public:
     void SetTaskCount(ETaskType type, std::int64_t count);
     // True when the piggy bank can be upgraded with the ad count collected.
     bool HasRedPoint_Pig() const;
+    // Fill of the piggy bank's bar: PigExp over the need of the record for PigLevel (0 without a
+    // record or a need above 0).
+    float GetPigRatio() const;
     // True when some seven-day goal of the day is claimable.
     bool ShowSevenDayRedPoint(int day) const;
 

@@ -19,6 +19,8 @@ public:
     virtual void PlayFeedAd(std::function<void()> onShown, std::function<void()> onClosed) = 0;
     // Closes the feed advertisement, if one is shown.
     virtual void CloseFeedAd() = 0;
+    // Shows the banner advertisement.
+    virtual void PlayBannerAd() = 0;
     // Closes the banner advertisement, if one is shown.
     virtual void CloseBannerAd() = 0;
 };

@@ -128,7 +128,8 @@ TEST_F(MainScreenTest, RedDotsFollowTheRecords) {
     OpenScreen();
     Seconds(0.2);
     for (const char* dot : {"TaskBtn/TaskRed", "SevenGoalBtn/SevenRed", "PigBtn/PigRed",
-                            "EveryDayWithDrawBtn/EveryDayDrawRed", "RouletteBtn/RouletteRed"}) {
+                            "EveryDayWithDrawBtn/EveryDayDrawRed", "RouletteBtn/RouletteRed",
+                            "LevelUpRewardBtn/LevelUpRewardRed"}) {
         EXPECT_FALSE(Find("Main/MainPage/Drawer/Panel/" + std::string(dot)).ActiveSelf()) << dot;
     }
     EXPECT_FALSE(Find("Main/MainPage/Drawer/Toggle/Dot").ActiveSelf());
@@ -140,9 +141,11 @@ TEST_F(MainScreenTest, RedDotsFollowTheRecords) {
     Player().WithDrawVideoDataList.push_back(video);
     Player().AdConut = 100;
     Player().PigLevel = 1;
+    Player().PlayerLevel = 2;  // level 2 carries a reward
     Seconds(0.1);
     for (const char* dot :
-         {"SevenGoalBtn/SevenRed", "PigBtn/PigRed", "EveryDayWithDrawBtn/EveryDayDrawRed"}) {
+         {"SevenGoalBtn/SevenRed", "PigBtn/PigRed", "EveryDayWithDrawBtn/EveryDayDrawRed",
+          "LevelUpRewardBtn/LevelUpRewardRed"}) {
         EXPECT_TRUE(Find("Main/MainPage/Drawer/Panel/" + std::string(dot)).ActiveSelf()) << dot;
     }
     EXPECT_TRUE(Find("Main/MainPage/Drawer/Toggle/Dot").ActiveSelf())
@@ -158,17 +161,25 @@ TEST_F(MainScreenTest, EntriesOpenTheirWindowsByName) {
     struct Case {
         const char* entry;   // the entry tapped
         const char* window;  // the window asked for
+        bool exists;         // the scene has that window
     };
     for (const Case c :
-         {Case{"TaskBtn", "ui_task"}, Case{"RouletteBtn", "ui_luckdraw"},
-          Case{"WinPhoneBtn", "ui_winPhone"}, Case{"PigBtn", "ui_pig"},
-          Case{"LevelUpRewardBtn", "ui_levelupreward"}, Case{"HandBookBtn", "ui_handbook"},
-          Case{"EveryDayWithDrawBtn", "ui_withDrawVideo"}, Case{"SevenGoalBtn", "ui_sevengoal"}}) {
+         {Case{"TaskBtn", "ui_task", false}, Case{"RouletteBtn", "ui_luckdraw", false},
+          Case{"WinPhoneBtn", "ui_winPhone", false}, Case{"PigBtn", "ui_pig", true},
+          Case{"LevelUpRewardBtn", "ui_levelupreward", true},
+          Case{"HandBookBtn", "ui_handbook", true},
+          Case{"EveryDayWithDrawBtn", "ui_withDrawVideo", false},
+          Case{"SevenGoalBtn", "ui_sevengoal", false}}) {
         log->Clear();
         TapEntry(c.entry);
-        EXPECT_TRUE(
-            log->Contains(engine::LogLevel::Error, std::string("ui not exist : ") + c.window))
-            << c.entry;
+        if (c.exists) {
+            EXPECT_EQ(Shown(), c.window) << c.entry;
+            UIManager::Instance()->CloseUI();
+        } else {
+            EXPECT_TRUE(
+                log->Contains(engine::LogLevel::Error, std::string("ui not exist : ") + c.window))
+                << c.entry;
+        }
     }
     log->Clear();
     Tap(Find("Main/MainPage/WithDrawObj/WithdrawBtn"));

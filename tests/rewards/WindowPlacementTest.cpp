@@ -9,6 +9,7 @@
 #include "engine/storage/Prefs.h"
 #include "engine/time/Clock.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
 #include "game/GameComponentTypes.h"
 #include "host/DesktopHost.h"
@@ -35,6 +36,17 @@ bool Overlap(const engine::Rect& a, const engine::Rect& b) {
 bool Inside(const engine::Rect& inner, const engine::Rect& outer) {
     return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
            inner.y + inner.h <= outer.y + outer.h;
+}
+
+// True when a button lies in a scrolling list outside the list's visible part (its rows
+// scrolled away are clipped by the list's mask).
+bool ScrolledAway(const engine::Button& button) {
+    for (const engine::GameObject* up = button.Object().Parent(); up; up = up->Parent()) {
+        if (up->GetComponent<engine::RectMask>()) {
+            return !Overlap(button.Transform().CanvasRect(), up->Transform().CanvasRect());
+        }
+    }
+    return false;
 }
 
 }  // namespace
@@ -71,6 +83,9 @@ TEST(WindowPlacement, EveryWindowOpensInsideTheCanvasAndClearOfTheFeedAd) {
         EXPECT_TRUE(Inside(frame, canvas));
         const engine::GameObject* feed = game.Scenes().Find("HostAd_Feed");
         for (const engine::Button* button : panel->GetComponentsInChildren<engine::Button>(true)) {
+            if (ScrolledAway(*button)) {
+                continue;
+            }
             EXPECT_TRUE(Inside(button->Transform().CanvasRect(), frame))
                 << button->Object().Name() << " sticks out of the frame";
         }

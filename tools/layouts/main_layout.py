@@ -13,6 +13,9 @@ Run it after changing the constants below:  tools/layouts/main_layout.py
 import argparse
 import json
 import pathlib
+import sys
+
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[1] / "data"))
 
 import windows
 

@@ -22,7 +22,10 @@ and every panel's lower edge stays above PANEL_BOTTOM, so no button or frame is 
 """
 import json
 import pathlib
+import sys
 from dataclasses import dataclass, field
+
+from activity_windows import activity_windows
 
 OUT = pathlib.Path(__file__).resolve().parents[2] / "assets" / "layouts"
 
@@ -250,6 +253,9 @@ WINDOWS = [
         video_button("GetMoneyButton", "看视频领取"),
     ], close="CloseButton"),
 ]
+
+# The activity windows of the main screen, in a module of their own.
+WINDOWS += activity_windows(sys.modules[__name__])
 
 # The window names, in the order the main scene includes them.
 NAMES = [window.name for window in WINDOWS]

@@ -1,0 +1,23 @@
+#include "activities/dividends/BonusViewItem.h"
+
+#include "core/Utils.h"
+#include "engine/ui/Text.h"
+#include "player/BonusPlayerInfo.h"
+#include "ui/LocalizationManager.h"
+
+namespace zeph {
+
+void BonusViewItem::BindData(const BonusPlayerInfo& info) {
+    if (NickName) {
+        NickName->text = Utils::SubNickName(info.NickName);
+    }
+    if (CreateTime) {
+        CreateTime->text = info.TimeStr;
+    }
+    if (Desc) {
+        const LocalizationManager* lang = LocalizationManager::Instance();
+        Desc->text = lang ? lang->GetString("bouns_get") : "bouns_get";
+    }
+}
+
+}  // namespace zeph

@@ -1,0 +1,145 @@
+#include "activities/handbook/HandBookView.h"
+
+#include "activities/handbook/HandBookItem.h"
+#include "config/Config.h"
+#include "config/TableManager.h"
+#include "config/tables/HeroTbl.h"
+#include "core/Utils.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "player/DataManager.h"
+#include "ui/AuditMode.h"
+#include "ui/FormatArg.h"
+#include "ui/LocalizationManager.h"
+#include "ui/UIGallery.h"
+#include "ui/UIManager.h"
+
+#include <cmath>
+#include <string>
+
+namespace zeph {
+
+namespace {
+
+[[maybe_unused]] const bool kInGallery = UIGallery::Add(HandBookView::kName, {}, [] {
+    if (DataManager* data = DataManager::Instance(); data && data->Store()) {
+        data->Player().Level = 5;
+    }
+});
+
+// The top hero level when the tuning table does not say.
+constexpr int kDefaultMaxLevel = 999;
+
+// A localised text (the key itself without a localisation manager).
+std::string Localized(std::string_view key) {
+    const LocalizationManager* lang = LocalizationManager::Instance();
+    return lang ? lang->GetString(key) : std::string(key);
+}
+
+// Shows or hides an object (nothing for nullptr).
+template <class T>
+void SetShown(T* part, bool shown) {
+    if (part) {
+        part->Object().SetActive(shown);
+    }
+}
+
+}  // namespace
+
+void HandBookView::Init() {
+    if (CloseBtn) {
+        CloseBtn->onClick.AddListener(this, [this] { ClickClose(); });
+    }
+    if (BonusBtn) {
+        BonusBtn->onClick.AddListener(this, [this] { ClickBonus(); });
+    }
+}
+
+void HandBookView::OnEnter(const UIArgs& /*args*/) {
+    ClearView();
+    DataManager* data = DataManager::Instance();
+    _player = data && data->Store() ? &data->Player() : nullptr;
+    BindValue();
+    if (AuditMode::IsOn()) {
+        SetShown(CircleBg, false);
+        SetShown(CircleMonster, false);
+        if (EveryDayObj) {
+            EveryDayObj->SetActive(false);
+        }
+        SetShown(Title, false);
+        SetShown(Slider, false);
+        SetShown(Desc, false);
+        if (BgRect) {
+            BgRect->sizeDelta.y = kAuditBgHeight;
+            BgRect->anchoredPosition.y = kAuditBgY;
+        }
+    }
+    PlayBannerAd();
+}
+
+void HandBookView::ClearView() {
+    if (!Grid) {
+        return;
+    }
+    for (const auto& row : Grid->Children()) {
+        row->Destroy();
+    }
+}
+
+void HandBookView::BindValue() {
+    const HeroTbl* heroes = TableManager::GetTable<HeroTbl>();
+    if (!_player || !heroes || !Grid || !MainHandbook) {
+        return;
+    }
+    int index = 0;
+    for (const HeroConfig& hero : heroes->list) {
+        engine::GameObject* row = engine::GameObject::Instantiate(*MainHandbook, Grid);
+        row->SetName(std::to_string(hero.Level) + "_" + hero.Name);
+        row->SetActive(true);
+        PlaceRow(row->Transform(), index++, kColumns, kRowHeight);
+        if (auto* item = row->GetComponent<HandBookItem>()) {
+            item->BindValue(hero, *_player);
+        }
+    }
+    FitRows(Grid->Transform(), index, kColumns, kRowHeight);
+    if (ScrollRect) {
+        ScrollRect->SetVerticalNormalizedPosition(1);
+    }
+    const float progress = static_cast<float>(_player->Level) /
+                           static_cast<float>(Config::Get<int>("MaxLv", kDefaultMaxLevel));
+    if (Slider) {
+        Slider->SetValue(progress, false);
+    }
+    if (ProgressRate) {
+        // Two decimals, a midpoint to the even digit.
+        const float percent = std::nearbyint(progress * 100 * 100) / 100;
+        ProgressRate->text = Utils::GetString(percent) + "%";
+    }
+    if (EveryDayMoney) {
+        const float payout = DataManager::Instance()->Public().BonusData.OneBuildingYesterdayIncome;
+        EveryDayMoney->text = FormatArg(payout).Text() + "元";
+    }
+    if (Desc) {
+        Desc->text = Localized("bouns_get1");
+    }
+    if (Title) {
+        Title->text = Localized("bouns_title4");
+    }
+}
+
+void HandBookView::ClickBonus() {
+    if (UIManager* windows = UIManager::Instance()) {
+        windows->ShowUI("ui_bonus");
+    }
+}
+
+void HandBookView::ClickClose() {
+    CloseWindow();
+}
+
+}  // namespace zeph

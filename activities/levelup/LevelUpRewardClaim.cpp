@@ -1,0 +1,58 @@
+#include "activities/levelup/LevelUpRewardClaim.h"
+
+#include "activities/levelup/ELevelUpRewardType.h"
+#include "engine/log/Log.h"
+#include "player/DataManager.h"
+
+#include <any>
+#include <cstdint>
+#include <functional>
+
+namespace zeph {
+
+LevelUpRewardClaim::Outcome LevelUpRewardClaim::Check(const LevelUpConfig& row,
+                                                      const PlayerData& player) {
+    if (player.PlayerLevel < row.Level) {
+        return Outcome::NotReached;
+    }
+    if (player.LevelUpRewardData.IsClaimed(row.Level)) {
+        return Outcome::Claimed;
+    }
+    return Outcome::Offered;
+}
+
+LevelUpRewardClaim::Offer LevelUpRewardClaim::MakeOffer(const LevelUpConfig& row,
+                                                        PlayerData& player) {
+    const std::function<void()> claim = [row, &player] { MarkClaimed(row, player); };
+    const std::int32_t count = row.LevelUpRewardCount;
+    switch (static_cast<ELevelUpRewardType>(row.LevelUpRewardType)) {
+        case ELevelUpRewardType::Money:
+            return {"ui_getmoney",
+                    {std::int64_t{count}, EGetMoneyType::LevelUp, std::any{}, claim, claim}};
+        case ELevelUpRewardType::WithDraw:
+            return {"ui_withdraw", {}};
+        case ELevelUpRewardType::Energy:
+            return {"ui_getEnergy", {true, count, claim}};
+        case ELevelUpRewardType::AuditMoney:
+            return {"ui_getAuditMoney",
+                    {std::int64_t{count}, EGetMoneyType::Sell, std::any{}, claim}};
+        case ELevelUpRewardType::Box:
+            return {"ui_getBox", {true, count, claim}};
+    }
+    engine::Log::Warning("level-up reward of level " + std::to_string(row.Level) +
+                         " has the unknown type " + std::to_string(row.LevelUpRewardType));
+    return {};
+}
+
+void LevelUpRewardClaim::MarkClaimed(const LevelUpConfig& row, PlayerData& player) {
+    if (player.LevelUpRewardData.IsClaimed(row.Level)) {
+        return;
+    }
+    player.LevelUpRewardData.RewardRecords.push_back(row.Level);
+    player.AddExp(row.LevelUpAddExp);
+    if (DataManager* data = DataManager::Instance()) {
+        data->SavePlayerData();
+    }
+}
+
+}  // namespace zeph

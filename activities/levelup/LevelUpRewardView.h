@@ -1,0 +1,52 @@
+#pragma once
+
+#include "ui/ActivityWindow.h"
+
+#include <string_view>
+#include <vector>
+
+namespace engine {
+class Button;
+class GameObject;
+class Slider;
+class Text;
+}  // namespace engine
+
+namespace zeph {
+
+class LevelUpRewardItem;
+class LocalizationManager;
+class PlayerData;
+
+// The level-up reward window "ui_levelupreward" (no arguments): the player's level and
+// experience bar over one row per level of the experience curve that carries a reward, highest
+// level first. Rows beyond the rewards are hidden; outside audit mode two decorations show.
+class LevelUpRewardView : public ActivityWindow {
+public:
+    // Name of the window.
+    static constexpr std::string_view kName = "ui_levelupreward";
+
+    engine::Text* Level1 = nullptr;         // "Lv." and the player level
+    engine::Text* Level2 = nullptr;         // the player level
+    engine::Slider* Exp = nullptr;          // experience within the level
+    std::vector<LevelUpRewardItem*> Items;  // the rows, in display order
+    engine::Button* CloseBtn = nullptr;     // closes the window
+    engine::GameObject* Text = nullptr;     // carries the caption label
+    engine::GameObject* Obj1 = nullptr;     // hidden in audit mode
+    engine::GameObject* Obj2 = nullptr;     // hidden in audit mode
+
+    // Wires the close button.
+    void Init() override;
+    // Binds every row anew, then asks for the banner ad.
+    void OnEnter(const UIArgs& args) override;
+    // Shows the level line and the experience bar.
+    void BindValue();
+    // After a claim click: the level line and the bar again.
+    void RewardFinish() { BindValue(); }
+
+private:
+    const LocalizationManager* _lang = nullptr;
+    PlayerData* _player = nullptr;
+};
+
+}  // namespace zeph

@@ -1,0 +1,109 @@
+#include "activities/pig/PigView.h"
+
+#include "activities/pig/PiggyBank.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "player/DataManager.h"
+#include "ui/LocalizationManager.h"
+#include "ui/TipsView.h"
+#include "ui/UIGallery.h"
+
+#include <string>
+
+namespace zeph {
+
+namespace {
+
+[[maybe_unused]] const bool kInGallery = UIGallery::Add(PigView::kName, {}, [] {
+    if (DataManager* data = DataManager::Instance(); data && data->Store()) {
+        data->Player().PigLevel = 3;
+        data->Player().PigExp = 9;
+        data->Player().AdConut = 12;
+    }
+});
+
+// A localised format (the key itself without a localisation manager).
+std::string Format(std::string_view key, const std::vector<FormatArg>& args) {
+    const LocalizationManager* lang = LocalizationManager::Instance();
+    return lang ? lang->GetStringFormat(key, args) : std::string(key);
+}
+
+// Shows a localised tip.
+void Tip(std::string_view key) {
+    if (TipsView* tips = TipsView::Instance()) {
+        tips->ShowByKey(key);
+    }
+}
+
+}  // namespace
+
+void PigView::Init() {
+    WireClose(CloseBtn);
+    if (FeedBtn) {
+        FeedBtn->onClick.AddListener(this, [this] { ClickFeedBtn(); });
+    }
+}
+
+void PigView::OnEnter(const UIArgs& /*args*/) {
+    DataManager* data = DataManager::Instance();
+    _player = data && data->Store() ? &data->Player() : nullptr;
+    BindValue();
+    PlayBannerAd();
+}
+
+void PigView::BindValue() {
+    if (!_player) {
+        return;
+    }
+    GetExp(0);
+    const DataManager* data = DataManager::Instance();
+    if (DescGetMoney) {
+        DescGetMoney->text =
+            Format("pig_fenhong", {data->Public().BonusData.OneBuildingYesterdayIncome});
+    }
+    if (Lv) {
+        Lv->text = "Lv." + std::to_string(_player->PigLevel);
+    }
+    const float ratio = _player->GetPigRatio();
+    if (Slider) {
+        Slider->SetValue(ratio, false);
+    }
+    if (FillObj) {
+        FillObj->SetActive(ratio > 0);
+    }
+    if (DescCost) {
+        const PigLevelConfig* record = PiggyBank(*_player).Record(_player->PigLevel);
+        DescCost->text = Format("pig_food", {_player->AdConut, record ? record->costAdCoin : 0});
+    }
+}
+
+void PigView::GetExp(int amount) {
+    if (_player) {
+        PiggyBank(*_player).GetExp(amount);
+    }
+}
+
+void PigView::ClickFeedBtn() {
+    if (!_player) {
+        return;
+    }
+    switch (PiggyBank(*_player).Feed()) {
+        case PiggyBank::FeedResult::NotEnough:
+            Tip("adCion_NotEnough");
+            return;
+        case PiggyBank::FeedResult::Full:
+            Tip("pig_up3");
+            BindValue();
+            return;
+        case PiggyBank::FeedResult::Fed:
+            BindValue();
+            return;
+        case PiggyBank::FeedResult::TopLevel:
+        case PiggyBank::FeedResult::NoRecord:
+            return;
+    }
+}
+
+}  // namespace zeph

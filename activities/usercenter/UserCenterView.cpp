@@ -1,0 +1,92 @@
+#include "activities/usercenter/UserCenterView.h"
+
+#include "engine/log/Log.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "player/DataManager.h"
+#include "ui/AudioManager.h"
+#include "ui/UIGallery.h"
+
+namespace zeph {
+
+namespace {
+
+[[maybe_unused]] const bool kInGallery = UIGallery::Add(UserCenterView::kName, {});
+
+// Shows the on picture or the off picture of a switch.
+void ShowState(const engine::Toggle* toggle, engine::GameObject* on, engine::GameObject* off) {
+    const bool isOn = toggle && toggle->IsOn();
+    if (on) {
+        on->SetActive(isOn);
+    }
+    if (off) {
+        off->SetActive(!isOn);
+    }
+}
+
+}  // namespace
+
+void UserCenterView::BindEvent() {
+    if (CloseBtn) {
+        CloseBtn->onClick.AddListener(this, [this] { OnClickBack(); });
+    }
+    if (MusicToggle) {
+        MusicToggle->onValueChanged.AddListener(this,
+                                                [this](bool on) { OnToggleClick(kMusic, on); });
+    }
+    if (EffectToggle) {
+        EffectToggle->onValueChanged.AddListener(this,
+                                                 [this](bool on) { OnToggleClick(kEffect, on); });
+    }
+}
+
+void UserCenterView::OnEnter(const UIArgs& /*args*/) {
+    DataManager* data = DataManager::Instance();
+    _player = data && data->Store() ? &data->Player() : nullptr;
+    if (const AudioManager* audio = AudioManager::Instance()) {
+        if (MusicToggle) {
+            MusicToggle->SetIsOn(audio->GetSoundInfo() == 0, false);
+        }
+        if (EffectToggle) {
+            EffectToggle->SetIsOn(audio->GetSoundEffectInfo() == 0, false);
+        }
+    }
+    BindValue();
+    PlayBannerAd();
+}
+
+void UserCenterView::BindValue() {
+    if (_player && Name) {
+        Name->text = _player->NickName;
+    }
+    if (_player && Id) {
+        Id->text = _player->Id;
+    }
+    BindToggle();
+}
+
+void UserCenterView::BindToggle() {
+    ShowState(MusicToggle, MusicOn, MusicOff);
+    ShowState(EffectToggle, EffectOn, EffectOff);
+}
+
+void UserCenterView::OnToggleClick(int type, bool on) {
+    AudioManager* audio = AudioManager::Instance();
+    const std::string state = on ? "True" : "False";
+    if (type == kMusic) {
+        engine::Log::Info("点击了音乐按钮" + state);
+        if (audio) {
+            audio->ChangeSoundStates(on);
+        }
+    } else if (type == kEffect) {
+        engine::Log::Info("点击了音效按钮" + state);
+        if (audio) {
+            audio->ChangeSoundEffectStates(on);
+        }
+    }
+    BindToggle();
+}
+
+}  // namespace zeph

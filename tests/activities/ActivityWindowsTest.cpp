@@ -1,0 +1,136 @@
+// The activity windows on the shipped main scene: a level-up reward claimed through its pop-up,
+// the handbook's grey heroes and audit look, the dividend pool's holders, the piggy bank's feed
+// button and the user centre's switches across a restart.
+#include "RewardScene.h"
+
+#include "activities/levelup/LevelUpRewardItem.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "host/SDKManager.h"
+#include "player/DataManager.h"
+#include "ui/AudioManager.h"
+#include "ui/UIManager.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace zeph::test {
+namespace {
+
+class ActivityWindowsTest : public RewardScene {
+protected:
+    // The text of a label below the shown window's panel.
+    std::string TextAt(std::string_view path) const {
+        return Find("UI/" + ShownName() + "/Panel/" + std::string(path))
+            .GetComponent<engine::Text>()
+            ->text;
+    }
+    // The public record.
+    static PublicData& Public() { return DataManager::Instance()->Public(); }
+};
+
+TEST_F(ActivityWindowsTest, ALevelUpMoneyRewardIsClaimedWhenTakenAndNotWhenClosed) {
+    OpenScene([](PlayerData& player) { player.PlayerLevel = 3; });
+    Show("ui_levelupreward");
+    // The rows run from the highest reward level down; level 2 (120 coins) is the last.
+    auto& row = Find("UI/ui_levelupreward/Panel/List/Content/Row98");
+    ASSERT_EQ(row.Find("Desc")->GetComponent<engine::Text>()->text, "达到2级");
+    EXPECT_FALSE(Find("UI/ui_levelupreward/Panel/List/Content/Row99").ActiveSelf());
+
+    row.GetComponent<LevelUpRewardItem>()->OnClickGetAward();
+    game->Step(kFrame);
+    ASSERT_EQ(ShownName(), "ui_getmoney");
+    WaitForButtons();
+    Press("CloseBtn");
+    EXPECT_EQ(ShownName(), "ui_levelupreward");
+    EXPECT_TRUE(Player().LevelUpRewardData.RewardRecords.empty());
+
+    const std::int64_t money = Player().Money;
+    row.GetComponent<LevelUpRewardItem>()->OnClickGetAward();
+    game->Step(kFrame);
+    WaitForButtons();
+    Press("SmallGetBtn");
+    EXPECT_EQ(ShownName(), "ui_reward");
+    EXPECT_EQ(Player().Money, money + 120);
+    EXPECT_EQ(Stored().LevelUpRewardData.RewardRecords, (std::vector<std::int32_t>{2}));
+    WaitForButtons();
+    Press("SureButton");
+    EXPECT_EQ(ShownName(), "ui_levelupreward");
+    EXPECT_TRUE(row.Find("Finished")->ActiveSelf());
+    EXPECT_FALSE(row.Find("RewardBtn")->ActiveSelf());
+}
+
+TEST_F(ActivityWindowsTest, TheHandbookGreysHeroesNotReachedExceptInAuditMode) {
+    OpenScene([](PlayerData& player) { player.Level = 3; });
+    Show("ui_handbook");
+    const std::string grid = "UI/ui_handbook/Panel/BgRect/ScrollRect/Content/";
+    EXPECT_FALSE(Find(grid + "3_小兔").Find("Head")->GetComponent<engine::Image>()->grey);
+    EXPECT_TRUE(Find(grid + "4_小猫").Find("Head")->GetComponent<engine::Image>()->grey);
+    EXPECT_EQ(TextAt("Desc"), "合成英雄可获得分红");
+    Press("EveryDayObj/BonusBtn");
+    EXPECT_EQ(ShownName(), "ui_bonus");
+    Press("CloseButton");
+
+    SDKManager::Instance()->SetInAudit(true);
+    UIManager::Instance()->CloseUI();
+    Show("ui_handbook");
+    EXPECT_FALSE(Find(grid + "4_小猫").Find("Head")->GetComponent<engine::Image>()->grey);
+    EXPECT_FALSE(Find("UI/ui_handbook/Panel/EveryDayObj").ActiveSelf());
+    EXPECT_FLOAT_EQ(Find("UI/ui_handbook/Panel/BgRect").Transform().Size().y, 640);
+}
+
+TEST_F(ActivityWindowsTest, TheDividendPoolListsItsHoldersNewestFirst) {
+    OpenScene();
+    Public().BonusData.YesterdayIncome = 3523.19f;
+    Public().BonusData.BonusPlayerInfos = {
+        {"甲", "", "12:01:00"}, {"乙", "", "12:03:00"}, {"丙", "", "12:06:00"}};
+    Show("ui_bonus");
+    EXPECT_EQ(TextAt("LastIncome"), "3523.19元");
+    std::vector<std::string> times;
+    for (const auto& row : Find("UI/ui_bonus/Panel/Holders/Content").Children()) {
+        if (row->ActiveSelf()) {
+            times.push_back(row->Find("CreateTime")->GetComponent<engine::Text>()->text);
+        }
+    }
+    EXPECT_EQ(times, (std::vector<std::string>{"12:06:00", "12:03:00", "12:01:00"}));
+    Press("BonusDetailBtn");
+    EXPECT_EQ(TextAt("BonusDetailObj/Texts/Text0"), "分红规则");
+    Press("BonusDetailObj/BonusDetailCloseBtn");
+    EXPECT_FALSE(Find("UI/ui_bonus/Panel/BonusDetailObj").ActiveSelf());
+    Press("FeedButton");
+    EXPECT_EQ(ShownName(), "ui_pig");
+}
+
+TEST_F(ActivityWindowsTest, TheFeedButtonFeedsThePigAndSaves) {
+    OpenScene([](PlayerData& player) { player.AdConut = 3; });
+    Show("ui_pig");
+    Press("FeedBtn");
+    EXPECT_EQ(Stored().AdConut, 2);
+    EXPECT_EQ(Stored().PigExp, 1);
+    EXPECT_EQ(TextAt("DescCost"), "视频次数2/1");
+}
+
+TEST_F(ActivityWindowsTest, TheSoundSwitchesStayAfterARestart) {
+    OpenScene();
+    Show("ui_auditUsercenter");
+    EXPECT_EQ(TextAt("Name"), Player().NickName);
+    Press("MusicToggle");
+    EXPECT_EQ(AudioManager::Instance()->GetSoundInfo(), 1);
+    EXPECT_TRUE(Find("UI/ui_auditUsercenter/Panel/MusicToggle/Off").ActiveSelf());
+
+    Restart();
+    EXPECT_EQ(AudioManager::Instance()->GetSoundInfo(), 1);
+    Show("ui_auditUsercenter");
+    EXPECT_TRUE(Find("UI/ui_auditUsercenter/Panel/MusicToggle/Off").ActiveSelf());
+    EXPECT_EQ(AudioManager::Instance()->GetSoundEffectInfo(), 0);
+    Press("MusicToggle");
+    EXPECT_EQ(AudioManager::Instance()->GetSoundInfo(), 0);
+    EXPECT_TRUE(Find("UI/ui_auditUsercenter/Panel/MusicToggle/On").ActiveSelf());
+}
+
+}  // namespace
+}  // namespace zeph::test
