@@ -109,7 +109,7 @@ void RunFrames(engine::Game& game, const AppOptions& options) {
 int App::Main(int argc, char** argv) {
     std::vector<std::string_view> args(argv + 1, argv + argc);
     std::string error;
-    auto options = AppOptions::Parse(args, &error);
+    auto options = AppOptions::Parse(args, error);
     if (!options) {
         std::cerr << "zeph: " << error << "\n" << AppOptions::Usage();
         return 1;

@@ -26,11 +26,9 @@ std::optional<int> PositiveInt(std::string_view text) {
 }  // namespace
 
 std::optional<AppOptions> AppOptions::Parse(const std::vector<std::string_view>& args,
-                                            std::string* error) {
+                                            std::string& error) {
     auto fail = [&](std::string reason) -> std::optional<AppOptions> {
-        if (error) {
-            *error = std::move(reason);
-        }
+        error = std::move(reason);
         return std::nullopt;
     };
     AppOptions options;
@@ -68,6 +66,7 @@ std::optional<AppOptions> AppOptions::Parse(const std::vector<std::string_view>&
             options.scene = std::string(value);
         } else if (flag == "--screenshot") {
             options.screenshot = value;
+            options.headless = true;
         } else if (flag == "--data-dir") {
             options.dataDir = value;
         } else if (flag == "--gallery") {
@@ -83,8 +82,8 @@ std::string AppOptions::Usage() {
     return "Usage: zeph [options]\n"
            "  --headless         run without a window on a fixed 60 fps clock, without sound\n"
            "  --frames N         stop after N frames\n"
-           "  --screenshot FILE  write the last frame as a PNG (drawn by the software renderer,\n"
-           "                     no display needed)\n"
+           "  --screenshot FILE  write the last frame as a PNG (drawn by the software renderer;\n"
+           "                     implies --headless, no display needed)\n"
            "  --data-dir DIR     keep the player's data in DIR (default $XDG_DATA_HOME/zeph or\n"
            "                     ~/.local/share/zeph)\n"
            "  --scene NAME       start with the scene built from assets/layouts/NAME.json\n"

@@ -11,7 +11,7 @@ namespace zeph {
 // The command line of the zeph executable.
 struct AppOptions {
     bool help = false;                   // --help: print the usage and stop
-    bool headless = false;               // --headless: no window, fixed 60 fps clock, silent
+    bool headless = false;               // --headless (or --screenshot): no window, fixed clock
     int frames = 0;                      // --frames N: stop after N frames (0: run until quit)
     std::filesystem::path screenshot;    // --screenshot FILE: PNG of the last frame ("": none)
     std::filesystem::path dataDir;       // --data-dir DIR: player data folder ("": the default)
@@ -21,9 +21,10 @@ struct AppOptions {
 
     // Reads the arguments after the program name; nullopt and the reason in `error` for an
     // unknown flag, a missing or bad value (frames must be a whole number from 1, scene names
-    // are letters, digits, '_' and '-').
+    // are letters, digits, '_' and '-'). A screenshot is drawn off-screen, so it implies
+    // --headless: it needs no display.
     static std::optional<AppOptions> Parse(const std::vector<std::string_view>& args,
-                                           std::string* error);
+                                           std::string& error);
     // The text printed by --help.
     static std::string Usage();
 };

@@ -17,17 +17,21 @@ function(_zeph_include_root name)
   set(_zeph_root ${root} PARENT_SCOPE)
 endfunction()
 
-# zeph_library(NAME FOLDERS dir... [DEPS target...] [PRIVATE_DEPS target...])
+# zeph_library(NAME FOLDERS dir... [EXCLUDE file...] [DEPS target...] [PRIVATE_DEPS target...])
 # A static library from every .cpp below the given folders (relative to the source root), built
-# against its own include root. DEPS are public (their headers are part of this library's
-# interface); PRIVATE_DEPS are used by its sources only (third-party libraries the engine wraps).
+# against its own include root, leaving out the EXCLUDE files (relative to the source root).
+# DEPS are public (their headers are part of this library's interface); PRIVATE_DEPS are used by
+# its sources only (third-party libraries the engine wraps).
 function(zeph_library name)
-  cmake_parse_arguments(ARG "" "" "FOLDERS;DEPS;PRIVATE_DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "FOLDERS;EXCLUDE;DEPS;PRIVATE_DEPS" ${ARGN})
   _zeph_include_root(${name} ${ARG_FOLDERS})
   set(sources)
   foreach(folder IN LISTS ARG_FOLDERS)
     file(GLOB_RECURSE found CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${folder}/*.cpp)
     list(APPEND sources ${found})
+  endforeach()
+  foreach(file IN LISTS ARG_EXCLUDE)
+    list(REMOVE_ITEM sources ${CMAKE_SOURCE_DIR}/${file})
   endforeach()
   if(NOT sources)
     add_library(${name} INTERFACE)
@@ -38,6 +42,25 @@ function(zeph_library name)
   add_library(${name} STATIC ${sources})
   target_include_directories(${name} PUBLIC ${_zeph_root})
   target_link_libraries(${name} PUBLIC ${ARG_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
+endfunction()
+
+# zeph_assets_beside(target)
+# Links the assets folder beside an executable, where the program finds it.
+function(zeph_assets_beside target)
+  add_custom_command(TARGET ${target} POST_BUILD
+    COMMAND ${CMAKE_COMMAND} -E create_symlink ${CMAKE_SOURCE_DIR}/assets
+            $<TARGET_FILE_DIR:${target}>/assets)
+endfunction()
+
+# zeph_program(NAME FOLDER [DEPS target...])
+# The executable NAME from FOLDER/main.cpp over a library "zeph_<folder>" of the folder's other
+# sources (the program's logic, which its tests call as main does), with the assets beside it.
+function(zeph_program name folder)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  zeph_library(zeph_${folder} FOLDERS ${folder} EXCLUDE ${folder}/main.cpp DEPS ${ARG_DEPS})
+  add_executable(${name} ${CMAKE_SOURCE_DIR}/${folder}/main.cpp)
+  target_link_libraries(${name} PRIVATE zeph_${folder})
+  zeph_assets_beside(${name})
 endfunction()
 
 # zeph_floor(folder...)

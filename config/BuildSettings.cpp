@@ -37,7 +37,7 @@ bool BuildSettings::IsValidSaveKey(std::string_view key) {
 }
 
 std::optional<BuildSettings> BuildSettings::Parse(std::string_view text, std::string& error) {
-    std::optional<BuildSettings> settings = engine::ParseRecord<BuildSettings>(text, &error);
+    std::optional<BuildSettings> settings = engine::ParseRecord<BuildSettings>(text, error);
     if (settings && !settings->HasValidSaveKey()) {
         engine::Log::Error(
             "build settings: \"saveKey\" must be exactly 32 ASCII digits; the game will neither "

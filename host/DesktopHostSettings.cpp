@@ -14,7 +14,7 @@ HostBehaviour DesktopHostSettings::Behaviour() const {
 std::optional<DesktopHostSettings> DesktopHostSettings::Parse(std::string_view text,
                                                               std::string& error) {
     std::optional<DesktopHostSettings> settings =
-        engine::ParseRecord<DesktopHostSettings>(text, &error);
+        engine::ParseRecord<DesktopHostSettings>(text, error);
     if (!settings) {
         return std::nullopt;
     }

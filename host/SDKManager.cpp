@@ -146,7 +146,7 @@ void SDKManager::CountVideo() {
 
 AAdInfo SDKManager::ReadAdInfo(const std::string& data) {
     std::string error;
-    if (auto info = engine::ParseRecord<AAdInfo>(data, &error)) {
+    if (auto info = engine::ParseRecord<AAdInfo>(data, error)) {
         return *info;
     }
     engine::Log::Error("Reward video impression record does not parse (" + error +

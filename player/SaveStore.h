@@ -43,7 +43,7 @@ public:
         loaded.status = Read(
             key,
             [&loaded](std::string_view plain, std::string& error) {
-                std::optional<T> record = engine::ParseRecord<T>(plain, &error);
+                std::optional<T> record = engine::ParseRecord<T>(plain, error);
                 if (record) {
                     loaded.record = std::move(*record);
                 }

@@ -10,7 +10,7 @@ std::optional<AnimatorController> AnimatorController::Parse(std::string_view tex
         error = std::move(reason);
         return std::nullopt;
     };
-    auto record = ParseRecord<AnimatorControllerRecord>(text, &error);
+    auto record = ParseRecord<AnimatorControllerRecord>(text, error);
     if (!record) {
         return std::nullopt;
     }

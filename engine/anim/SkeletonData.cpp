@@ -23,7 +23,7 @@ std::optional<SkeletonData> SkeletonData::Parse(std::string name, std::string_vi
         error = std::move(reason);
         return std::nullopt;
     };
-    auto record = ParseRecord<SkeletonRecord>(text, &error);
+    auto record = ParseRecord<SkeletonRecord>(text, error);
     if (!record) {
         return std::nullopt;
     }

@@ -97,17 +97,23 @@ void ReadJsonValue(const Json& value, T& out) {
 // Parses a text into a record declared with ZEPH_RECORD; nullopt and the reason in `error` when
 // the text is not JSON or a member has the wrong type.
 template <class T>
-std::optional<T> ParseRecord(std::string_view text, std::string* error = nullptr) {
+std::optional<T> ParseRecord(std::string_view text, std::string& error) {
     try {
         T record{};
         from_json(Json::parse(text), record);
         return record;
     } catch (const JsonError& e) {
-        if (error) {
-            *error = e.what();
-        }
+        error = e.what();
         return std::nullopt;
     }
+}
+
+// Parses a text into a record declared with ZEPH_RECORD; nullopt when the text is not JSON or a
+// member has the wrong type (for callers that do not report why).
+template <class T>
+std::optional<T> ParseRecord(std::string_view text) {
+    std::string ignored;
+    return ParseRecord<T>(text, ignored);
 }
 
 // The compact JSON text of a record declared with ZEPH_RECORD.

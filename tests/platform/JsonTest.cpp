@@ -100,7 +100,7 @@ TEST(JsonTest, TextsThatDoNotFitTheRecordAreErrors) {
     };
     for (const char* text : cases) {
         std::string error;
-        EXPECT_FALSE(engine::ParseRecord<Record>(text, &error).has_value()) << text;
+        EXPECT_FALSE(engine::ParseRecord<Record>(text, error).has_value()) << text;
         EXPECT_FALSE(error.empty()) << text;
     }
 }
@@ -145,7 +145,7 @@ TEST(JsonTest, NumbersInListsAndMapsAreCheckedLikeSingleFields) {
     };
     for (const auto& c : cases) {
         std::string error;
-        EXPECT_EQ(engine::ParseRecord<Lists>(c.text, &error).has_value(), c.fits) << c.text;
+        EXPECT_EQ(engine::ParseRecord<Lists>(c.text, error).has_value(), c.fits) << c.text;
         if (!c.fits) {
             EXPECT_FALSE(error.empty()) << c.text;
         }

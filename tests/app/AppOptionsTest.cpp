@@ -1,0 +1,82 @@
+// The zeph command line: every flag, the defaults, and the reasons a command line is refused.
+#include "app/AppOptions.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zeph {
+namespace {
+
+std::optional<AppOptions> Parse(const std::vector<std::string_view>& args, std::string& error) {
+    return AppOptions::Parse(args, error);
+}
+
+TEST(AppOptionsTest, NoArgumentsRunTheDefaultSceneInAWindowUntilQuit) {
+    std::string error;
+    const auto options = Parse({}, error);
+    ASSERT_TRUE(options) << error;
+    EXPECT_FALSE(options->help);
+    EXPECT_FALSE(options->headless);
+    EXPECT_EQ(options->frames, 0);
+    EXPECT_TRUE(options->screenshot.empty());
+    EXPECT_TRUE(options->dataDir.empty());
+    EXPECT_TRUE(options->scene.empty());
+    EXPECT_TRUE(options->settingsFile.empty());
+}
+
+TEST(AppOptionsTest, EveryFlagSetsItsOption) {
+    std::string error;
+    const auto options = Parse({"--headless", "--frames", "600", "--data-dir", "/tmp/d", "--scene",
+                                "host_demo", "--settings", "release.json"},
+                               error);
+    ASSERT_TRUE(options) << error;
+    EXPECT_TRUE(options->headless);
+    EXPECT_EQ(options->frames, 600);
+    EXPECT_EQ(options->dataDir, "/tmp/d");
+    EXPECT_EQ(options->scene, "host_demo");
+    EXPECT_EQ(options->settingsFile, "release.json");
+    for (std::string_view help : {"--help", "-h"}) {
+        const auto asked = Parse({"--frames", "2", help}, error);
+        ASSERT_TRUE(asked) << error;
+        EXPECT_TRUE(asked->help) << help;
+    }
+}
+
+TEST(AppOptionsTest, AScreenshotIsTakenWithoutAWindow) {
+    std::string error;
+    const auto options = Parse({"--frames", "60", "--screenshot", "shot.png"}, error);
+    ASSERT_TRUE(options) << error;
+    EXPECT_EQ(options->screenshot, "shot.png");
+    EXPECT_TRUE(options->headless);
+}
+
+TEST(AppOptionsTest, ACommandLineThatDoesNotFitIsRefusedWithTheReason) {
+    struct Case {
+        std::vector<std::string_view> args;
+        const char* reason;  // part of the error
+    };
+    const Case cases[] = {
+        {{"--window"}, "unknown option --window"},
+        {{"headless"}, "unknown option headless"},
+        {{"--frames"}, "--frames needs a value"},
+        {{"--scene", ""}, "--scene needs a value"},
+        {{"--screenshot"}, "--screenshot needs a value"},
+        {{"--frames", "0"}, "whole number from 1, not 0"},
+        {{"--frames", "-5"}, "whole number from 1, not -5"},
+        {{"--frames", "12x"}, "whole number from 1, not 12x"},
+        {{"--frames", "99999999999"}, "whole number from 1"},
+        {{"--scene", "../main"}, "layout name"},
+        {{"--scene", "main scene"}, "layout name"},
+    };
+    for (const Case& c : cases) {
+        std::string error;
+        EXPECT_FALSE(Parse(c.args, error).has_value()) << c.reason;
+        EXPECT_NE(error.find(c.reason), std::string::npos) << c.reason << ": " << error;
+    }
+}
+
+}  // namespace
+}  // namespace zeph

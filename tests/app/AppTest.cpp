@@ -1,0 +1,95 @@
+// Exit statuses of the zeph executable, run in-process as main runs it: done, refused command
+// lines, no display, and the errors that stop it before or after the frames.
+#include "app/App.h"
+
+#include "tests/support/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace zeph {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Runs without any display and without the developer's settings file (so with the committed
+// settings and the local services in-process); the variables are put back afterwards.
+class AppTest : public testing::Test {
+protected:
+    void SetUp() override {
+        for (const char* name : kVariables) {
+            const char* value = std::getenv(name);
+            _saved.emplace_back(value ? std::optional<std::string>(value) : std::nullopt);
+            unsetenv(name);
+        }
+    }
+    void TearDown() override {
+        for (std::size_t i = 0; i < std::size(kVariables); ++i) {
+            if (_saved[i]) {
+                setenv(kVariables[i], _saved[i]->c_str(), 1);
+            }
+        }
+    }
+
+    // The exit status of zeph run with these arguments and its data in the temporary folder.
+    int Run(std::vector<std::string> args) {
+        args.insert(args.begin(), {"zeph", "--data-dir", (_folder.Path() / "data").string()});
+        std::vector<char*> argv;
+        for (std::string& arg : args) {
+            argv.push_back(arg.data());
+        }
+        return App::Main(static_cast<int>(argv.size()), argv.data());
+    }
+    // A path in the temporary folder.
+    fs::path In(const char* name) const { return _folder.Path() / name; }
+
+private:
+    static constexpr const char* kVariables[] = {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER",
+                                                 "ZEPH_SETTINGS"};
+    std::vector<std::optional<std::string>> _saved;
+    zeph_test::TempFolder _folder;
+};
+
+TEST_F(AppTest, AHeadlessRunEndsWithZeroAndKeepsItsData) {
+    EXPECT_EQ(Run({"--headless", "--frames", "3"}), 0);
+    EXPECT_TRUE(fs::is_regular_file(In("data/prefs.db")));
+    EXPECT_TRUE(fs::is_regular_file(In("data/zeph.log")));
+}
+
+TEST_F(AppTest, AScreenshotIsWrittenWithoutADisplay) {
+    EXPECT_EQ(Run({"--frames", "2", "--screenshot", In("shot.png").string()}), 0);
+    std::ifstream shot(In("shot.png"), std::ios::binary);
+    std::string signature(8, '\0');
+    shot.read(signature.data(), 8);
+    EXPECT_EQ(signature, "\x89PNG\r\n\x1a\n");
+}
+
+TEST_F(AppTest, HelpEndsWithZero) {
+    EXPECT_EQ(Run({"--help"}), 0);
+}
+
+TEST_F(AppTest, AWindowWithoutADisplayEndsWithTheNoDisplayStatus) {
+    EXPECT_EQ(Run({"--frames", "1"}), App::kExitNoDisplay);
+}
+
+TEST_F(AppTest, ErrorsEndWithOne) {
+    const std::vector<std::vector<std::string>> cases = {
+        {"--frames", "0"},
+        {"--no-such-flag"},
+        {"--headless", "--frames", "1", "--scene", "no_such_scene"},
+        {"--headless", "--frames", "1", "--settings", In("missing.json").string()},
+        {"--frames", "1", "--screenshot", In("no/such/folder/shot.png").string()},
+    };
+    for (const auto& args : cases) {
+        EXPECT_EQ(Run(args), 1) << testing::PrintToString(args);
+    }
+}
+
+}  // namespace
+}  // namespace zeph
