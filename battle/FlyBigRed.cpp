@@ -14,42 +14,18 @@ void FlyBigRed::Init(std::function<void()> onFinished) {
         return;
     }
     const engine::Vec2 start = Start->Position();
+    const engine::Vec2 target = End->Position();
     Transform().SetPosition(start);
-    _target = End->Position();
-    _onFinished = std::move(onFinished);
     _waitTime = 0;
-    _playingTime = 0;
-    _speed = BattleMath::Distance(start, _target);
+    _flight.Launch(target, BattleMath::Distance(start, target), kPlayingSeconds,
+                   std::move(onFinished));
     Object().SetActive(false);
     Object().SetActive(true);
-    _flying = true;
-    _playing = true;
 }
 
 void FlyBigRed::Update(float deltaTime) {
-    if (_flying) {
-        _waitTime += deltaTime;
-        const float step = _speed * deltaTime;
-        const engine::Vec2 position = Transform().Position();
-        if (_waitTime < kCreepSeconds) {
-            Transform().SetPosition(BattleMath::Towards(position, _target, kCreepFactor * step));
-        } else if (BattleMath::Distance(position, _target) <= step) {
-            Transform().SetPosition(_target);
-            _flying = false;
-            if (const std::function<void()> landed = std::exchange(_onFinished, {})) {
-                landed();
-            }
-        } else {
-            Transform().SetPosition(BattleMath::Towards(position, _target, step));
-        }
-    }
-    if (_playing) {
-        _playingTime += deltaTime;
-        if (_playingTime >= kPlayingSeconds) {
-            _playingTime = 0;
-            _playing = false;
-        }
-    }
+    _waitTime += deltaTime;
+    _flight.Update(Transform(), deltaTime, _waitTime < kCreepSeconds ? kCreepFactor : 1);
 }
 
 }  // namespace zeph

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "battle/PacketFlight.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Vec2.h"
 
@@ -29,20 +30,15 @@ public:
     // landing. Nothing (logged) when either end is missing.
     void Init(std::function<void()> onFinished);
     // True while a flight is under way.
-    bool Playing() const { return _playing; }
+    bool Playing() const { return _flight.Playing(); }
 
 protected:
     // Creeps, flies, lands and counts the busy time.
     void Update(float deltaTime) override;
 
 private:
-    engine::Vec2 _target;               // where it lands
-    float _speed = 0;                   // canvas units per second
-    std::function<void()> _onFinished;  // runs on landing
-    bool _flying = false;               // in the air
-    bool _playing = false;              // a flight is under way
-    float _playingTime = 0;             // seconds since launch, for the busy time
-    float _waitTime = 0;                // seconds since launch, for the creep
+    PacketFlight _flight;  // the flight under way
+    float _waitTime = 0;   // seconds since launch, for the creep
 };
 
 }  // namespace zeph

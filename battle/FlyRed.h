@@ -1,5 +1,6 @@
 #pragma once
 
+#include "battle/PacketFlight.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Vec2.h"
 
@@ -20,19 +21,14 @@ public:
     // landing.
     void Init(engine::Vec2 start, engine::Vec2 target, std::function<void()> onFinished);
     // True while the packet is busy and may not be reused.
-    bool Playing() const { return _playing; }
+    bool Playing() const { return _flight.Playing(); }
 
 protected:
     // Flies, lands and counts the busy time.
     void Update(float deltaTime) override;
 
 private:
-    engine::Vec2 _target;               // where it lands
-    float _speed = 0;                   // canvas units per second
-    std::function<void()> _onFinished;  // runs on landing
-    bool _flying = false;               // in the air
-    bool _playing = false;              // busy, not reusable
-    float _playingTime = 0;             // seconds since launch
+    PacketFlight _flight;  // the flight under way
 };
 
 }  // namespace zeph

@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <chrono>
 #include <ctime>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -74,26 +75,43 @@ void SetTuning() {
         R"([{"key":"CreateEnergyTime","value":"300"},{"key":"MaxEnergy","value":"100"}])");
 }
 
+// A player store on a preference file in a scratch folder, holding the full record of the
+// benchmark's argument.
+struct FileStore {
+    zeph_bench::ScratchFolder folder;      // holds the preference file
+    std::unique_ptr<engine::Prefs> prefs;  // the file's store
+    std::unique_ptr<PlayerStore> store;    // the player store over it
+
+    // Opens both stores and fills the record; false (the benchmark skipped with the reason)
+    // when one cannot be opened.
+    bool Open(benchmark::State& state) {
+        prefs = engine::Prefs::Open(folder.Path() / "prefs.db");
+        if (!prefs) {
+            state.SkipWithError("cannot open the preference store");
+            return false;
+        }
+        store = std::make_unique<PlayerStore>(*prefs, nullptr, nullptr);
+        if (!store->Init(kTestSaveKey)) {
+            state.SkipWithError("cannot open the player store");
+            return false;
+        }
+        store->Player() = FullRecord(static_cast<int>(state.range(0)));
+        return true;
+    }
+};
+
 void SavePlayerRecord(benchmark::State& state) {
     engine::LogCapture quiet;
     SetTuning();
-    const zeph_bench::ScratchFolder folder;
-    auto prefs = engine::Prefs::Open(folder.Path() / "prefs.db");
-    if (!prefs) {
-        state.SkipWithError("cannot open the preference store");
+    FileStore file;
+    if (!file.Open(state)) {
         return;
     }
-    PlayerStore store(*prefs, nullptr, nullptr);
-    if (!store.Init(kTestSaveKey)) {
-        state.SkipWithError("cannot open the player store");
-        return;
-    }
-    store.Player() = FullRecord(static_cast<int>(state.range(0)));
     for (auto _ : state) {
-        benchmark::DoNotOptimize(store.SavePlayerData());
+        benchmark::DoNotOptimize(file.store->SavePlayerData());
     }
     state.counters["stored_bytes"] =
-        static_cast<double>(prefs->GetString(PlayerStore::kPlayerKey)->size());
+        static_cast<double>(file.prefs->GetString(PlayerStore::kPlayerKey)->size());
 }
 BENCHMARK(SavePlayerRecord)->Arg(3000)->Arg(10000)->Repetitions(9)->ReportAggregatesOnly(true);
 
@@ -155,21 +173,18 @@ double Median(std::vector<double> values) {
 void SaveAgainstBareCommit(benchmark::State& state) {
     engine::LogCapture quiet;
     SetTuning();
-    const zeph_bench::ScratchFolder folder;
-    auto prefs = engine::Prefs::Open(folder.Path() / "prefs.db");
-    if (!prefs) {
-        state.SkipWithError("cannot open the preference store");
+    FileStore file;
+    if (!file.Open(state)) {
         return;
     }
-    PlayerStore store(*prefs, nullptr, nullptr);
     zeph_bench::BareSqliteCommit bare(1);
-    if (!store.Init(kTestSaveKey) || !bare.Error().empty()) {
-        state.SkipWithError("cannot open the stores");
+    if (!bare.Error().empty()) {
+        state.SkipWithError("cannot open the bare commit's file");
         return;
     }
-    store.Player() = FullRecord(static_cast<int>(state.range(0)));
+    PlayerStore& store = *file.store;
     store.SavePlayerData();
-    const std::string stored = *prefs->GetString(PlayerStore::kPlayerKey);
+    const std::string stored = *file.prefs->GetString(PlayerStore::kPlayerKey);
     std::vector<double> saveWall, saveCpu, bareWall, bareCpu;
     bool saveFirst = true;
     for (auto _ : state) {
