@@ -174,6 +174,8 @@ void MainPage::Start() {
     } catch (const std::exception& e) {
         engine::Log::Error(std::string("MainPage: ") + e.what());
     }
+    _flyRedDailyCount = Config::Get<int>("FlyRedPocketDailyCount", kFlyRedDailyCount);
+    _flyRedCooldown = Config::Get<float>("FlyRedPocketCD", kFlyRedCooldown);
     if (_player) {
         RefreshEnergy();
     }
@@ -231,8 +233,10 @@ void MainPage::Update(float deltaTime) {
     ShowOneTimeWindows();
     UpdateEnemy();
     UpdateEnergy(deltaTime);
-    SetText(Money, std::to_string(_player->Money));
-    if (_lang) {
+    if (_shownMoney.Changed(_player->Money)) {
+        SetText(Money, std::to_string(_player->Money));
+    }
+    if (_lang && _shownLevel.Changed(_player->PlayerLevel)) {
         SetText(Level, _lang->GetStringFormat("lv_prefix", {_player->PlayerLevel}));
     }
     if (_refreshOnlineReward) {
@@ -265,6 +269,9 @@ void MainPage::UpdateEnemy() {
     }
     const int n = battle->GetTotalEnemy();
     const int total = _totalEnemy;
+    if (!_shownEnemies.Changed(n)) {
+        return;
+    }
     const int room = total - n;
     const std::string_view key = room > n ? "now_enemy1" : room <= 10 ? "now_enemy3" : "now_enemy2";
     EnemyNum->text = _lang->GetStringFormat(key, {n, total});
@@ -318,16 +325,19 @@ void MainPage::UpdateOnlineReward() {
 
 void MainPage::UpdateCash() {
     if (InAudit()) {
-        SetText(RMB, std::to_string(_player->Money));
+        if (_shownCash.Changed({true, static_cast<double>(_player->Money)})) {
+            SetText(RMB, std::to_string(_player->Money));
+        }
         return;
     }
     const DataManager* data = DataManager::Instance();
     if (!_lang || !data || !data->Store()) {
         return;
     }
-    SetText(RMB, _lang->GetStringFormat(
-                     "money_rule",
-                     {Utils::GetString(data->Public().BonusData.OneBuildingYesterdayIncome)}));
+    const float income = data->Public().BonusData.OneBuildingYesterdayIncome;
+    if (_shownCash.Changed({false, income})) {
+        SetText(RMB, _lang->GetStringFormat("money_rule", {Utils::GetString(income)}));
+    }
 }
 
 void MainPage::UpdateRedPoint() {
@@ -348,7 +358,9 @@ void MainPage::UpdateRedPoint() {
 void MainPage::UpdateBoss() {
     const std::size_t pending = _player->BossRedPocketList.size();
     SetShown(BossRedPocketBg, pending > 0 && !InAudit());
-    SetText(BossNum, pending > 0 ? std::to_string(pending) : std::string());
+    if (_shownBoss.Changed(pending)) {
+        SetText(BossNum, pending > 0 ? std::to_string(pending) : std::string());
+    }
 }
 
 void MainPage::UpdateFlyReward() {
@@ -356,9 +368,8 @@ void MainPage::UpdateFlyReward() {
         (UIManager::Instance() && UIManager::Instance()->ShowingUI())) {
         return;
     }
-    const bool due =
-        _player->FlyRedPocketDailyCount < Config::Get<int>("FlyRedPocketDailyCount", 10) &&
-        _player->FlyRedPocketTime >= Config::Get<float>("FlyRedPocketCD", 30.0f);
+    const bool due = _player->FlyRedPocketDailyCount < _flyRedDailyCount &&
+                     _player->FlyRedPocketTime >= _flyRedCooldown;
     if (due) {
         FlyReward->ShowFly();
     }

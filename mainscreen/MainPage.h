@@ -1,9 +1,13 @@
 #pragma once
 
 #include "battle/IScreenEffects.h"
+#include "core/ChangeGuard.h"
 #include "core/SingletonBehaviour.h"
 
+#include <cstddef>
+#include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -39,6 +43,10 @@ public:
     static constexpr float kWaterDepth = 100;
     // Seconds after the screen starts before the red dots show.
     static constexpr float kRedPointDelay = 0.1f;
+    // Floating red packets a day when the tuning table does not say.
+    static constexpr int kFlyRedDailyCount = 10;
+    // Seconds between floating red packets when the tuning table does not say.
+    static constexpr float kFlyRedCooldown = 30.0f;
 
     // Texts.
     engine::Text* BossNum = nullptr;     // pending boss red packets
@@ -151,11 +159,19 @@ private:
     // True in audit mode.
     static bool InAudit();
 
-    PlayerData* _player = nullptr;                                // the player record
-    const LocalizationManager* _lang = nullptr;                   // localised texts
-    int _maxEnergy = 0;                                           // the tank's full mark
-    int _totalEnemy = 0;                                          // most enemies on the field
-    int _recommendationLevel = 0;                                 // hero level showing BoxBtn
+    PlayerData* _player = nullptr;               // the player record
+    const LocalizationManager* _lang = nullptr;  // localised texts
+    int _maxEnergy = 0;                          // the tank's full mark
+    int _totalEnemy = 0;                         // most enemies on the field
+    int _recommendationLevel = 0;                // hero level showing BoxBtn
+    int _flyRedDailyCount = kFlyRedDailyCount;   // floating packets a day
+    float _flyRedCooldown = kFlyRedCooldown;     // seconds between them
+    // What the texts were last drawn from: they are formatted again only when it changes.
+    ChangeGuard<std::int64_t> _shownMoney;                        // coins
+    ChangeGuard<std::int32_t> _shownLevel;                        // player level
+    ChangeGuard<int> _shownEnemies;                               // enemies on the field
+    ChangeGuard<std::pair<bool, double>> _shownCash;              // audit mode and the cash figure
+    ChangeGuard<std::size_t> _shownBoss;                          // pending boss packets
     float _energyTime = 0;                                        // seconds since the energy text
     bool _refreshOnlineReward = false;                            // the online countdown is live
     const OnlineRewardConfig* _nextOnlineRewardConfig = nullptr;  // the next online reward
