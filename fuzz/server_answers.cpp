@@ -3,7 +3,6 @@
 // read too, since random bytes seldom decrypt.
 #include "fuzz/support/FuzzEnvironment.h"
 
-#include "config/BuildSettings.h"
 #include "engine/log/Log.h"
 #include "net/ConnectResp.h"
 #include "net/Cryption.h"
@@ -42,11 +41,6 @@ void ReadEnvelope(std::string_view plain) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     zeph::FuzzEnvironment::Init();
     engine::LogCapture quiet;
-    static const zeph::Cryption builtIn(zeph::BuildSettings::Current().messageKey);
-    const std::string_view text = zeph::FuzzEnvironment::Text(data, size);
-    if (const std::optional<std::string> plain = builtIn.ConductDecrypt(text)) {
-        ReadEnvelope(*plain);
-    }
-    ReadEnvelope(text);
+    zeph::FuzzEnvironment::ReadAsSent(zeph::FuzzEnvironment::Text(data, size), ReadEnvelope);
     return 0;
 }

@@ -3,7 +3,6 @@
 // sends them) and the check of every table of a table-refresh document.
 #include "fuzz/support/FuzzEnvironment.h"
 
-#include "config/BuildSettings.h"
 #include "config/TableJson.h"
 #include "engine/log/Log.h"
 #include "net/Cryption.h"
@@ -16,7 +15,11 @@
 
 namespace {
 
-void ReadRealNameAnswer(std::string_view plain) {
+// A real-name answer, or a table-refresh document, as the client reads them once decrypted.
+void ReadEncryptedAnswer(std::string_view plain) {
+    if (const auto tables = engine::ParseRecord<zeph::TableJson>(plain)) {
+        zeph::TableRefresh::Check(*tables, "zhhans");
+    }
     if (const auto answer = engine::ParseRecord<zeph::CheckIDResp>(plain)) {
         // What is kept of a verified person never carries the name or the number.
         const zeph::IDInfo kept = answer->data.Kept();
@@ -31,21 +34,13 @@ void ReadRealNameAnswer(std::string_view plain) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     zeph::FuzzEnvironment::Init();
     engine::LogCapture quiet;
-    static const zeph::Cryption builtIn(zeph::BuildSettings::Current().messageKey);
     const std::string_view text = zeph::FuzzEnvironment::Text(data, size);
     if (const auto version = engine::ParseRecord<zeph::VersionJson>(text)) {
-        builtIn.ConductDecrypt(version->AppSecret);
+        zeph::FuzzEnvironment::MessageCipher().ConductDecrypt(version->AppSecret);
     }
     if (const auto info = engine::ParseRecord<zeph::IPInfo>(text)) {
         (void)info->IsInChina();
     }
-    ReadRealNameAnswer(text);
-    const std::optional<std::string> plain = builtIn.ConductDecrypt(text);
-    if (plain) {
-        ReadRealNameAnswer(*plain);
-    }
-    if (const auto tables = engine::ParseRecord<zeph::TableJson>(plain ? *plain : text)) {
-        zeph::TableRefresh::Check(*tables, "zhhans");
-    }
+    zeph::FuzzEnvironment::ReadAsSent(text, ReadEncryptedAnswer);
     return 0;
 }

@@ -6,6 +6,7 @@
 #include "engine/random/Random.h"
 #include "engine/resources/Resources.h"
 #include "engine/time/Clock.h"
+#include "net/Cryption.h"
 
 namespace zeph {
 
@@ -29,6 +30,19 @@ void FuzzEnvironment::KeepTablesBounded() {
         engine::LogCapture quiet;
         TableManager::Init(false);
     }
+}
+
+const Cryption& FuzzEnvironment::MessageCipher() {
+    static const Cryption cipher(BuildSettings::Current().messageKey);
+    return cipher;
+}
+
+void FuzzEnvironment::ReadAsSent(std::string_view text,
+                                 const std::function<void(std::string_view)>& read) {
+    if (const std::optional<std::string> plain = MessageCipher().ConductDecrypt(text)) {
+        read(*plain);
+    }
+    read(text);
 }
 
 std::string_view FuzzEnvironment::Text(const std::uint8_t* data, std::size_t size) {
