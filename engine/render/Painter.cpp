@@ -32,27 +32,27 @@ int Whole(float value) {
     return static_cast<int>(value > -kLimit ? (value < kLimit ? value : kLimit) : -kLimit);
 }
 
+// Cuts from the span [start, start + length) the part that [coverStart, coverStart +
+// coverLength) hides at one of its ends.
+void CutSpan(int coverStart, int coverLength, int& start, int& length) {
+    const int end = start + length;
+    if (coverStart <= start && coverStart + coverLength > start) {
+        start = std::min(coverStart + coverLength, end);
+        length = end - start;
+    } else if (coverStart < end && coverStart + coverLength >= end) {
+        length = std::max(coverStart, start) - start;
+    }
+}
+
 // Cuts from `rect` the band that `cover` hides when it spans all of the rectangle's width or
 // height; true when it cut something.
 bool CutBy(const SDL_Rect& cover, SDL_Rect& rect) {
     const SDL_Rect before = rect;
     if (cover.x <= rect.x && cover.x + cover.w >= rect.x + rect.w) {
-        const int bottom = rect.y + rect.h;
-        if (cover.y <= rect.y && cover.y + cover.h > rect.y) {
-            rect.y = std::min(cover.y + cover.h, bottom);
-            rect.h = bottom - rect.y;
-        } else if (cover.y < bottom && cover.y + cover.h >= bottom) {
-            rect.h = std::max(cover.y, rect.y) - rect.y;
-        }
+        CutSpan(cover.y, cover.h, rect.y, rect.h);
     }
     if (cover.y <= rect.y && cover.y + cover.h >= rect.y + rect.h) {
-        const int right = rect.x + rect.w;
-        if (cover.x <= rect.x && cover.x + cover.w > rect.x) {
-            rect.x = std::min(cover.x + cover.w, right);
-            rect.w = right - rect.x;
-        } else if (cover.x < right && cover.x + cover.w >= right) {
-            rect.w = std::max(cover.x, rect.x) - rect.x;
-        }
+        CutSpan(cover.x, cover.w, rect.x, rect.w);
     }
     return rect.x != before.x || rect.y != before.y || rect.w != before.w || rect.h != before.h;
 }
