@@ -225,7 +225,8 @@ bool AccountStore::MoveLegacyAccounts(std::string& error) {
     return true;
 }
 
-std::optional<ServerAccount> AccountStore::Find(const std::string& playerId) const {
+bool AccountStore::Find(const std::string& playerId, std::optional<ServerAccount>& account) const {
+    account.reset();
     SqlStatement select(_db,
                         "SELECT game_id, ad_coin, ad_count, open_id, user_id FROM accounts"
                         " WHERE player_id = ?1",
@@ -236,20 +237,21 @@ std::optional<ServerAccount> AccountStore::Find(const std::string& playerId) con
             engine::Log::Error(std::string("services: cannot read an account: ") +
                                sqlite3_errmsg(_db));
         }
-        return std::nullopt;
+        return step == SQLITE_DONE;
     }
     const auto adCoin = Int32(select.Int(1));
     const auto adCount = Int32(select.Int(2));
     if (!adCoin || !adCount) {
         engine::Log::Error("services: a stored account holds balances out of range");
-        return std::nullopt;
+        return false;
     }
-    return ServerAccount{.playerId = playerId,
-                         .gameId = select.Text(0),
-                         .adCoin = *adCoin,
-                         .adCount = *adCount,
-                         .openId = select.Text(3),
-                         .userId = select.Text(4)};
+    account = ServerAccount{.playerId = playerId,
+                            .gameId = select.Text(0),
+                            .adCoin = *adCoin,
+                            .adCount = *adCount,
+                            .openId = select.Text(3),
+                            .userId = select.Text(4)};
+    return true;
 }
 
 bool AccountStore::Save(const ServerAccount& account) {
@@ -273,7 +275,11 @@ std::optional<Payment> AccountStore::FindPayment(const std::string& playerId,
                         " ad_coin_cost, paid_at FROM payments WHERE player_id = ?1 AND"
                         " withdraw_id = ?2",
                         {playerId, withdrawId});
-    return select.Step() == SQLITE_ROW ? PaymentOf(select) : std::nullopt;
+    const int step = select.Step();
+    if (step != SQLITE_ROW && step != SQLITE_DONE) {
+        engine::Log::Error(std::string("services: cannot read the ledger: ") + sqlite3_errmsg(_db));
+    }
+    return step == SQLITE_ROW ? PaymentOf(select) : std::nullopt;
 }
 
 std::vector<Payment> AccountStore::Payments(const std::string& playerId) const {

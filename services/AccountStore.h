@@ -59,8 +59,9 @@ public:
     AccountStore(const AccountStore&) = delete;
     AccountStore& operator=(const AccountStore&) = delete;
 
-    // The account of a player, or nullopt (also when it cannot be read, logged).
-    std::optional<ServerAccount> Find(const std::string& playerId) const;
+    // Reads the account of a player into `account` (nullopt when there is none); false (logged)
+    // when it cannot be read, so that an account is never taken for missing and written over.
+    bool Find(const std::string& playerId, std::optional<ServerAccount>& account) const;
     // Writes a player's account, replacing the one there; false (logged) when it could not.
     bool Save(const ServerAccount& account);
 

@@ -74,9 +74,14 @@ GameServer::GameServer(std::string messageKey, std::unique_ptr<AccountStore> acc
 
 GameServer::~GameServer() = default;
 
-ServerAccount GameServer::FindAccount(const std::string& playerId) const {
-    ServerAccount account = _accounts->Find(playerId).value_or(ServerAccount{});
-    account.playerId = playerId;
+std::optional<ServerAccount> GameServer::FindAccount(const std::string& playerId) const {
+    std::optional<ServerAccount> account;
+    if (!_accounts->Find(playerId, account)) {
+        return std::nullopt;
+    }
+    if (!account) {
+        account.emplace().playerId = playerId;
+    }
     return account;
 }
 
@@ -113,7 +118,11 @@ HttpServerResponse GameServer::Connect(const engine::Json& body) {
     if (playerId.empty() || playerId.size() > kMaxPlayerIdLength) {
         return Refusal(_messageKey, 400, "playerId missing or too long");
     }
-    ServerAccount account = FindAccount(playerId);
+    std::optional<ServerAccount> found = FindAccount(playerId);
+    if (!found) {
+        return HttpError(500, "the account cannot be read");
+    }
+    ServerAccount& account = *found;
     account.gameId = TextMember(body, "gameId");
     if (!_accounts->Save(account)) {
         return HttpError(500, "the account could not be stored");
@@ -149,12 +158,15 @@ HttpServerResponse GameServer::SessionMessage(const std::string& id, const std::
     if (!transaction.Open()) {
         return HttpError(500, "the accounts cannot be written");
     }
-    ServerAccount account = FindAccount(session->second.playerId);
-    const std::optional<Json> answer = Answer(id, *object, account);
+    std::optional<ServerAccount> account = FindAccount(session->second.playerId);
+    if (!account) {
+        return HttpError(500, "the account cannot be read");
+    }
+    const std::optional<Json> answer = Answer(id, *object, *account);
     if (!answer) {
         return Refusal(key, 404, "unknown message");
     }
-    if (!_accounts->Save(account) || !transaction.Commit()) {
+    if (!_accounts->Save(*account) || !transaction.Commit()) {
         return HttpError(500, "the account could not be stored");
     }
     return Success(key, *answer);
@@ -242,7 +254,9 @@ bool GameServer::PayWithdrawal(const std::string& withdrawId, ServerAccount& acc
 
 std::optional<ServerAccount> GameServer::Account(const std::string& playerId) const {
     std::lock_guard lock(_mutex);
-    return _accounts->Find(playerId);
+    std::optional<ServerAccount> account;
+    _accounts->Find(playerId, account);
+    return account;
 }
 
 std::vector<Payment> GameServer::Payments(const std::string& playerId) const {

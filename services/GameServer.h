@@ -53,7 +53,7 @@ public:
     // Answers one HTTP request.
     HttpServerResponse Handle(const HttpServerRequest& request);
 
-    // A copy of a player's account, or nullopt.
+    // A copy of a player's stored account, or nullopt.
     std::optional<ServerAccount> Account(const std::string& playerId) const;
     // The payments of a player's ledger, oldest first.
     std::vector<Payment> Payments(const std::string& playerId) const;
@@ -79,8 +79,9 @@ private:
     // The answer of a session message by id; nullopt for an unknown id.
     std::optional<engine::Json> Answer(const std::string& id, const engine::Json& body,
                                        ServerAccount& account);
-    // The stored account of a player, else a new one.
-    ServerAccount FindAccount(const std::string& playerId) const;
+    // The stored account of a player, else a new one; nullopt when the stored one cannot be
+    // read (the message then fails instead of starting the account anew over it).
+    std::optional<ServerAccount> FindAccount(const std::string& playerId) const;
 
     std::string _messageKey;                   // the built-in key; never logged
     WithdrawalRules _rules;                    // what a withdrawal pays

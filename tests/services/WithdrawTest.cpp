@@ -11,6 +11,7 @@
 #include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <thread>
 
@@ -265,6 +266,22 @@ TEST_F(WithdrawTest, AnAccountStoredByTheEarlierServerLoadsWithItsPaidIdsInTheLe
     ASSERT_NO_FATAL_FAILURE(Restart());  // the account moved once; it is not read again
     EXPECT_EQ(host.Server().Account("p-1")->adCoin, 40);
     EXPECT_FALSE(engine::Prefs::Open(options.accountsFile)->HasKey("account:p-1"));
+}
+
+TEST_F(WithdrawTest, AnAccountThatCannotBeReadIsNotStartedAnewOverIt) {
+    Seed("p-1", 100, true);
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(options.accountsFile.c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db, "UPDATE accounts SET ad_coin = 1 << 40", nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    const ServiceAnswer refused =
+        services_test::Exchange(host.Addresses().gameServerUrl, "POST", "/connect", "",
+                                MessageCipher::Encrypt(kKey, Json{{"playerId", "p-1"}}.dump()));
+    EXPECT_EQ(refused.status, 500);
+    ASSERT_EQ(sqlite3_exec(db, "UPDATE accounts SET ad_coin = 100", nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(db);
+    EXPECT_EQ(Withdraw(Connect("p-1"), "101"), Paid(97));  // the binding and balances stayed
 }
 
 TEST(WithdrawTables, APublishedTableReplacesTheShippedOneOfItsNameOnly) {
