@@ -80,12 +80,21 @@ std::optional<Payment> PaymentOf(const SqlStatement& row) {
                    .paidAt = row.Int(7)};
 }
 
-// The withdrawal ids an earlier version kept in an account's text.
-struct LegacyPaidWithdrawals {
-    std::vector<std::string> paidWithdrawals;  // ids paid, oldest first
-
-    ZEPH_RECORD(LegacyPaidWithdrawals, paidWithdrawals)
-};
+// The withdrawal ids an earlier version listed as paid in an account's text; nullopt when the
+// text is no JSON or the list no list of texts.
+std::optional<std::vector<std::string>> LegacyPaidIds(const std::string& text) {
+    try {
+        const engine::Json json = engine::Json::parse(text);
+        std::vector<std::string> ids;
+        if (const auto list = json.find("paidWithdrawals");
+            list != json.end() && !list->is_null()) {
+            engine::ReadJsonValue(*list, ids);
+        }
+        return ids;
+    } catch (const engine::JsonError&) {
+        return std::nullopt;
+    }
+}
 
 }  // namespace
 
@@ -175,7 +184,7 @@ bool AccountStore::MoveLegacyAccounts(std::string& error) {
     }
     for (const auto& [key, text] : rows) {
         auto account = engine::ParseRecord<ServerAccount>(text);
-        const auto paid = engine::ParseRecord<LegacyPaidWithdrawals>(text);
+        const auto paid = LegacyPaidIds(text);
         if (!account || !paid) {
             // The parser's reason quotes the stored text, which is personal: not logged. The row
             // stays where it is.
@@ -193,7 +202,7 @@ bool AccountStore::MoveLegacyAccounts(std::string& error) {
             error = sqlite3_errmsg(_db);
             return false;
         }
-        for (const std::string& withdrawId : paid->paidWithdrawals) {
+        for (const std::string& withdrawId : *paid) {
             const auto id = zeph::WithdrawId::Parse(withdrawId);
             if (!id) {
                 engine::Log::Warning(
