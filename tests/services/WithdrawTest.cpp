@@ -268,6 +268,35 @@ TEST_F(WithdrawTest, AnAccountStoredByTheEarlierServerLoadsWithItsPaidIdsInTheLe
     EXPECT_FALSE(engine::Prefs::Open(options.accountsFile)->HasKey("account:p-1"));
 }
 
+TEST_F(WithdrawTest, BindingRecordsIdsThatAreGivenAndBounded) {
+    const std::string longest(GameServer::kMaxWeChatIdLength, 'o');
+    struct BindCase {
+        std::string userId, openId;
+        bool bound;
+    };
+    const std::vector<BindCase> cases = {{"u-1", "", false},
+                                         {"", "o-1", false},
+                                         {"u-1", longest + "o", false},
+                                         {longest + "u", "o-1", false},
+                                         {"u-1", longest, true}};
+    int player = 0;
+    for (const BindCase& c : cases) {
+        SCOPED_TRACE(c.openId.size());
+        const std::string playerId = "p-" + std::to_string(++player);
+        Seed(playerId, 100, false);
+        const Session session = Connect(playerId);
+        const ServiceAnswer answer = services_test::Exchange(
+            host.Addresses().gameServerUrl, "POST", "/bindwechat",
+            "token: " + session.token + "\r\n",
+            MessageCipher::Encrypt(session.key,
+                                   Json{{"userId", c.userId}, {"openId", c.openId}}.dump()));
+        EXPECT_EQ(Json::parse(Open(answer, session.key).value("msg", "{}")),
+                  (Json{{"success", c.bound}}));
+        EXPECT_EQ(!host.Server().Account(playerId)->Guest(), c.bound);
+        EXPECT_EQ(Withdraw(session, "101")["success"], c.bound);
+    }
+}
+
 TEST_F(WithdrawTest, AnAccountThatCannotBeReadIsNotStartedAnewOverIt) {
     Seed("p-1", 100, true);
     sqlite3* db = nullptr;
