@@ -17,6 +17,7 @@
 #include "rewards/RewardComponentTypes.h"
 #include "startup/StartupComponentTypes.h"
 #include "ui/UIComponentTypes.h"
+#include "wechat/WeChatComponentTypes.h"
 
 namespace zeph {
 
@@ -28,6 +29,7 @@ void GameComponentTypes::Register(engine::ComponentRegistry& registry) {
     PlayerComponentTypes::Register(registry);
     NetComponentTypes::Register(registry);
     RealNameComponentTypes::Register(registry);
+    WeChatComponentTypes::Register(registry);
     StartupComponentTypes::Register(registry);
     GridComponentTypes::Register(registry);
     BattleComponentTypes::Register(registry);
