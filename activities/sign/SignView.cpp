@@ -48,10 +48,11 @@ void Open(SignClaim::Offer offer) {
     }
 }
 
-// Enables a button or greys it out (nothing for nullptr).
+// Draws a button normally or grey. A grey button still takes presses, so that it can tell why
+// it does nothing (today signed, no milestone due).
 void EnableButton(engine::Button* button, bool enabled) {
     if (button) {
-        AtlasManager::SetButtonEnable(*button, enabled);
+        AtlasManager::SetGameObjectInChildGray(button->Object(), !enabled);
     }
 }
 

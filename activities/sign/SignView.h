@@ -20,8 +20,9 @@ class SignDayItem;
 
 // The sign-in window "ui_sign" (arguments ignored): the seven days of the current cycle over
 // today's four online milestones. The sign-in button pays the current day's reward through its
-// pop-up and is enabled while today is unsigned; the online button takes the first milestone
-// reached and not taken, each milestone's own button takes it directly. In audit mode the
+// pop-up and is drawn enabled while today is unsigned (grey, a press tells that today is signed);
+// the online button takes the first milestone reached and not taken (grey while none is, a press
+// tells so), each milestone's own button takes it directly. In audit mode the
 // milestones are hidden and the window shrinks to the days.
 class SignView : public ActivityWindow {
 public:
