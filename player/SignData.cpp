@@ -38,16 +38,18 @@ void SignData::Init() {
     OnlineTime = 0;
 }
 
-void SignData::Check() {
+bool SignData::Check() {
     const std::optional<engine::Ticks> days = DaysSince(StartTime);
     if (!days) {
         engine::Log::Warning("sign-in: StartTime \"" + StartTime +
                              "\" does not parse; a new cycle starts today");
     }
-    if (!days || *days >= kCycleDays) {
-        StartTime = Today();
-        SignTimeList.clear();
+    if (days && *days < kCycleDays) {
+        return false;
     }
+    StartTime = Today();
+    SignTimeList.clear();
+    return true;
 }
 
 void SignData::ResetDaily() {

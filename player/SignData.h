@@ -27,8 +27,8 @@ struct SignData {
     // A new player's record: the cycle starts today, nothing signed or taken, no time played.
     void Init();
     // Starts a new cycle today (nothing signed) once seven days have passed since StartTime, or
-    // when StartTime does not parse (logged).
-    void Check();
+    // when StartTime does not parse (logged); true when it did.
+    bool Check();
     // A new day: today's milestones are open again and the online time starts from 0.
     void ResetDaily();
     // Counts `t` seconds of play today.

@@ -79,8 +79,8 @@ void SignView::Init() {
 void SignView::OnEnter(const UIArgs& /*args*/) {
     DataManager* data = DataManager::Instance();
     _player = data && data->Store() ? &data->Player() : nullptr;
-    if (_player) {
-        _player->SignData.Check();
+    if (_player && _player->SignData.Check()) {
+        data->SavePlayerData();
     }
     Fill();
     PlayBannerAd();

@@ -10,9 +10,9 @@ from activity_windows import DARK, RED, SOFT, label, picture, place
 
 HEIGHT = 760
 # The days: four a row, the seventh twice as wide at the end of the second row.
-DAY_CELL = (126, 136)
+DAY_CELL = (126, 144)
 DAY_STEP = 136
-DAY_ROWS_Y = (-130, -276)
+DAY_ROWS_Y = (-132, -284)
 # The normal table's pictures, drawn until SignView binds the day (audit mode swaps them).
 DAY_ICONS = ["icon_redpocket", "icon_energy", "icon_redpocket", "icon_box", "icon_redpocket",
              "icon_energy", "icon_redpocket"]
@@ -50,9 +50,9 @@ def day_cell(day):
                  "rect": place(0, 0, width + 8, DAY_CELL[1] + 8),
                  "image": {"sprite": "cell_outline", "color": "#FFB02EFF",
                            "raycastTarget": False}},
-                label("DayNum", f"第{day}天", 0, 46, width - 10, 32, 24, SOFT),
+                label("DayNum", f"第{day}天", 0, 50, width - 10, 28, 24, SOFT),
                 picture("Icon", DAY_ICONS[day - 1], 0, 0, icon, icon),
-                label("DayReward", "", 0, -46, width - 10, 32, 26, RED),
+                label("DayReward", "", 0, -50, width - 10, 28, 26, RED),
                 {"name": "Gou", "active": False, "rect": fill(),
                  "image": {"sprite": "", "color": "#00000020", "raycastTarget": False},
                  "children": [picture("Tick", "icon_tick", 0, 0, 64, 64)]},
@@ -114,7 +114,7 @@ class SignWindow:
     def __init__(self, w):
         self.window = w.Window("ui_sign", "SignView", "每日签到", [
             *[day_cell(day) for day in range(1, 8)],
-            w.button("SignButton", "签到", y=0) | {"rect": top(place(0, -400, 280, 96))},
+            w.button("SignButton", "签到", y=0) | {"rect": top(place(0, -406, 280, 96))},
             online_area(w),
         ], refs={"SignDayItemList": "Days/*", "OnlineButton": "OnlineObj/OnlineButton",
                  "OnlineProcessItem": "OnlineObj/Process"}, height=HEIGHT)
