@@ -299,6 +299,7 @@ void PlayerData::DailyRefresh() {
     OnlineRewardData.OnlineTime = 0;
     OnlineRewardData.RewardedId = 0;
     DailyAdCoin = 0;
+    TechData.newDay();
     TodayEnergyCount = energyDailyCount;
     FlyRedPocketDailyCount = 0;
 }
