@@ -34,8 +34,8 @@ public:
 
     engine::Text* studyCount = nullptr;  // today's count left, shown for rows with a daily count
 
-    std::int32_t ID = 0;      // the item's number
-    StudyItemConfig Config;   // the item's row
+    std::int32_t ID = 0;     // the item's number
+    StudyItemConfig Config;  // the item's row
 
     // Reads the number from the object's name and looks up its row; false (logged) when the
     // table has none, and the row then shows nothing.

@@ -50,7 +50,8 @@ void StudyListWindow::CreateItems() {
         PlaceRow(row->Transform(), i - 1, 1, kRowHeight);
         auto* item = row->GetComponent<StudyItemBase>();
         if (!item) {
-            engine::Log::Error("study window '" + Object().Name() + "': the row template is no "
+            engine::Log::Error("study window '" + Object().Name() +
+                               "': the row template is no "
                                "study item");
             row->Destroy();
             return;
