@@ -90,7 +90,7 @@ def shop_row():
                 "BuyButton": "./BuyButton", "AdBuyButton": "./AdBuyButton",
                 "awardTypeIcon": "./awardTypeIcon"}}],
             "children": [
-                picture("awardTypeIcon", "icon_shop_1", -212, 0, 96, 96),
+                picture("awardTypeIcon", "icon_energy", -212, 0, 96, 96),
                 label("Name", "", -40, 20, 240, 44, 30, align="MiddleLeft"),
                 label("studyCount", "", -40, -24, 240, 32, 22, SOFT, align="MiddleLeft"),
                 {"name": "BuyButton", "rect": place(ACTION_X, 0, *ACTION_BUTTON),
