@@ -125,7 +125,8 @@ TEST_F(MainScreenTest, CountersShowTheRecord) {
 }
 
 TEST_F(MainScreenTest, RedDotsFollowTheRecords) {
-    OpenScreen();
+    // The period's draws are used up (the new record counts from this period).
+    OpenScreen([](PlayerData& player) { player.RouletteData.TodayCount = 5; });
     Seconds(0.2);
     for (const char* dot : {"TaskBtn/TaskRed", "SevenGoalBtn/SevenRed", "PigBtn/PigRed",
                             "EveryDayWithDrawBtn/EveryDayDrawRed", "RouletteBtn/RouletteRed",
@@ -142,10 +143,11 @@ TEST_F(MainScreenTest, RedDotsFollowTheRecords) {
     Player().AdConut = 100;
     Player().PigLevel = 1;
     Player().PlayerLevel = 2;  // level 2 carries a reward
+    Player().RouletteData.TodayCount = 4;
     Seconds(0.1);
     for (const char* dot :
          {"SevenGoalBtn/SevenRed", "PigBtn/PigRed", "EveryDayWithDrawBtn/EveryDayDrawRed",
-          "LevelUpRewardBtn/LevelUpRewardRed"}) {
+          "LevelUpRewardBtn/LevelUpRewardRed", "RouletteBtn/RouletteRed"}) {
         EXPECT_TRUE(Find("Main/MainPage/Drawer/Panel/" + std::string(dot)).ActiveSelf()) << dot;
     }
     EXPECT_TRUE(Find("Main/MainPage/Drawer/Toggle/Dot").ActiveSelf())
@@ -164,7 +166,7 @@ TEST_F(MainScreenTest, EntriesOpenTheirWindowsByName) {
         bool exists;         // the scene has that window
     };
     for (const Case c :
-         {Case{"TaskBtn", "ui_task", false}, Case{"RouletteBtn", "ui_luckdraw", false},
+         {Case{"TaskBtn", "ui_task", false}, Case{"RouletteBtn", "ui_luckdraw", true},
           Case{"WinPhoneBtn", "ui_winPhone", false}, Case{"PigBtn", "ui_pig", true},
           Case{"LevelUpRewardBtn", "ui_levelupreward", true},
           Case{"HandBookBtn", "ui_handbook", true},
