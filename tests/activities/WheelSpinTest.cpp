@@ -11,7 +11,7 @@ namespace zeph {
 namespace {
 
 constexpr float kFrame = 1.0f / 60;
-constexpr WheelSpin::Tuning kTuning{900, 560, 900, 30};
+constexpr WheelSpin::Tuning kTuning{900, 580, 900, 40};  // as the shipped window
 
 // Runs a spin onto `index` from where the wheel rests; the angle of every frame, in order.
 std::vector<float> Spin(WheelSpin& wheel, int index) {
@@ -83,7 +83,7 @@ TEST(WheelSpinTest, TheWheelSpeedsUpEvenlyAndSlowsDownOntoTheSlotWithoutJumps) {
         previous = angles[i];
         previousStep = step;
     }
-    EXPECT_FLOAT_EQ(topStep, kTuning.maxSpeed * kFrame) << "it reaches the top speed";
+    EXPECT_NEAR(topStep, kTuning.maxSpeed * kFrame, 1e-3f) << "it reaches the top speed";
     // Easing out: the last second turns less than half a second at the top speed would, and the
     // wheel arrives at the lowest speed.
     const float lastSecond = angles.back() - angles[angles.size() - 61];

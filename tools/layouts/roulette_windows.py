@@ -18,9 +18,9 @@ WHEEL_SIZE = 500
 SLOT_RADIUS = 150
 SLOT_SCALE = 0.75
 # The wheel's motion (RouletteView): it speeds up from MinSpeed to MaxSpeed, and the deceleration
-# brings it from MaxSpeed down to MinSpeed just within the last two turns (720 degrees), so it
-# eases out onto the drawn slot with only a few degrees at the lowest speed.
-MOTION = {"Acceleration": 900, "Deceleration": 560, "MaxSpeed": 900, "MinSpeed": 30}
+# brings it from MaxSpeed down to MinSpeed within the last two turns (720 degrees, less up to one
+# frame at the top speed), so it eases out and creeps the last 15 to 30 degrees at MinSpeed.
+MOTION = {"Acceleration": 900, "Deceleration": 580, "MaxSpeed": 900, "MinSpeed": 40}
 # How often the draws come back, shown under both windows.
 PERIODS = "每天0点、12点、18点刷新抽奖次数"
 
