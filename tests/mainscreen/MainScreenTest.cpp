@@ -278,4 +278,34 @@ TEST_F(MainScreenTest, AReturningPlayerWhoHasNotSignedInIsAskedOnce) {
     EXPECT_EQ(asked(), 0) << "a new player is not asked";
 }
 
+TEST_F(MainScreenTest, AReturningPlayerSeesTheLuckyDrawOnceWhileDrawsAreLeft) {
+    struct Case {
+        const char* name;
+        int used;     // draws made in this period
+        bool newOne;  // a new player
+        bool audit;   // audit mode
+        bool opens;   // the lucky draw opens
+    };
+    for (const Case c :
+         {Case{"draws left", 2, false, false, true}, Case{"used up", 5, false, false, false},
+          Case{"new player", 0, true, false, false}, Case{"audit mode", 0, false, true, false}}) {
+        SCOPED_TRACE(c.name);
+        OpenScreen(
+            [&c](PlayerData& player) {
+                player.IsNewPlayer = c.newOne;
+                player.SignData.SignTimeList = {"2026-03-10"};
+                player.RouletteData.TodayCount = c.used;
+            },
+            c.audit);
+        Seconds(0.2);
+        EXPECT_EQ(Shown(), c.opens ? "ui_luckdraw" : "");
+        if (c.opens) {
+            UIManager::Instance()->CloseUI();
+            Seconds(1);
+            EXPECT_EQ(Shown(), "") << "once per visit";
+        }
+        EXPECT_EQ(Find("Main/MainPage/Drawer/Panel/RouletteBtn").ActiveSelf(), !c.audit);
+    }
+}
+
 }  // namespace zeph::test
