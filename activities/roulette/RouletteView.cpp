@@ -40,9 +40,9 @@ void RouletteView::Init() {
 void RouletteView::OnEnter(const UIArgs& /*args*/) {
     TakeRecord();
     _spin.Halt();
+    _showLeft = 0;
     _randReward.reset();
     SetMask(false);
-    SetAngle(0);
     const auto* table = TableManager::GetTable<RouletteTbl>();
     const std::size_t rows = table ? table->list.size() : 0;
     for (std::size_t i = 0; i < Items.size(); ++i) {
@@ -58,13 +58,21 @@ void RouletteView::OnEnter(const UIArgs& /*args*/) {
 }
 
 void RouletteView::Update(float deltaTime) {
-    if (!Drawing()) {
+    if (_showLeft > 0) {
+        _showLeft -= deltaTime;
+        if (_showLeft <= 0) {
+            _showLeft = 0;
+            HandOut();
+        }
+        return;
+    }
+    if (_spin.CurrentState() == State::Stop) {
         return;
     }
     const bool rested = _spin.Advance(deltaTime);
     SetAngle(_spin.Angle());
     if (rested) {
-        HandOut();
+        _showLeft = kShowSeconds;
     }
 }
 

@@ -18,7 +18,9 @@ class RouletteItem;
 
 // The roulette "ui_roulette" (no arguments): a wheel of prize slots, one per row of the roulette
 // table, and the go button in its middle. A draw turns the wheel (WheelSpin) onto the drawn slot
-// under the pointer, then hands the prize to its pop-up.
+// under the pointer, holds it there for kShowSeconds so the player sees where it stopped, then
+// hands the prize to its pop-up. The wheel keeps its angle when the window comes back, so it
+// shows the last slot drawn and the next spin starts from there.
 class RouletteView : public PrizeDrawWindow {
 public:
     // Where the wheel is in a spin.
@@ -30,6 +32,8 @@ public:
     // The go label's x while the next draw needs a video (room for the film icon), and else.
     static constexpr float kGoTextVideoX = 18;
     static constexpr float kGoTextX = 3;
+    // Seconds the wheel rests on the drawn slot before the prize's pop-up opens.
+    static constexpr float kShowSeconds = 0.6f;
 
     engine::Button* BackBtn = nullptr;      // closes the window
     engine::Button* Go = nullptr;           // asks for a draw
@@ -45,13 +49,13 @@ public:
 
     // Reads the wheel's tuning and wires the buttons.
     void Init() override;
-    // Puts the wheel at rest at 0 degrees, binds the slots to the table's rows, redraws and asks
-    // for the banner ad.
+    // Binds the slots to the table's rows, redraws and asks for the banner ad; a spin cut short
+    // (the window left mid-draw) ends where the wheel is.
     void OnEnter(const UIArgs& args) override;
     // The go button: asks for a draw.
     void OnGo() { RequestDraw(); }
-    // True while the wheel turns.
-    bool Drawing() const override { return _spin.CurrentState() != State::Stop; }
+    // True while the wheel turns or rests on the drawn slot before its prize.
+    bool Drawing() const override { return _spin.CurrentState() != State::Stop || _showLeft > 0; }
     // The wheel's motion.
     const WheelSpin& Spin() const { return _spin; }
 
@@ -66,7 +70,8 @@ private:
     // Turns the wheel to an angle.
     void SetAngle(float degrees);
 
-    WheelSpin _spin;  // the wheel's motion
+    WheelSpin _spin;      // the wheel's motion
+    float _showLeft = 0;  // seconds left to show the drawn slot before the prize
 };
 
 }  // namespace zeph

@@ -102,10 +102,18 @@ TEST_F(RouletteWindowsTest, ASpinTurnsTheWheelOntoTheDrawnSlotWhileInputIsBlocke
     EXPECT_EQ(ShownName(), "ui_roulette") << "neither the buttons nor the back key act";
     EXPECT_EQ(Player().RouletteData.TodayCount, 1);
 
-    const std::vector<float> angles = RunSpin();
+    auto& view = dynamic_cast<RouletteView&>(*Shown());
+    std::vector<float> angles;
+    while (view.Spin().CurrentState() != RouletteView::State::Stop && angles.size() < 1200) {
+        game->Step(kFrame);
+        angles.push_back(view.Table->Transform().localRotation);
+    }
     ASSERT_FALSE(angles.empty());
     EXPECT_TRUE(std::is_sorted(angles.begin(), angles.end() - 1)) << "always forwards";
     EXPECT_FLOAT_EQ(angles.back(), 5 * 45 + 1800);
+    EXPECT_EQ(ShownName(), "ui_roulette") << "the wheel rests on the slot before the prize";
+    EXPECT_TRUE(InWindow("BigMask").ActiveSelf());
+    RunSpin();
     // The slot under the pointer is the drawn one: its item stands upright.
     const float upright =
         std::fmod(Find("UI/ui_roulette/Panel/Table/Item5").Transform().WorldRotation(), 360.0f);
@@ -118,6 +126,8 @@ TEST_F(RouletteWindowsTest, ASpinTurnsTheWheelOntoTheDrawnSlotWhileInputIsBlocke
     EXPECT_EQ(ShownName(), "ui_roulette");
     EXPECT_EQ(Boxes(), boxes) << "closing the offer pays nothing";
     EXPECT_FALSE(InWindow("BigMask").ActiveSelf());
+    EXPECT_FLOAT_EQ(std::fmod(view.Table->Transform().localRotation, 360.0f), 225)
+        << "back in the window, the wheel still shows the drawn slot";
 
     // The next spin starts where the wheel rests: slot 0 from slot 5 turns 1575 degrees.
     OnlyPrize(0, 1, 10);
