@@ -88,7 +88,7 @@ void LuckDrawView::BeginMotion(const RouletteConfig& /*prize*/) {
 
 void LuckDrawView::ShowCount() {
     if (Count) {
-        Count->text = std::to_string(LeaveCount());
+        Count->text = std::to_string(DrawsLeft());
     }
 }
 
@@ -97,7 +97,7 @@ void LuckDrawView::BindValue() {
     PlaceIcons(0);
     ShowCount();
     if (GetBtn) {
-        AtlasManager::SetButtonEnable(*GetBtn, LeaveCount() > 0);
+        AtlasManager::SetButtonEnable(*GetBtn, DrawsLeft() > 0);
     }
 }
 

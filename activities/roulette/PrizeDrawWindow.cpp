@@ -31,7 +31,7 @@ void PrizeDrawWindow::TakeRecord() {
     }
 }
 
-int PrizeDrawWindow::LeaveCount() {
+int PrizeDrawWindow::DrawsLeft() {
     return _draw ? _draw->LeaveCount() : 0;
 }
 

@@ -47,7 +47,7 @@ protected:
     // Shows or hides BigMask (nothing without one).
     void SetMask(bool shown);
     // The draws left in this period (0 without a record).
-    int LeaveCount();
+    int DrawsLeft();
 
     // Starts the window's motion towards the drawn prize.
     virtual void BeginMotion(const RouletteConfig& prize) = 0;

@@ -20,9 +20,9 @@ namespace {
 
 [[maybe_unused]] const bool kInGallery = UIGallery::Add(RouletteView::kName, {}, [] {
     if (DataManager* data = DataManager::Instance(); data && data->Store()) {
-        // The third draw of the period: two left, the next one free.
+        // Three draws made in this period: two left, the next one after a video.
         data->Player().RouletteData.CheckReset(engine::Clock::Now());
-        data->Player().RouletteData.TodayCount = 2;
+        data->Player().RouletteData.TodayCount = 3;
     }
 });
 
@@ -82,13 +82,13 @@ void RouletteView::BeginMotion(const RouletteConfig& prize) {
 
 void RouletteView::ShowCount() {
     if (LeaveCount) {
-        LeaveCount->text = "剩余次数：" + std::to_string(PrizeDrawWindow::LeaveCount());
+        LeaveCount->text = "剩余次数：" + std::to_string(DrawsLeft());
     }
 }
 
 void RouletteView::BindValue() {
     ShowCount();
-    const int left = PrizeDrawWindow::LeaveCount();
+    const int left = DrawsLeft();
     if (Go) {
         AtlasManager::SetButtonEnable(*Go, left > 0);
     }

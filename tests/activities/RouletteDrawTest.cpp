@@ -9,6 +9,7 @@
 #include "config/tables/RouletteTbl.h"
 #include "engine/json/Json.h"
 #include "player/EGetMoneyType.h"
+#include "player/SevenGoalItemData.h"
 
 #include <gtest/gtest.h>
 
@@ -95,12 +96,17 @@ INSTANTIATE_TEST_SUITE_P(Tuning, RouletteVideoDrawTest,
 
 TEST_F(RouletteDrawTest, ADrawIsCountedAndSavedBeforeItsPrizeAndTheCountComesBackAtNoon) {
     SetTuning(5, "4,7,10");
+    TableManager::RefreshTbl("SevenGoal", R"([{"day":1,"type":4,"maxProgress":9}])");
     Launch(At(2026, 3, 10, 11, 50));
     RouletteDraw draw(Player());
     for (int i = 0; i < 5; ++i) {
         draw.Start(nullptr);
     }
-    EXPECT_EQ(StoredPlayer().RouletteData.TodayCount, 5) << "saved with each draw";
+    PlayerData stored = StoredPlayer();
+    EXPECT_EQ(stored.RouletteData.TodayCount, 5) << "saved with each draw";
+    const SevenGoalItemData* goal = stored.SevenGoalDatas.GetByDayType(4, 1);
+    ASSERT_NE(goal, nullptr);
+    EXPECT_EQ(goal->CurrentProgress, 5) << "each start counts towards the seven-day goal";
     EXPECT_EQ(draw.LeaveCount(), 0);
     EXPECT_EQ(draw.Check(), RouletteDraw::Request::NoCount);
 

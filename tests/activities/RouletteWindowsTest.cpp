@@ -5,6 +5,7 @@
 #include "RewardScene.h"
 
 #include "activities/roulette/LuckDrawView.h"
+#include "activities/roulette/RouletteDraw.h"
 #include "activities/roulette/RouletteView.h"
 #include "config/TableManager.h"
 #include "config/tables/RouletteTbl.h"
@@ -24,6 +25,7 @@
 #include <array>
 #include <cmath>
 #include <functional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -210,6 +212,27 @@ INSTANTIATE_TEST_SUITE_P(Kinds, LuckDrawPrizeTest,
                          [](const testing::TestParamInfo<PrizeCase>& p) {
                              return "Type" + std::to_string(p.param.type);
                          });
+
+TEST_F(RouletteWindowsTest, ASeededLuckyDrawOffersThePrizesOfItsGenerator) {
+    OpenScene();
+    Show("ui_luckdraw");
+    auto* view = dynamic_cast<LuckDrawView*>(Shown());
+    ASSERT_NE(view, nullptr);
+    view->SeedDraws(2026);
+    std::mt19937 same(2026);
+    for (int draw = 0; draw < 3; ++draw) {
+        SCOPED_TRACE(draw);
+        const RouletteConfig& expected = *TableManager::GetTable<RouletteTbl>()->Random(same);
+        Press("GetBtn");
+        Seconds(0.7);
+        const RouletteDraw::Offer offer = RouletteDraw::MakeOffer(expected);
+        ASSERT_EQ(ShownName(), offer.window);
+        const std::string count = TextAt(offer.window == "ui_getmoney" ? "MoneyCount" : "Count");
+        EXPECT_NE(count.find(std::to_string(expected.count)), std::string::npos) << count;
+        UIManager::Instance()->CloseUI();
+        ASSERT_EQ(ShownName(), "ui_luckdraw");
+    }
+}
 
 TEST_F(RouletteWindowsTest, TheFourthDrawStartsOnlyWhenItsVideoPays) {
     OpenScene([](PlayerData& player) { player.RouletteData.TodayCount = 3; });
