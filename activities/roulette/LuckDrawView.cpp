@@ -99,6 +99,9 @@ void LuckDrawView::BindValue() {
     if (GetBtn) {
         AtlasManager::SetButtonEnable(*GetBtn, DrawsLeft() > 0);
     }
+    if (GetVideo) {
+        GetVideo->SetActive(_draw && _draw->IsAdRoulette());
+    }
 }
 
 void LuckDrawView::PlaceIcons(float seconds) {

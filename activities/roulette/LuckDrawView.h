@@ -39,11 +39,12 @@ public:
         {{{-61, -35}, {32, 23}, {-36, -21}, {-61, -9}}},
     }};
 
-    engine::Button* CloseBtn = nullptr;   // closes the window
-    engine::Button* GetBtn = nullptr;     // asks for a draw
-    engine::Image* GetImage = nullptr;    // the button's picture
-    engine::Text* Count = nullptr;        // the draws left
-    engine::GameObject* Icon1 = nullptr;  // the four moving icons
+    engine::Button* CloseBtn = nullptr;      // closes the window
+    engine::Button* GetBtn = nullptr;        // asks for a draw
+    engine::Image* GetImage = nullptr;       // the prize board's picture
+    engine::GameObject* GetVideo = nullptr;  // the button's film icon, shown before a video
+    engine::Text* Count = nullptr;           // the draws left
+    engine::GameObject* Icon1 = nullptr;     // the four moving icons
     engine::GameObject* Icon2 = nullptr;
     engine::GameObject* Icon3 = nullptr;
     engine::GameObject* Icon4 = nullptr;

@@ -31,6 +31,7 @@ void RouletteComponentTypes::Register(engine::ComponentRegistry& registry) {
         .Field("CloseBtn", &LuckDrawView::CloseBtn)
         .Field("GetBtn", &LuckDrawView::GetBtn)
         .Field("GetImage", &LuckDrawView::GetImage)
+        .Field("GetVideo", &LuckDrawView::GetVideo)
         .Field("Count", &LuckDrawView::Count)
         .Field("BigMask", &LuckDrawView::BigMask)
         .Field("Icon1", &LuckDrawView::Icon1)

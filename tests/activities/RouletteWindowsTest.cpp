@@ -246,6 +246,7 @@ TEST_F(RouletteWindowsTest, TheFourthDrawStartsOnlyWhenItsVideoPays) {
     Show("ui_luckdraw");
     auto* view = dynamic_cast<LuckDrawView*>(Shown());
     ASSERT_NE(view, nullptr);
+    EXPECT_TRUE(InWindow("GetBtn/GetVideo").ActiveSelf());
     Press("GetBtn");
     EXPECT_TRUE(SDKManager::Instance()->VideoPending());
     EXPECT_EQ(Player().RouletteData.TodayCount, 3);
@@ -262,6 +263,7 @@ TEST_F(RouletteWindowsTest, TheFourthDrawStartsOnlyWhenItsVideoPays) {
 
     UIManager::Instance()->CloseUI();
     ASSERT_EQ(ShownName(), "ui_luckdraw");
+    EXPECT_FALSE(InWindow("GetBtn/GetVideo").ActiveSelf());
     EXPECT_FALSE(SDKManager::Instance()->VideoPending());
     Press("GetBtn");
     EXPECT_FALSE(SDKManager::Instance()->VideoPending()) << "the fifth draw is free";

@@ -51,7 +51,7 @@ def go_button():
     draw needs a video (the label then moves right to make room)."""
     return {"name": "Go", "rect": place(0, WHEEL_Y, 150, 150),
             "image": {"sprite": "wheel_go"}, "button": {},
-            "children": [picture("GoVideo", "icon_video", -36, 2, 38, 38) | {"active": False},
+            "children": [picture("GoVideo", "icon_video", -42, 2, 34, 34) | {"active": False},
                          label("GoText", "抽奖", 3, 2, 90, 50, 36, WHITE)]}
 
 
@@ -69,6 +69,14 @@ def lucky_icons():
             "image": {"sprite": "panel_white", "color": "#F6E7CFFF", "raycastTarget": False},
             "children": [label("Hint", "好运连连，奖品拿不停", 0, 85, 500, 44, 28, SOFT)]
             + children}
+
+
+def get_button(w):
+    """The lucky draw's button, with the film icon shown when the next draw needs a video."""
+    button = w.button("GetBtn", "立即抽奖", y=-160)
+    button["children"].insert(0, picture("GetVideo", "icon_video", -100, 2, 44, 44)
+                              | {"active": False})
+    return button
 
 
 def roulette_windows(w):
@@ -93,9 +101,10 @@ def roulette_windows(w):
             label("CountCaption", "本时段剩余次数：", -30, -70, 300, 50, 30, DARK,
                   align="MiddleRight"),
             label("Count", "", 160, -70, 80, 50, 40, RED, align="MiddleLeft"),
-            w.button("GetBtn", "立即抽奖", y=-160),
+            get_button(w),
             label("Periods", PERIODS, 0, -245, 520, 40, 24, SOFT),
-        ], refs={"Icon1": "GetImage/Icon1", "Icon2": "GetImage/Icon2",
+        ], refs={"GetVideo": "GetBtn/GetVideo",
+                 "Icon1": "GetImage/Icon1", "Icon2": "GetImage/Icon2",
                  "Icon3": "GetImage/Icon3", "Icon4": "GetImage/Icon4"},
             top=[input_block()]),
     ]
@@ -105,6 +114,6 @@ def roulette_windows(w):
 FIELDS = {
     "RouletteView": ["BackBtn", "Go", "Table", "GoText", "GoVideo", "LeaveCount", "Items",
                      "BigMask"],
-    "LuckDrawView": ["CloseBtn", "GetBtn", "GetImage", "Count", "BigMask", "Icon1", "Icon2",
-                     "Icon3", "Icon4"],
+    "LuckDrawView": ["CloseBtn", "GetBtn", "GetImage", "GetVideo", "Count", "BigMask", "Icon1",
+                     "Icon2", "Icon3", "Icon4"],
 }
