@@ -1,9 +1,12 @@
 #include "activities/roulette/LuckDrawView.h"
 
 #include "engine/scene/GameObject.h"
+#include "engine/time/Clock.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "player/DataManager.h"
+#include "player/PlayerData.h"
 #include "ui/AtlasManager.h"
 #include "ui/UIGallery.h"
 
@@ -14,7 +17,13 @@ namespace zeph {
 
 namespace {
 
-[[maybe_unused]] const bool kInGallery = UIGallery::Add(LuckDrawView::kName, {});
+[[maybe_unused]] const bool kInGallery = UIGallery::Add(LuckDrawView::kName, {}, [] {
+    if (DataManager* data = DataManager::Instance(); data && data->Store()) {
+        // Three draws made in this period: two left, the next one after a video.
+        data->Player().RouletteData.CheckReset(engine::Clock::Now());
+        data->Player().RouletteData.TodayCount = 3;
+    }
+});
 
 // Eases a fraction of a step in and out (0 and 1 at rest, fastest halfway).
 float Ease(float t) {
