@@ -4,7 +4,6 @@
 #include "ui/UIArgs.h"
 
 #include <cstdint>
-#include <functional>
 #include <random>
 #include <string>
 #include <string_view>
