@@ -4,6 +4,7 @@
 #include "activities/handbook/HandBookComponentTypes.h"
 #include "activities/levelup/LevelUpComponentTypes.h"
 #include "activities/pig/PigComponentTypes.h"
+#include "activities/roulette/RouletteComponentTypes.h"
 #include "activities/sign/SignComponentTypes.h"
 #include "activities/study/StudyComponentTypes.h"
 #include "activities/usercenter/UserCenterComponentTypes.h"
@@ -42,6 +43,7 @@ void GameComponentTypes::Register(engine::ComponentRegistry& registry) {
     PigComponentTypes::Register(registry);
     SignComponentTypes::Register(registry);
     StudyComponentTypes::Register(registry);
+    RouletteComponentTypes::Register(registry);
     UserCenterComponentTypes::Register(registry);
     MainScreenComponentTypes::Register(registry);
 }
