@@ -5,6 +5,7 @@
 #include "activities/levelup/LevelUpComponentTypes.h"
 #include "activities/pig/PigComponentTypes.h"
 #include "activities/usercenter/UserCenterComponentTypes.h"
+#include "activities/winphone/WinPhoneComponentTypes.h"
 #include "battle/BattleComponentTypes.h"
 #include "engine/anim/AnimationTypes.h"
 #include "engine/demo/DemoTypes.h"
@@ -36,6 +37,7 @@ void GameComponentTypes::Register(engine::ComponentRegistry& registry) {
     HandBookComponentTypes::Register(registry);
     LevelUpComponentTypes::Register(registry);
     PigComponentTypes::Register(registry);
+    WinPhoneComponentTypes::Register(registry);
     UserCenterComponentTypes::Register(registry);
     MainScreenComponentTypes::Register(registry);
 }

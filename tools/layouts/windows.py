@@ -26,6 +26,7 @@ import sys
 from dataclasses import dataclass, field
 
 from activity_windows import activity_windows
+from winphone_window import winphone_window
 
 OUT = pathlib.Path(__file__).resolve().parents[2] / "assets" / "layouts"
 
@@ -142,11 +143,12 @@ class Window:
     refs: dict = field(default_factory=dict)
     close: str = "CloseBtn"
     height: int = TALL
+    bottom: int = PANEL_BOTTOM  # lower edge; a window without the feed ad may reach lower
 
     def layout(self):
         """The window's layout file."""
         height = self.height
-        centre = PANEL_BOTTOM + height / 2 - CANVAS_CENTRE_Y
+        centre = self.bottom + height / 2 - CANVAS_CENTRE_Y
         children = [_title(self.title, height)] + self._flat() + [_close(self.close, height)]
         names = {piece["name"] for piece in children}
         refs = {name: name for name in names if name not in ("Title",)}
@@ -256,6 +258,7 @@ WINDOWS = [
 
 # The activity windows of the main screen, in a module of their own.
 WINDOWS += activity_windows(sys.modules[__name__])
+WINDOWS.append(winphone_window(sys.modules[__name__]))
 
 # The window names, in the order the main scene includes them.
 NAMES = [window.name for window in WINDOWS]

@@ -1,0 +1,33 @@
+#include "activities/winphone/WinPhoneTurnTableItem.h"
+
+#include "activities/winphone/ChipKinds.h"
+#include "config/tables/WinPhoneTurntableRewardsTbl.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "ui/LocalizationManager.h"
+
+#include <string>
+
+namespace zeph {
+
+void WinPhoneTurnTableItem::Show(const WinPhoneTurntableRewardsConfig& prize) {
+    const ChipKind* kind = ChipKinds::Find(prize.rewardType);
+    if (Icon) {
+        Icon->sprite = std::string(kind ? kind->sprite : ChipKinds::kUnknownSprite);
+    }
+    if (ReardName) {
+        const LocalizationManager* lang = LocalizationManager::Instance();
+        ReardName->text = kind && lang
+                              ? lang->GetString(kind->nameKey) + "×" + std::to_string(prize.count)
+                              : std::string();
+    }
+}
+
+void WinPhoneTurnTableItem::SetHighlight(bool shown) {
+    if (Occlude) {
+        Occlude->SetActive(shown);
+    }
+}
+
+}  // namespace zeph
