@@ -48,8 +48,12 @@ void WinPhoneData::ChangeWinPhoneDrawCount(std::int32_t id, std::int32_t count) 
 }
 
 bool WinPhoneData::HasRedPoint(std::int32_t turnsLeft) const {
-    const std::optional<engine::Ticks> signed_ = engine::Clock::ParseDateTime(LastSignTime);
-    return !signed_ || TimeUtils::IsDailyFirst(*signed_) || turnsLeft > 0;
+    return SignInDue() || turnsLeft > 0;
+}
+
+bool WinPhoneData::SignInDue() const {
+    const std::optional<engine::Ticks> signedIn = engine::Clock::ParseDateTime(LastSignTime);
+    return !signedIn || TimeUtils::IsDailyFirst(*signedIn);
 }
 
 std::int32_t* WinPhoneData::ChipCounter(int kind) {

@@ -46,9 +46,10 @@ struct WinPhoneData {
     bool UpdateRewardPool(std::int32_t maxRound);
     // Adds `count` draws to the slot `id` of this round (a new entry on its first draw).
     void ChangeWinPhoneDrawCount(std::int32_t id, std::int32_t count);
-    // The main screen's red point: the last sign-in lies before today (or does not parse), or
-    // turns are left.
+    // The main screen's red point: the day's sign-in is not made yet, or turns are left.
     bool HasRedPoint(std::int32_t turnsLeft) const;
+    // True when the last sign-in lies before today (or does not parse).
+    bool SignInDue() const;
     // The chip counter of a prize kind 1 to 8; nullptr for any other kind.
     std::int32_t* ChipCounter(int kind);
     // The chip counter of a prize kind 1 to 8, read only; nullptr for any other kind.

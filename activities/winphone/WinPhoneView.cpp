@@ -22,6 +22,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 namespace zeph {
 
@@ -142,9 +143,12 @@ void WinPhoneView::OnEnter(const UIArgs& /*args*/) {
         Tip(Localized("win_phoneNotOpen"));
         return;
     }
-    if (turntable->AdvancePool()) {
+    const bool advanced = turntable->AdvancePool();
+    const std::optional<std::int32_t> signedIn = turntable->SignIn();
+    if (advanced || signedIn) {
         Save();
     }
+    _signInChips = signedIn.value_or(0);
     FillWheel();
     FillTurns();
     FillProgress();
@@ -160,6 +164,13 @@ void WinPhoneView::OnEnter(const UIArgs& /*args*/) {
 }
 
 void WinPhoneView::Update(float deltaTime) {
+    if (_signInChips > 0) {
+        // The day's sign-in chips show once the window is up.
+        if (UIManager* windows = UIManager::Instance()) {
+            windows->ShowUI("ui_reward", {ERewardType::WinPhone_Phone1Chip,
+                                          static_cast<int>(std::exchange(_signInChips, 0)), false});
+        }
+    }
     if (_showingAd) {
         const SDKManager* sdk = SDKManager::Instance();
         _showingAd = sdk && sdk->VideoPending();

@@ -78,7 +78,8 @@ bool WinPhoneTurntableRewardsTbl::UpdateTurntableRewardPoolRound(
         return false;
     }
     for (const WinPhoneTurntableRewardsConfig& record : list) {
-        if (record.round != state.currentRound || record.maxDrawCount == 0 ||
+        // A prize that cannot be drawn (no weight, or its kind full) holds nothing open.
+        if (record.round != state.currentRound || record.maxDrawCount == 0 || record.weight <= 0 ||
             ChipIsFull(record, state, misc)) {
             continue;
         }

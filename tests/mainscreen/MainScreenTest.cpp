@@ -10,6 +10,7 @@
 #include "engine/json/Json.h"
 #include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"
+#include "engine/time/Clock.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -125,11 +126,15 @@ TEST_F(MainScreenTest, CountersShowTheRecord) {
 }
 
 TEST_F(MainScreenTest, RedDotsFollowTheRecords) {
-    OpenScreen();
+    OpenScreen([](PlayerData& player) {
+        // The turntable's sign-in made today and every turn spent.
+        player.WinPhoneData.LastSignTime = engine::Clock::FormatDateTime(engine::Clock::Now());
+        player.WinPhoneTurnCount = 0;
+    });
     Seconds(0.2);
     for (const char* dot : {"TaskBtn/TaskRed", "SevenGoalBtn/SevenRed", "PigBtn/PigRed",
                             "EveryDayWithDrawBtn/EveryDayDrawRed", "RouletteBtn/RouletteRed",
-                            "LevelUpRewardBtn/LevelUpRewardRed"}) {
+                            "LevelUpRewardBtn/LevelUpRewardRed", "WinPhoneBtn/WinPhoneRed"}) {
         EXPECT_FALSE(Find("Main/MainPage/Drawer/Panel/" + std::string(dot)).ActiveSelf()) << dot;
     }
     EXPECT_FALSE(Find("Main/MainPage/Drawer/Toggle/Dot").ActiveSelf());
@@ -142,10 +147,11 @@ TEST_F(MainScreenTest, RedDotsFollowTheRecords) {
     Player().AdConut = 100;
     Player().PigLevel = 1;
     Player().PlayerLevel = 2;  // level 2 carries a reward
+    Player().WinPhoneTurnCount = 4;
     Seconds(0.1);
     for (const char* dot :
          {"SevenGoalBtn/SevenRed", "PigBtn/PigRed", "EveryDayWithDrawBtn/EveryDayDrawRed",
-          "LevelUpRewardBtn/LevelUpRewardRed"}) {
+          "LevelUpRewardBtn/LevelUpRewardRed", "WinPhoneBtn/WinPhoneRed"}) {
         EXPECT_TRUE(Find("Main/MainPage/Drawer/Panel/" + std::string(dot)).ActiveSelf()) << dot;
     }
     EXPECT_TRUE(Find("Main/MainPage/Drawer/Toggle/Dot").ActiveSelf())
@@ -157,7 +163,10 @@ TEST_F(MainScreenTest, RedDotsFollowTheRecords) {
 }
 
 TEST_F(MainScreenTest, EntriesOpenTheirWindowsByName) {
-    OpenScreen();
+    OpenScreen([](PlayerData& player) {
+        // The turntable's sign-in made today, so its chips do not pop up over it.
+        player.WinPhoneData.LastSignTime = engine::Clock::FormatDateTime(engine::Clock::Now());
+    });
     struct Case {
         const char* entry;   // the entry tapped
         const char* window;  // the window asked for
@@ -165,7 +174,7 @@ TEST_F(MainScreenTest, EntriesOpenTheirWindowsByName) {
     };
     for (const Case c :
          {Case{"TaskBtn", "ui_task", false}, Case{"RouletteBtn", "ui_luckdraw", false},
-          Case{"WinPhoneBtn", "ui_winPhone", false}, Case{"PigBtn", "ui_pig", true},
+          Case{"WinPhoneBtn", "ui_winPhone", true}, Case{"PigBtn", "ui_pig", true},
           Case{"LevelUpRewardBtn", "ui_levelupreward", true},
           Case{"HandBookBtn", "ui_handbook", true},
           Case{"EveryDayWithDrawBtn", "ui_withDrawVideo", false},
