@@ -28,13 +28,15 @@ namespace zeph {
 
 namespace {
 
-// The gallery shows the turntable in the middle of an event: a few chips of each kind and the
-// day's free turn taken.
+// The gallery shows the turntable in the middle of an event: today's sign-in made, chips of each
+// kind collected and the day's free turn taken.
 [[maybe_unused]] const bool kInGallery = UIGallery::Add(WinPhoneView::kName, {}, [] {
     if (DataManager* data = DataManager::Instance(); data && data->Store()) {
         PlayerData& player = data->Player();
         player.WinPhoneTurnCount = 7;
         WinPhoneData& chips = player.WinPhoneData;
+        chips.LastSignTime = engine::Clock::FormatDateTime(engine::Clock::Now());
+        chips.HasSignCount = 1;
         chips.PhoneChipCount1 = 35;
         chips.JDChipCount1 = 60;
         chips.JDChipCount2 = 24;
