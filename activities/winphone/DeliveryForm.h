@@ -11,11 +11,11 @@ namespace zeph {
 class DeliveryForm {
 public:
     // Most characters a name takes.
-    static constexpr int kNameLimit = 20;
+    static constexpr int kNameLimit = 12;
     // Digits of a phone number.
     static constexpr int kPhoneDigits = 11;
     // Most characters an address takes.
-    static constexpr int kAddressLimit = 80;
+    static constexpr int kAddressLimit = 50;
     // An address must be longer than this many characters.
     static constexpr int kShortestAddress = 11;
 

@@ -34,10 +34,10 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         FieldCase{"name", &DeliveryForm::CheckName, "张三", std::nullopt},
         FieldCase{"name_empty", &DeliveryForm::CheckName, "", "请输入名字"},
-        FieldCase{"name_20_characters", &DeliveryForm::CheckName,
-                  "一二三四五六七八九十一二三四五六七八九十", std::nullopt},
-        FieldCase{"name_21_characters", &DeliveryForm::CheckName,
-                  "一二三四五六七八九十一二三四五六七八九十一", "请输入名字"},
+        FieldCase{"name_12_characters", &DeliveryForm::CheckName, "一二三四五六七八九十一二",
+                  std::nullopt},
+        FieldCase{"name_13_characters", &DeliveryForm::CheckName, "一二三四五六七八九十一二三",
+                  "请输入名字"},
         FieldCase{"phone_11_digits", &DeliveryForm::CheckPhone, "13800138000", std::nullopt},
         FieldCase{"phone_10_digits", &DeliveryForm::CheckPhone, "1380013800", "请输入正确的手机号"},
         FieldCase{"phone_12_digits", &DeliveryForm::CheckPhone, "138001380001",
@@ -49,7 +49,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "请输入正确的地址"},
         FieldCase{"address_12_characters", &DeliveryForm::CheckAddress, "北京市海淀区中关村大街1",
                   std::nullopt},
-        FieldCase{"address_too_long", &DeliveryForm::CheckAddress, std::string(81, 'a'),
+        FieldCase{"address_too_long", &DeliveryForm::CheckAddress, std::string(51, 'a'),
                   "请输入正确的地址"},
         FieldCase{"address_empty", &DeliveryForm::CheckAddress, "", "请输入正确的地址"}));
 

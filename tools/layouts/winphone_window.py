@@ -82,15 +82,17 @@ def small_button(name, caption, x, y, width, icon=None):
             "image": {"sprite": "", "color": "#00000000"}, "button": {}, "children": children}
 
 
-def input_field(name, caption, y, hint):
-    """A labelled one-line field of the delivery form."""
-    return [label(name + "Caption", caption, -170, y, 140, 44, 28, align="MiddleLeft"),
-            {"name": name, "rect": place(55, y, 330, 72),
+def input_field(name, caption, y, hint, height=72):
+    """A labelled field of the delivery form; a taller one wraps its text over several lines."""
+    wrap = {"wrap": True, "align": "UpperLeft"} if height > 72 else {"align": "MiddleLeft"}
+    return [label(name + "Caption", caption, -170, y + height / 2 - 36, 140, 44, 28,
+                  align="MiddleLeft"),
+            {"name": name, "rect": place(55, y, 330, height),
              "image": {"sprite": "input_bg"},
              "input": {"refs": {"textComponent": "./Text", "placeholder": "./Placeholder"}},
              "children": [
-                 label("Text", "", 0, 0, 300, 56, 26, align="MiddleLeft"),
-                 label("Placeholder", hint, 0, 0, 300, 56, 24, "#B09A80FF", align="MiddleLeft"),
+                 label("Text", "", 0, 0, 300, height - 16, 24, DARK, **wrap),
+                 label("Placeholder", hint, 0, 0, 300, height - 16, 24, "#B09A80FF", **wrap),
              ]}]
 
 
@@ -107,9 +109,9 @@ def overlay(name, title, children, close, width=560, height=620, y=120):
 def rules_panel(w):
     """The rules: the text of "win_phone_tips_desc" and a button that hides them."""
     return overlay("tips", "活动规则", [
-        label("tipsDesc", "", 0, 20, 480, 400, 28, DARK, align="UpperLeft", wrap=True,
+        label("tipsDesc", "", 0, 40, 480, 240, 28, DARK, align="UpperLeft", wrap=True,
               lineSpacing=1.3),
-    ], w.button("tipsCloseBtn", "知道了", y=-230, color="orange"))
+    ], w.button("tipsCloseBtn", "知道了", y=-150, color="orange"), height=460)
 
 
 def address_panel(w):
@@ -119,9 +121,9 @@ def address_panel(w):
     return overlay("AddressGo", "收货信息", [
         *input_field("NameInput", "姓名", 170, "请输入名字"),
         *input_field("PhoneInput", "手机号", 60, "11位手机号"),
-        *input_field("AddressInput", "地址", -50, "省市区街道门牌号"),
-        label("Privacy", "信息仅保存在本机，用于奖品寄送", 0, -130, 480, 36, 22, SOFT),
-        w.button("GetMessageBtn", "保存", y=-225),
+        *input_field("AddressInput", "地址", -78, "省市区街道门牌号", height=136),
+        label("Privacy", "信息仅保存在本机，用于奖品寄送", 0, -175, 480, 36, 22, SOFT),
+        w.button("GetMessageBtn", "保存", y=-245),
     ], close)
 
 
