@@ -32,7 +32,8 @@ namespace {
 
 constexpr const char* kAtlas = R"({"image": "test.png", "sprites": [
     {"name": "red", "x": 0, "y": 0, "w": 4, "h": 4},
-    {"name": "blue", "x": 4, "y": 0, "w": 4, "h": 4}]})";
+    {"name": "blue", "x": 4, "y": 0, "w": 4, "h": 4},
+    {"name": "redblue", "x": 0, "y": 0, "w": 8, "h": 4}]})";
 
 // Writes an 8x4 atlas: left half red, right half blue.
 void WriteAtlasImage(const std::filesystem::path& file) {
@@ -326,3 +327,21 @@ TEST(ScreenshotTest, WritesThePngOfAWideTargetWithBarsOnTheSides) {
 }
 
 }  // namespace
+
+TEST_F(SceneRendererTest, QuarterTurnedImagesKeepTheirTurn) {
+    // A red-left, blue-right picture turned a quarter counter-clockwise has red below and blue
+    // above; turned three quarters, the other way round.
+    for (const auto& [degrees, lowerRed] : {std::pair{90.0f, true}, std::pair{-90.0f, false}}) {
+        SCOPED_TRACE(degrees);
+        Image* image = AddImage(nullptr, "Turned", 300, 650, 200, 100, "redblue");
+        image->Object().Transform().pivot = {0.5f, 0.5f};
+        image->Object().Transform().localRotation = degrees;
+        Render();
+        const Pixel lower = At(300, 610);
+        const Pixel upper = At(300, 690);
+        EXPECT_TRUE(Near(lower, lowerRed ? 255 : 0, 0, lowerRed ? 0 : 255)) << Describe(lower);
+        EXPECT_TRUE(Near(upper, lowerRed ? 0 : 255, 0, lowerRed ? 255 : 0)) << Describe(upper);
+        EXPECT_TRUE(Near(At(385, 650), 0, 0, 0)) << "the turned picture is 100 wide";
+        image->Object().SetActive(false);
+    }
+}
