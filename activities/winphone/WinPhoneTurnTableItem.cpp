@@ -11,15 +11,16 @@
 
 namespace zeph {
 
-void WinPhoneTurnTableItem::Show(const WinPhoneTurntableRewardsConfig& prize) {
-    const ChipKind* kind = ChipKinds::Find(prize.rewardType);
+void WinPhoneTurnTableItem::Show(const WinPhoneTurntableRewardsConfig* prize) {
+    const ChipKind* kind = prize ? ChipKinds::Find(prize->rewardType) : nullptr;
     if (Icon) {
         Icon->sprite = std::string(kind ? kind->sprite : ChipKinds::kUnknownSprite);
+        Icon->SetEnabled(prize != nullptr);
     }
     if (ReardName) {
         const LocalizationManager* lang = LocalizationManager::Instance();
         ReardName->text = kind && lang
-                              ? lang->GetString(kind->nameKey) + "×" + std::to_string(prize.count)
+                              ? lang->GetString(kind->nameKey) + "×" + std::to_string(prize->count)
                               : std::string();
     }
 }

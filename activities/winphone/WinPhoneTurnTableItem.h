@@ -20,8 +20,9 @@ public:
     engine::Text* ReardName = nullptr;      // the prize kind's name and the chips won
     engine::GameObject* Occlude = nullptr;  // the glow of the slot drawn
 
-    // Shows a prize (an unknown kind shows the cash picture and no name).
-    void Show(const WinPhoneTurntableRewardsConfig& prize);
+    // Shows a prize (an unknown kind shows the cash picture and no name); nullptr leaves the slot
+    // empty.
+    void Show(const WinPhoneTurntableRewardsConfig* prize);
     // Shows or hides the glow.
     void SetHighlight(bool shown);
 };

@@ -48,7 +48,8 @@ namespace {
     }
 });
 
-// The button's picture once the day's free turn is taken.
+// The spin button's picture for the day's free turn and, once it is taken, for the video turns.
+constexpr std::string_view kFreeTurnSprite = "btn_orange";
 constexpr std::string_view kVideoTurnSprite = "ui_btn_djcj_1";
 // Days the activity runs from the seven-day event's start.
 constexpr int kEventDays = 7;
@@ -196,6 +197,12 @@ void WinPhoneView::Update(float deltaTime) {
     }
 }
 
+void WinPhoneView::OnBack() {
+    if (!Spinning()) {
+        UIBase::OnBack();
+    }
+}
+
 void WinPhoneView::Turn() {
     if (Spinning() || !_player) {
         return;
@@ -280,8 +287,8 @@ void WinPhoneView::FillWheel() {
     const auto prizes =
         turntable ? turntable->RoundPrizes() : std::vector<const WinPhoneTurntableRewardsConfig*>{};
     for (std::size_t i = 0; i < TurnTableItems.size(); ++i) {
-        if (TurnTableItems[i] && i < prizes.size()) {
-            TurnTableItems[i]->Show(*prizes[i]);
+        if (TurnTableItems[i]) {
+            TurnTableItems[i]->Show(i < prizes.size() ? prizes[i] : nullptr);
         }
     }
 }
@@ -298,8 +305,8 @@ void WinPhoneView::FillTurns() {
     }
     const bool free = left >= PlayerData::kDailyWinPhoneTurns;
     if (TurnBtn) {
-        if (auto* image = TurnBtn->Object().GetComponent<engine::Image>(); image && !free) {
-            image->sprite = std::string(kVideoTurnSprite);
+        if (auto* image = TurnBtn->Object().GetComponent<engine::Image>()) {
+            image->sprite = std::string(free ? kFreeTurnSprite : kVideoTurnSprite);
         }
     }
     if (TurnLabel) {

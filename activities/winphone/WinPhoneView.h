@@ -62,6 +62,8 @@ public:
     // Turns the wheel while a spin runs and shows the prize when it has rested.
     void Update(float deltaTime) override;
 
+    // The back action closes the window, except while the wheel turns.
+    void OnBack() override;
     // The spin button: the day's first turn spins at once, the others after a rewarded video.
     void Turn();
     // True while a spin (or the video before it) runs.
