@@ -132,12 +132,14 @@ void WinPhoneView::Init() {
 }
 
 void WinPhoneView::OnEnter(const UIArgs& /*args*/) {
-    SetShown(Mask, false);
     SetShown(tips, false);
     SetShown(AddressGo, false);
-    ClearHighlights();
-    _showingAd = false;
-    SetWheelAngle(WheelSpin::RestAngle(_restSlot));
+    if (!_spin) {
+        // A spin under way keeps its mask and its wheel until its prize shows.
+        SetShown(Mask, false);
+        ClearHighlights();
+        SetWheelAngle(WheelSpin::RestAngle(_restSlot));
+    }
     DataManager* data = DataManager::Instance();
     _player = data && data->Store() ? &data->Player() : nullptr;
     std::optional<WinPhoneTurntable> turntable =
