@@ -4,6 +4,7 @@
 #include "activities/handbook/HandBookComponentTypes.h"
 #include "activities/levelup/LevelUpComponentTypes.h"
 #include "activities/pig/PigComponentTypes.h"
+#include "activities/sign/SignComponentTypes.h"
 #include "activities/usercenter/UserCenterComponentTypes.h"
 #include "activities/winphone/WinPhoneComponentTypes.h"
 #include "battle/BattleComponentTypes.h"
@@ -39,6 +40,7 @@ void GameComponentTypes::Register(engine::ComponentRegistry& registry) {
     HandBookComponentTypes::Register(registry);
     LevelUpComponentTypes::Register(registry);
     PigComponentTypes::Register(registry);
+    SignComponentTypes::Register(registry);
     WinPhoneComponentTypes::Register(registry);
     UserCenterComponentTypes::Register(registry);
     MainScreenComponentTypes::Register(registry);

@@ -28,6 +28,7 @@ PlayerData PlayerFactory::CreatePlayerData(IPlayerHost* host) {
     player.AddressList = {"", "", ""};
     player.SevenGoalDatas.Init();
     player.WinPhoneData.Init();
+    player.SignData.Init();
     player.GUID = MakeGuid(host);
     if (host) {
         host->SDKRegister(player.GUID);
