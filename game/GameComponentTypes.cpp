@@ -8,6 +8,7 @@
 #include "activities/sign/SignComponentTypes.h"
 #include "activities/study/StudyComponentTypes.h"
 #include "activities/usercenter/UserCenterComponentTypes.h"
+#include "activities/winphone/WinPhoneComponentTypes.h"
 #include "battle/BattleComponentTypes.h"
 #include "engine/anim/AnimationTypes.h"
 #include "engine/demo/DemoTypes.h"
@@ -44,6 +45,7 @@ void GameComponentTypes::Register(engine::ComponentRegistry& registry) {
     SignComponentTypes::Register(registry);
     StudyComponentTypes::Register(registry);
     RouletteComponentTypes::Register(registry);
+    WinPhoneComponentTypes::Register(registry);
     UserCenterComponentTypes::Register(registry);
     MainScreenComponentTypes::Register(registry);
 }

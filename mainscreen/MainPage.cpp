@@ -355,6 +355,7 @@ void MainPage::UpdateRedPoint() {
                  return !video.Finished && video.Progress >= 1.0f;
              }));
     SetShown(PigRed, _player->HasRedPoint_Pig());
+    SetShown(WinPhoneRed, _player->WinPhoneData.HasRedPoint(_player->WinPhoneTurnCount));
     SetShown(LevelUpRewardRed,
              _player->LevelUpRewardData.HasRedPoint(_player->PlayerLevel, InAudit()));
     const SignData& sign = _player->SignData;

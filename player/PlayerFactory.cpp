@@ -27,6 +27,7 @@ PlayerData PlayerFactory::CreatePlayerData(IPlayerHost* host) {
     player.PigLevel = 1;
     player.AddressList = {"", "", ""};
     player.SevenGoalDatas.Init();
+    player.WinPhoneData.Init();
     player.SignData.Init();
     player.RouletteData.CheckReset(engine::Clock::Now());
     player.GUID = MakeGuid(host);

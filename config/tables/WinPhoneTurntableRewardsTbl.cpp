@@ -3,6 +3,7 @@
 #include "engine/random/Random.h"
 
 #include <algorithm>
+#include <random>
 
 namespace zeph {
 
@@ -46,28 +47,29 @@ bool WinPhoneTurntableRewardsTbl::ChipIsFull(const WinPhoneTurntableRewardsConfi
 
 const WinPhoneTurntableRewardsConfig* WinPhoneTurntableRewardsTbl::RandomTurntableReward(
     const WinPhoneDrawState& state, const WinPhoneMiscTbl& misc) const {
-    // Cumulative weight -> prize; a key met twice (a weight of 0) keeps the later prize.
+    // Cumulative weight -> prize. A prize without weight has no share of the draw, so it is left
+    // out instead of taking the share of the prize before it.
     std::map<int64_t, const WinPhoneTurntableRewardsConfig*> byWeight;
+    int64_t top = 0;
     for (const WinPhoneTurntableRewardsConfig& record : list) {
-        if (record.round != state.currentRound || ChipIsFull(record, state, misc)) {
+        if (record.round != state.currentRound || record.weight <= 0 ||
+            ChipIsFull(record, state, misc)) {
             continue;
         }
         if (record.maxDrawCount >= 0 &&
             state.DrawCount(record.rewardIndex) >= record.maxDrawCount) {
             continue;
         }
-        const int64_t key = (byWeight.empty() ? 0 : byWeight.rbegin()->first) + record.weight;
-        byWeight.erase(key);
-        byWeight.emplace(key, &record);
+        top += record.weight;
+        byWeight.emplace(top, &record);
     }
     if (byWeight.empty()) {
         return nullptr;
     }
-    const int64_t top = byWeight.rbegin()->first;
-    const int64_t drawn = top <= 0 ? top
-                                   : static_cast<int64_t>(engine::Random::RangeInclusive(
-                                         0, static_cast<int>(std::min<int64_t>(top, INT32_MAX))));
-    return byWeight.lower_bound(drawn)->second;
+    // One ticket per unit of weight: ticket r belongs to the first prize whose running total
+    // reaches it, so each prize wins with its weight over the total.
+    const int64_t ticket = std::uniform_int_distribution<int64_t>(1, top)(engine::Random::Shared());
+    return byWeight.lower_bound(ticket)->second;
 }
 
 bool WinPhoneTurntableRewardsTbl::UpdateTurntableRewardPoolRound(
@@ -76,7 +78,8 @@ bool WinPhoneTurntableRewardsTbl::UpdateTurntableRewardPoolRound(
         return false;
     }
     for (const WinPhoneTurntableRewardsConfig& record : list) {
-        if (record.round != state.currentRound || record.maxDrawCount == 0 ||
+        // A prize that cannot be drawn (no weight, or its kind full) holds nothing open.
+        if (record.round != state.currentRound || record.maxDrawCount == 0 || record.weight <= 0 ||
             ChipIsFull(record, state, misc)) {
             continue;
         }

@@ -41,12 +41,14 @@ public:
     // other kinds against huaWeiChipMax less the sign-in chips; unknown kinds are never full.
     static bool ChipIsFull(const WinPhoneTurntableRewardsConfig& reward,
                            const WinPhoneDrawState& state, const WinPhoneMiscTbl& misc);
-    // A prize of the current round drawn by weight among those whose kind is not full and whose
-    // draw limit is not reached; nullptr when none is eligible or the round has no records.
+    // A prize of the current round drawn by weight (each wins with its weight over the total)
+    // among those of positive weight whose kind is not full and whose draw limit is not reached;
+    // nullptr when none is eligible or the round has no records. Draws on the shared generator.
     const WinPhoneTurntableRewardsConfig* RandomTurntableReward(const WinPhoneDrawState& state,
                                                                 const WinPhoneMiscTbl& misc) const;
-    // Moves the pool on when the limited prizes of the current round are used up and a later
-    // round exists: the round grows by one and the draw counts are cleared; true when it moved.
+    // Moves the pool on when the limited prizes of the current round that can still be drawn are
+    // used up and a later round exists: the round grows by one and the draw counts are cleared;
+    // true when it moved.
     bool UpdateTurntableRewardPoolRound(WinPhoneDrawState& state,
                                         const WinPhoneMiscTbl& misc) const;
     // The first cash prize of a round, the prize of a spin when nothing else is eligible; nullptr

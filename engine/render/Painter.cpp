@@ -20,13 +20,17 @@ bool AxisAligned(const std::array<Vec2, 4>& c) {
            Near(c[3].y, c[2].y) && c[1].x > c[0].x && c[0].y > c[3].y;
 }
 
-// True when the quad covers an axis-aligned rectangle turned by a quarter turn (its first edge
-// runs up or down the target). SDL's software renderer takes two triangles that cover an
-// axis-aligned rectangle for a plain copy and loses the turn, so such quads are drawn as a fan
-// around their centre instead.
-bool QuarterTurned(const std::array<Vec2, 4>& c) {
-    return Near(c[0].x, c[1].x) && Near(c[2].x, c[3].x) && Near(c[1].y, c[2].y) &&
-           Near(c[3].y, c[0].y);
+// True when every edge of the quad runs along an axis though the quad is turned or mirrored (a
+// quarter or half turn).
+bool AxisParallel(const std::array<Vec2, 4>& c) {
+    for (std::size_t i = 0; i < c.size(); ++i) {
+        const Vec2& a = c[i];
+        const Vec2& b = c[(i + 1) % c.size()];
+        if (!Near(a.x, b.x) && !Near(a.y, b.y)) {
+            return false;
+        }
+    }
+    return true;
 }
 
 SDL_Color ToSdl(const Color& color) {
@@ -78,17 +82,19 @@ std::optional<SDL_Rect> Painter::AlignedRect(const std::array<Vec2, 4>& c) {
 void Painter::DrawQuad(const TextureRegion& region, const std::array<Vec2, 4>& corners,
                        Color color) {
     const std::optional<SDL_Rect> target = AlignedRect(corners);
-    if (!target && QuarterTurned(corners)) {
-        const Vec2 centre = (corners[0] + corners[2]) * 0.5f;
-        const std::array<Vec2, 6> fan{centre,     corners[0], corners[1],
-                                      corners[2], corners[3], corners[0]};
-        const std::array<Vec2, 6> uv{Vec2{0.5f, 0.5f}, Vec2{0, 0}, Vec2{1, 0},
-                                     Vec2{1, 1},       Vec2{0, 1}, Vec2{0, 0}};
-        DrawPolygon(region, fan, uv, color);
-        return;
-    }
     if (!target) {
         const std::array<Vec2, 4> uv{Vec2{0, 0}, Vec2{1, 0}, Vec2{1, 1}, Vec2{0, 1}};
+        if (AxisParallel(corners)) {
+            // SDL's software renderer copies two triangles that make an axis-aligned rectangle
+            // as a plain rectangle and loses the turn of their texture; a fan around the centre
+            // keeps the quad drawn as triangles.
+            const Vec2 centre = (corners[0] + corners[2]) * 0.5f;
+            const std::array<Vec2, 6> fan{centre,     corners[0], corners[1],
+                                          corners[2], corners[3], corners[0]};
+            const std::array<Vec2, 6> fanUv{Vec2{0.5f, 0.5f}, uv[0], uv[1], uv[2], uv[3], uv[0]};
+            DrawPolygon(region, fan, fanUv, color);
+            return;
+        }
         DrawPolygon(region, corners, uv, color);
         return;
     }

@@ -1,7 +1,9 @@
 #include "config/tables/WinPhoneTurntableRewardsTbl.h"
+#include "engine/random/Random.h"
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 
 namespace zeph {
@@ -94,10 +96,31 @@ TEST(WinPhoneTurntableTest, DrawsSkipFullKindsAndPrizesAtTheirDrawLimit) {
     EXPECT_EQ(DrawnSlots(pool, state), (std::set<int>{-1}));
 }
 
-TEST(WinPhoneTurntableTest, APrizeOfWeightZeroTakesTheDrawsOfThePrizeBeforeIt) {
+TEST(WinPhoneTurntableTest, APrizeOfWeightZeroIsNeverDrawnAndTakesNoShareFromAnother) {
     WinPhoneTurntableRewardsTbl pool = Pool();
     pool.list[1].weight = 0;
-    EXPECT_EQ(DrawnSlots(pool, RoundOne()), (std::set<int>{1, 2}));
+    EXPECT_EQ(DrawnSlots(pool, RoundOne()), (std::set<int>{0, 2}));
+    pool.list[0].weight = 0;
+    pool.list[2].weight = 0;
+    EXPECT_EQ(DrawnSlots(pool, RoundOne()), (std::set<int>{-1})) << "nothing drawable";
+}
+
+TEST(WinPhoneTurntableTest, EachPrizeWinsWithItsShareOfTheWeight) {
+    // Weights 1 : 1 : 2 on a seeded generator: no prize gets an extra ticket.
+    WinPhoneTurntableRewardsTbl pool = Pool();
+    pool.list[0].weight = 1;
+    pool.list[1].weight = 1;
+    pool.list[2].weight = 2;
+    pool.list[0].maxDrawCount = pool.list[2].maxDrawCount = -1;
+    engine::Random::Seed(15);
+    std::map<int, int> wins;
+    constexpr int kDraws = 40'000;
+    for (int i = 0; i < kDraws; ++i) {
+        wins[pool.RandomTurntableReward(RoundOne(), Caps())->rewardIndex] += 1;
+    }
+    for (const auto& [slot, share] : std::map<int, double>{{0, 0.25}, {1, 0.25}, {2, 0.5}}) {
+        EXPECT_NEAR(static_cast<double>(wins[slot]) / kDraws, share, 0.01) << slot;
+    }
 }
 
 TEST(WinPhoneTurntableTest, ThePoolMovesOnOnlyWhenTheLimitedPrizesOfTheRoundAreUsedUp) {
@@ -122,6 +145,14 @@ TEST(WinPhoneTurntableTest, AFullKindDoesNotHoldTheRoundOpen) {
     WinPhoneDrawState state = RoundOne();
     state.drawCounts = {{0, 2}, {1, 1}};
     state.chipCounts[WinPhoneMiscTbl::PHONE_CHIP_2] = 98;  // + 3 reaches the cap
+    EXPECT_TRUE(pool.UpdateTurntableRewardPoolRound(state, Caps()));
+}
+
+TEST(WinPhoneTurntableTest, APrizeOfWeightZeroDoesNotHoldTheRoundOpen) {
+    WinPhoneTurntableRewardsTbl pool = Pool();
+    pool.list[2].weight = 0;  // limited to one draw, but never drawn
+    WinPhoneDrawState state = RoundOne();
+    state.drawCounts = {{0, 2}, {1, 1}};
     EXPECT_TRUE(pool.UpdateTurntableRewardPoolRound(state, Caps()));
 }
 

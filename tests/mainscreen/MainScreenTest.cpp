@@ -10,6 +10,7 @@
 #include "engine/json/Json.h"
 #include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"
+#include "engine/time/Clock.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -125,12 +126,17 @@ TEST_F(MainScreenTest, CountersShowTheRecord) {
 }
 
 TEST_F(MainScreenTest, RedDotsFollowTheRecords) {
-    // The period's draws are used up (the new record counts from this period).
-    OpenScreen([](PlayerData& player) { player.RouletteData.TodayCount = 5; });
+    OpenScreen([](PlayerData& player) {
+        // The period's draws are used up (the new record counts from this period), the
+        // turntable's sign-in made today and every turn spent.
+        player.RouletteData.TodayCount = 5;
+        player.WinPhoneData.LastSignTime = engine::Clock::FormatDateTime(engine::Clock::Now());
+        player.WinPhoneTurnCount = 0;
+    });
     Seconds(0.2);
     for (const char* dot : {"TaskBtn/TaskRed", "SevenGoalBtn/SevenRed", "PigBtn/PigRed",
                             "EveryDayWithDrawBtn/EveryDayDrawRed", "RouletteBtn/RouletteRed",
-                            "LevelUpRewardBtn/LevelUpRewardRed"}) {
+                            "LevelUpRewardBtn/LevelUpRewardRed", "WinPhoneBtn/WinPhoneRed"}) {
         EXPECT_FALSE(Find("Main/MainPage/Drawer/Panel/" + std::string(dot)).ActiveSelf()) << dot;
     }
     EXPECT_FALSE(Find("Main/MainPage/Drawer/Toggle/Dot").ActiveSelf());
@@ -144,10 +150,12 @@ TEST_F(MainScreenTest, RedDotsFollowTheRecords) {
     Player().PigLevel = 1;
     Player().PlayerLevel = 2;  // level 2 carries a reward
     Player().RouletteData.TodayCount = 4;
+    Player().WinPhoneTurnCount = 4;
     Seconds(0.1);
     for (const char* dot :
          {"SevenGoalBtn/SevenRed", "PigBtn/PigRed", "EveryDayWithDrawBtn/EveryDayDrawRed",
-          "LevelUpRewardBtn/LevelUpRewardRed", "RouletteBtn/RouletteRed"}) {
+          "LevelUpRewardBtn/LevelUpRewardRed", "RouletteBtn/RouletteRed",
+          "WinPhoneBtn/WinPhoneRed"}) {
         EXPECT_TRUE(Find("Main/MainPage/Drawer/Panel/" + std::string(dot)).ActiveSelf()) << dot;
     }
     EXPECT_TRUE(Find("Main/MainPage/Drawer/Toggle/Dot").ActiveSelf())
@@ -159,7 +167,10 @@ TEST_F(MainScreenTest, RedDotsFollowTheRecords) {
 }
 
 TEST_F(MainScreenTest, EntriesOpenTheirWindowsByName) {
-    OpenScreen();
+    OpenScreen([](PlayerData& player) {
+        // The turntable's sign-in made today, so its chips do not pop up over it.
+        player.WinPhoneData.LastSignTime = engine::Clock::FormatDateTime(engine::Clock::Now());
+    });
     struct Case {
         const char* entry;   // the entry tapped
         const char* window;  // the window asked for
@@ -167,7 +178,7 @@ TEST_F(MainScreenTest, EntriesOpenTheirWindowsByName) {
     };
     for (const Case c :
          {Case{"TaskBtn", "ui_task", false}, Case{"RouletteBtn", "ui_luckdraw", true},
-          Case{"WinPhoneBtn", "ui_winPhone", false}, Case{"PigBtn", "ui_pig", true},
+          Case{"WinPhoneBtn", "ui_winPhone", true}, Case{"PigBtn", "ui_pig", true},
           Case{"LevelUpRewardBtn", "ui_levelupreward", true},
           Case{"HandBookBtn", "ui_handbook", true},
           Case{"EveryDayWithDrawBtn", "ui_withDrawVideo", false},

@@ -26,6 +26,7 @@ import sys
 from dataclasses import dataclass, field
 
 from activity_windows import activity_windows
+from winphone_window import winphone_window
 from sign_window import sign_window
 from study_windows import study_windows
 from roulette_windows import roulette_windows
@@ -147,11 +148,12 @@ class Window:
     height: int = TALL
     values: dict = field(default_factory=dict)  # the component's plain field values
     top: list = field(default_factory=list)  # pieces above the close button (input blockers)
+    bottom: int = PANEL_BOTTOM  # lower edge; a window without the feed ad may reach lower
 
     def layout(self):
         """The window's layout file."""
         height = self.height
-        centre = PANEL_BOTTOM + height / 2 - CANVAS_CENTRE_Y
+        centre = self.bottom + height / 2 - CANVAS_CENTRE_Y
         children = ([_title(self.title, height)] + self._flat(self.pieces) +
                     [_close(self.close, height)] + self._flat(self.top))
         names = {piece["name"] for piece in children}
@@ -266,6 +268,7 @@ WINDOWS = [
 
 # The activity windows of the main screen, in modules of their own.
 WINDOWS += activity_windows(sys.modules[__name__])
+WINDOWS.append(winphone_window(sys.modules[__name__]))
 WINDOWS.append(sign_window(sys.modules[__name__]))
 WINDOWS += study_windows(sys.modules[__name__])
 WINDOWS += roulette_windows(sys.modules[__name__])

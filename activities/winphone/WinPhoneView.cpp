@@ -1,0 +1,394 @@
+#include "activities/winphone/WinPhoneView.h"
+
+#include "activities/winphone/ChipKinds.h"
+#include "activities/winphone/DHRedItem.h"
+#include "activities/winphone/DeliveryForm.h"
+#include "activities/winphone/WinPhoneTurnTableItem.h"
+#include "activities/winphone/WinPhoneTurntable.h"
+#include "engine/log/Log.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Handle.h"
+#include "engine/time/Clock.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Text.h"
+#include "host/SDKManager.h"
+#include "player/DataManager.h"
+#include "ui/LocalizationManager.h"
+#include "ui/TipsView.h"
+#include "ui/UIGallery.h"
+#include "ui/UIManager.h"
+
+#include <algorithm>
+#include <string>
+#include <utility>
+
+namespace zeph {
+
+namespace {
+
+// The gallery shows the turntable in the middle of an event: today's sign-in made, chips of each
+// kind collected and the day's free turn taken.
+[[maybe_unused]] const bool kInGallery = UIGallery::Add(WinPhoneView::kName, {}, [] {
+    if (DataManager* data = DataManager::Instance(); data && data->Store()) {
+        PlayerData& player = data->Player();
+        player.WinPhoneTurnCount = 7;
+        WinPhoneData& chips = player.WinPhoneData;
+        chips.LastSignTime = engine::Clock::FormatDateTime(engine::Clock::Now());
+        chips.HasSignCount = 1;
+        chips.PhoneChipCount1 = 35;
+        chips.JDChipCount1 = 60;
+        chips.JDChipCount2 = 24;
+        chips.RMBChipCount = 88;
+        chips.HFChipCount1 = 50;
+        chips.HFChipCount2 = 16;
+        chips.AIRChipCount = 12;
+        chips.PhoneChipCount2 = 5;
+    }
+});
+
+// The spin button's picture for the day's free turn and, once it is taken, for the video turns.
+constexpr std::string_view kFreeTurnSprite = "btn_orange";
+constexpr std::string_view kVideoTurnSprite = "ui_btn_djcj_1";
+// Days the activity runs from the seven-day event's start.
+constexpr int kEventDays = 7;
+
+// The localised text of a key (the key itself without a localisation manager).
+std::string Localized(std::string_view key) {
+    const LocalizationManager* lang = LocalizationManager::Instance();
+    return lang ? lang->GetString(key) : std::string(key);
+}
+
+// Shows a tip text as it stands.
+void Tip(std::string_view text) {
+    if (TipsView* tips = TipsView::Instance()) {
+        tips->Show(text);
+    }
+}
+
+// Shows or hides an object (nothing for nullptr).
+void SetShown(engine::GameObject* object, bool shown) {
+    if (object) {
+        object->SetActive(shown);
+    }
+}
+
+// Stores the player record (logged when it cannot).
+void Save() {
+    const DataManager* data = DataManager::Instance();
+    if (!data || !data->SavePlayerData()) {
+        engine::Log::Error("the turntable could not store the player record");
+    }
+}
+
+// Runs `action` when a button is pressed (nothing for nullptr).
+template <class Action>
+void OnClick(engine::Button* button, WinPhoneView* view, Action action) {
+    if (button) {
+        button->onClick.AddListener(view, action);
+    }
+}
+
+}  // namespace
+
+void WinPhoneView::Init() {
+    WireClose(Close);
+    OnClick(TurnBtn, this, [this] { Turn(); });
+    OnClick(tipsBtn, this, [this] {
+        if (tipsDesc) {
+            tipsDesc->text = Localized("win_phone_tips_desc");
+        }
+        SetShown(tips, true);
+    });
+    OnClick(tipsCloseBtn, this, [this] { SetShown(tips, false); });
+    OnClick(Address, this, [this] { OpenForm(); });
+    OnClick(AddressCloseBtn, this, [this] { SetShown(AddressGo, false); });
+    OnClick(GetMessageBtn, this, [this] { SaveForm(); });
+    if (NameInput) {
+        NameInput->characterLimit = DeliveryForm::kNameLimit;
+        NameInput->onEndEdit.AddListener(this, [this](const std::string&) {
+            EndEdit(NameInput, _name, &DeliveryForm::CheckName);
+        });
+    }
+    if (PhoneInput) {
+        PhoneInput->characterLimit = DeliveryForm::kPhoneDigits;
+        PhoneInput->onValueChanged.AddListener(this, [this](const std::string& text) {
+            // Only digits go into the phone number, whatever is typed or pasted.
+            if (const std::string digits = DeliveryForm::DigitsOnly(text); digits != text) {
+                PhoneInput->SetContent(digits, false);
+            }
+        });
+        PhoneInput->onEndEdit.AddListener(this, [this](const std::string&) {
+            EndEdit(PhoneInput, _phone, &DeliveryForm::CheckPhone);
+        });
+    }
+    if (AddressInput) {
+        AddressInput->characterLimit = DeliveryForm::kAddressLimit;
+        AddressInput->onEndEdit.AddListener(this, [this](const std::string&) {
+            EndEdit(AddressInput, _address, &DeliveryForm::CheckAddress);
+        });
+    }
+}
+
+void WinPhoneView::OnEnter(const UIArgs& /*args*/) {
+    SetShown(tips, false);
+    SetShown(AddressGo, false);
+    if (!_spin) {
+        // A spin under way keeps its mask and its wheel until its prize shows.
+        SetShown(Mask, false);
+        ClearHighlights();
+        SetWheelAngle(TurntableSpin::RestAngle(_restSlot));
+    }
+    DataManager* data = DataManager::Instance();
+    _player = data && data->Store() ? &data->Player() : nullptr;
+    std::optional<WinPhoneTurntable> turntable =
+        _player ? WinPhoneTurntable::Loaded(*_player) : std::nullopt;
+    if (!turntable || !turntable->IsOpen()) {
+        Tip(Localized("win_phoneNotOpen"));
+        return;
+    }
+    const bool advanced = turntable->AdvancePool();
+    const std::optional<std::int32_t> signedIn = turntable->SignIn();
+    if (advanced || signedIn) {
+        Save();
+    }
+    _signInChips = signedIn.value_or(0);
+    FillWheel();
+    FillTurns();
+    FillProgress();
+    if (TimeText) {
+        const std::string& start = _player->SevenGoalDatas.StartTime;
+        const std::optional<engine::Ticks> first = engine::Clock::ParseDate(start);
+        TimeText->text =
+            "活动时间:" + start + "~" +
+            (first ? engine::Clock::FormatDate(*first + kEventDays * engine::Clock::kTicksPerDay)
+                   : std::string());
+    }
+    PlayBannerAd();
+}
+
+void WinPhoneView::Update(float deltaTime) {
+    if (_signInChips > 0) {
+        // The day's sign-in chips show once the window is up.
+        if (UIManager* windows = UIManager::Instance()) {
+            windows->ShowUI("ui_reward", {ERewardType::WinPhone_Phone1Chip,
+                                          static_cast<int>(std::exchange(_signInChips, 0)), false});
+        }
+    }
+    if (_showingAd) {
+        const SDKManager* sdk = SDKManager::Instance();
+        _showingAd = sdk && sdk->VideoPending();
+    }
+    if (!_spin) {
+        return;
+    }
+    _spinTime += deltaTime;
+    SetWheelAngle(_spin->AngleAt(_spinTime));
+    if (_spinTime < TurntableSpin::kSeconds) {
+        return;
+    }
+    const auto target = static_cast<std::size_t>(_spin->Target());
+    if (target < TurnTableItems.size() && TurnTableItems[target]) {
+        TurnTableItems[target]->SetHighlight(true);
+    }
+    if (_spinTime >= TurntableSpin::kSeconds + kAwardDelay) {
+        _restSlot = _spin->Target();
+        _spin.reset();
+        ShowAward();
+    }
+}
+
+void WinPhoneView::OnBack() {
+    if (!Spinning()) {
+        UIBase::OnBack();
+    }
+}
+
+void WinPhoneView::Turn() {
+    if (Spinning() || !_player) {
+        return;
+    }
+    if (_player->WinPhoneTurnCount <= 0) {
+        Tip(Localized("win_phone_no_drawtimes"));
+        return;
+    }
+    std::optional<WinPhoneTurntable> turntable = WinPhoneTurntable::Loaded(*_player);
+    if (!turntable) {
+        return;
+    }
+    if (turntable->NextTurnIsFree()) {
+        StartSpin();
+        return;
+    }
+    SDKManager* sdk = SDKManager::Instance();
+    if (!sdk) {
+        engine::Log::Error("the turntable has no SDKManager to play its video");
+        return;
+    }
+    const engine::Handle<WinPhoneView> self(this);
+    sdk->PlayVideoAd(AdType::WinPhone, [self] {
+        if (WinPhoneView* view = self.Get()) {
+            view->_showingAd = false;
+            view->StartSpin();
+        }
+    });
+    _showingAd = sdk->VideoPending();
+}
+
+void WinPhoneView::StartSpin() {
+    if (_spin || !_player) {
+        return;
+    }
+    std::optional<WinPhoneTurntable> turntable = WinPhoneTurntable::Loaded(*_player);
+    if (!turntable) {
+        return;
+    }
+    const WinPhoneTurntable::Spin spin = turntable->Turn();
+    switch (spin.outcome) {
+        case WinPhoneTurntable::Outcome::NotOpen:
+            Tip(Localized("win_phoneNotOpen"));
+            return;
+        case WinPhoneTurntable::Outcome::NoTurns:
+            Tip(Localized("win_phone_noCount"));
+            return;
+        case WinPhoneTurntable::Outcome::NoPrize:
+            return;
+        case WinPhoneTurntable::Outcome::Spun:
+            break;
+    }
+    Save();
+    _prize = spin.prize;
+    ClearHighlights();
+    SetShown(Mask, true);
+    _spin.emplace();
+    _spin->Start(_restSlot, _prize->rewardIndex);
+    _spinTime = 0;
+}
+
+void WinPhoneView::ShowAward() {
+    FillTurns();
+    FillWheel();
+    FillProgress();
+    SetShown(Mask, false);
+    const std::optional<WinPhoneTurntableRewardsConfig> prize = std::exchange(_prize, std::nullopt);
+    const ChipKind* kind = prize ? ChipKinds::Find(prize->rewardType) : nullptr;
+    if (!kind) {
+        return;
+    }
+    if (UIManager* windows = UIManager::Instance()) {
+        windows->ShowUI("ui_reward", {kind->reward, prize->count, true});
+    }
+}
+
+void WinPhoneView::FillWheel() {
+    if (!_player) {
+        return;
+    }
+    const std::optional<WinPhoneTurntable> turntable = WinPhoneTurntable::Loaded(*_player);
+    const auto prizes =
+        turntable ? turntable->RoundPrizes() : std::vector<const WinPhoneTurntableRewardsConfig*>{};
+    for (std::size_t i = 0; i < TurnTableItems.size(); ++i) {
+        if (TurnTableItems[i]) {
+            TurnTableItems[i]->Show(i < prizes.size() ? prizes[i] : nullptr);
+        }
+    }
+}
+
+void WinPhoneView::FillTurns() {
+    if (!_player) {
+        return;
+    }
+    const std::int32_t left = std::max(_player->WinPhoneTurnCount, 0);
+    if (TurnCount) {
+        const LocalizationManager* lang = LocalizationManager::Instance();
+        TurnCount->text =
+            lang ? lang->GetStringFormat("win_phone_left_times", {left}) : std::to_string(left);
+    }
+    const bool free = left >= PlayerData::kDailyWinPhoneTurns;
+    if (TurnBtn) {
+        if (auto* image = TurnBtn->Object().GetComponent<engine::Image>()) {
+            image->sprite = std::string(free ? kFreeTurnSprite : kVideoTurnSprite);
+        }
+    }
+    if (TurnLabel) {
+        TurnLabel->text = free ? "免费抽奖" : "看视频抽奖";
+    }
+}
+
+void WinPhoneView::FillProgress() {
+    if (!_player) {
+        return;
+    }
+    const auto& kinds = ChipKinds::All();
+    for (std::size_t i = 0; i < DHRedItems.size() && i < kinds.size(); ++i) {
+        if (DHRedItems[i]) {
+            const std::int32_t* chips = _player->WinPhoneData.ChipCounter(kinds[i].kind);
+            DHRedItems[i]->Show(kinds[i], chips ? *chips : 0);
+        }
+    }
+}
+
+void WinPhoneView::SetWheelAngle(float angle) {
+    if (Wheel) {
+        // The transform turns counter-clockwise; the wheel's angle is clockwise.
+        Wheel->Transform().localRotation = -std::fmod(angle, 360.0f);
+    }
+}
+
+void WinPhoneView::ClearHighlights() {
+    for (WinPhoneTurnTableItem* item : TurnTableItems) {
+        if (item) {
+            item->SetHighlight(false);
+        }
+    }
+}
+
+void WinPhoneView::OpenForm() {
+    if (!_player) {
+        return;
+    }
+    std::vector<std::string>& stored = _player->AddressList;
+    const auto entry = [&stored](std::size_t i) { return i < stored.size() ? stored[i] : ""; };
+    _name = entry(0);
+    _phone = entry(1);
+    _address = entry(2);
+    for (auto [field, value] : {std::pair{NameInput, &_name}, std::pair{PhoneInput, &_phone},
+                                std::pair{AddressInput, &_address}}) {
+        if (field) {
+            field->SetContent(*value, false);
+        }
+    }
+    SetShown(AddressGo, true);
+}
+
+void WinPhoneView::EndEdit(engine::InputField* field, std::string& accepted,
+                           std::optional<std::string_view> (*check)(std::string_view)) {
+    if (!field) {
+        return;
+    }
+    const std::string value = DeliveryForm::Clean(field->Content());
+    if (const std::optional<std::string_view> tip = check(value)) {
+        Tip(*tip);
+        field->SetContent(accepted, false);
+        return;
+    }
+    accepted = value;
+    field->SetContent(accepted, false);
+}
+
+void WinPhoneView::SaveForm() {
+    if (!_player) {
+        return;
+    }
+    if (const std::optional<std::string_view> tip =
+            DeliveryForm::CheckSave(_name, _phone, _address)) {
+        Tip(*tip);
+        return;
+    }
+    _player->AddressList = {_name, _phone, _address};
+    Save();
+    Tip("保存成功");
+}
+
+}  // namespace zeph
