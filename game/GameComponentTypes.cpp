@@ -4,6 +4,7 @@
 #include "activities/handbook/HandBookComponentTypes.h"
 #include "activities/levelup/LevelUpComponentTypes.h"
 #include "activities/pig/PigComponentTypes.h"
+#include "activities/tasks/TasksComponentTypes.h"
 #include "activities/usercenter/UserCenterComponentTypes.h"
 #include "battle/BattleComponentTypes.h"
 #include "engine/anim/AnimationTypes.h"
@@ -36,6 +37,7 @@ void GameComponentTypes::Register(engine::ComponentRegistry& registry) {
     HandBookComponentTypes::Register(registry);
     LevelUpComponentTypes::Register(registry);
     PigComponentTypes::Register(registry);
+    TasksComponentTypes::Register(registry);
     UserCenterComponentTypes::Register(registry);
     MainScreenComponentTypes::Register(registry);
 }

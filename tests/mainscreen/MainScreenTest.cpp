@@ -164,12 +164,12 @@ TEST_F(MainScreenTest, EntriesOpenTheirWindowsByName) {
         bool exists;         // the scene has that window
     };
     for (const Case c :
-         {Case{"TaskBtn", "ui_task", false}, Case{"RouletteBtn", "ui_luckdraw", false},
+         {Case{"TaskBtn", "ui_task", true}, Case{"RouletteBtn", "ui_luckdraw", false},
           Case{"WinPhoneBtn", "ui_winPhone", false}, Case{"PigBtn", "ui_pig", true},
           Case{"LevelUpRewardBtn", "ui_levelupreward", true},
           Case{"HandBookBtn", "ui_handbook", true},
           Case{"EveryDayWithDrawBtn", "ui_withDrawVideo", false},
-          Case{"SevenGoalBtn", "ui_sevengoal", false}}) {
+          Case{"SevenGoalBtn", "ui_sevengoal", true}}) {
         log->Clear();
         TapEntry(c.entry);
         if (c.exists) {
