@@ -106,9 +106,16 @@ void SevenGoalItem::BindValue() {
     if (GotoBtn) {
         GotoBtn->Object().SetActive(_content.status != kClaimable && _content.status != kClaimed);
     }
-    if (GotoImage && _content.type == SevenGoalType::Ad) {
-        GotoImage->sprite = std::string(kAdGotoSprite);
-        GotoImage->SetNativeSize();
+    // An advertisement goal's go button plays the video: the video face at the button's size
+    // (its natural size is wider than the row leaves), the caption beside its film icon.
+    if (_content.type == SevenGoalType::Ad) {
+        if (GotoImage) {
+            GotoImage->sprite = std::string(kAdGotoSprite);
+        }
+        if (GotoLabel) {
+            GotoLabel->text = "观看";
+            GotoLabel->Transform().anchoredPosition.x = kAdLabelShift;
+        }
     }
 }
 

@@ -22,6 +22,9 @@ class SevenGoalItem : public UIItemBase {
 public:
     // Scale of the icon in audit mode.
     static constexpr float kAuditIconScale = 0.7f;
+    // Where an advertisement goal's caption sits right of the button's centre, beside the
+    // video face's film icon (other captions are centred).
+    static constexpr float kAdLabelShift = 20;
 
     engine::Image* Icon = nullptr;          // the goal's icon
     engine::Text* Desc = nullptr;           // the goal and its progress
@@ -33,6 +36,7 @@ public:
     engine::Button* GetBtn = nullptr;       // claims the reward
     engine::Button* GotoBtn = nullptr;      // goes where the goal is done
     engine::Image* GotoImage = nullptr;     // the go button's face
+    engine::Text* GotoLabel = nullptr;      // the go button's caption
     engine::GameObject* Got = nullptr;      // the goal was claimed
 
     // Binds the row to a goal; `changed` runs when the goal's record changed here (an

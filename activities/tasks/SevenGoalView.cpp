@@ -30,7 +30,8 @@ namespace zeph {
 
 namespace {
 
-// The second day of the event: the first day's merge goal claimed, its kill goal claimable.
+// The third day of the event: the first day's merge goal claimed, its kill goal claimable, a
+// video of today's three watched and today's red bags all taken.
 [[maybe_unused]] const bool kInGallery = UIGallery::Add(SevenGoalView::kName, {}, [] {
     DataManager* data = DataManager::Instance();
     if (!data || !data->Store()) {
@@ -38,14 +39,15 @@ namespace {
     }
     SevenGoalData& goals = data->Player().SevenGoalDatas;
     goals.StartTime =
-        engine::Clock::FormatDate(engine::Clock::Today() - engine::Clock::kTicksPerDay);
+        engine::Clock::FormatDate(engine::Clock::Today() - 2 * engine::Clock::kTicksPerDay);
     goals.AddTaskProgress(SevenGoalType::Compose, 20);
-    goals.AddTaskProgress(SevenGoalType::Enemy, 64);
+    goals.AddTaskProgress(SevenGoalType::Enemy, 104);
+    goals.AddTaskProgress(SevenGoalType::Ad, 1);
+    goals.AddTaskProgress(SevenGoalType::DropRedPocket, 3);
     if (SevenGoalItemData* merge = goals.GetByDayType(SevenGoalType::Compose, 1)) {
         merge->Status = 2;
         goals.CurrentProgress = 5;
     }
-    goals.AddTaskProgress(SevenGoalType::Enemy, 40);
 });
 
 // The first cash milestone, or nullptr.

@@ -71,8 +71,8 @@ std::vector<const TaskConfig*> TaskList::Shown(TaskData& data, ETaskTabType tab)
 }
 
 bool TaskList::HasReward(const TaskData& data, ETaskTabType tab) {
+    const TaskTbl* table = TableManager::GetTable<TaskTbl>();
     for (const TaskItemData& task : data.Tasks) {
-        const TaskTbl* table = TableManager::GetTable<TaskTbl>();
         const TaskConfig* row = table ? table->GetConfig(task.TaskId) : nullptr;
         if (row && row->tabType == static_cast<int>(tab) && TaskData::Finished(task) &&
             !task.Rewarded) {

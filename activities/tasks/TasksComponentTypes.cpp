@@ -68,6 +68,7 @@ void TasksComponentTypes::Register(engine::ComponentRegistry& registry) {
         .Field("GetBtn", &SevenGoalItem::GetBtn)
         .Field("GotoBtn", &SevenGoalItem::GotoBtn)
         .Field("GotoImage", &SevenGoalItem::GotoImage)
+        .Field("GotoLabel", &SevenGoalItem::GotoLabel)
         .Field("Got", &SevenGoalItem::Got);
 }
 

@@ -219,6 +219,23 @@ TEST_F(TaskWindowsTest, TheEventRunsFromItsFirstDayToItsSeventh) {
     EXPECT_FALSE(Find(dot).ActiveSelf());
 }
 
+TEST_F(TaskWindowsTest, AuditModeHidesTheCashAndOpensEveryDay) {
+    OpenScene([](PlayerData& player) {
+        player.SevenGoalDatas.AddTaskProgress(SevenGoalType::Compose, 20);
+    });
+    SDKManager::Instance()->SetInAudit(true);
+    Show("ui_sevengoal");
+    EXPECT_FALSE(Part("Audit").ActiveSelf());
+    EXPECT_FLOAT_EQ(Part("OAudit").Transform().anchoredPosition.y, -20);
+    EXPECT_FALSE(Part("OAudit/AuditBg/Grid/Goal7/ScoreBg").ActiveSelf()) << "no points shown";
+    EXPECT_EQ(TextAt("OAudit/AuditBg/Grid/Goal7/Reward"), "体力");
+    Press("OAudit/AuditBg/Grid/Goal7/GetBtn");
+    EXPECT_EQ(ShownName(), "ui_getEnergy") << "the goal's own audit reward";
+    UIManager::Instance()->CloseUI();
+    Press("OAudit/Days/DayContent/Day4");
+    EXPECT_TRUE(Part("OAudit/Days/DayContent/Day4/Selected").ActiveSelf());
+}
+
 TEST_F(TaskWindowsTest, AnAdvertisementGoalCountsTheVideoItOffers) {
     OpenScene([](PlayerData& player) { player.SevenGoalDatas.StartTime = "2026-03-08"; });
     Show("ui_sevengoal");

@@ -81,7 +81,7 @@ def goal_row():
                 "Icon": "./Icon", "Desc": "./Desc", "Score": "./ScoreBg/Score",
                 "ScoreBg": "./ScoreBg", "Reward": "./Reward", "Slider": "./Slider",
                 "Progress": "./Progress", "GetBtn": "./GetBtn", "GotoBtn": "./GotoBtn",
-                "GotoImage": "./GotoBtn", "Got": "./Got"}}],
+                "GotoImage": "./GotoBtn", "GotoLabel": "./GotoBtn/Label", "Got": "./Got"}}],
             "children": [
                 picture("Icon", "icon_box", -220, 10, 64, 64),
                 {"name": "ScoreBg", "rect": place(-220, -34, 96, 28),
