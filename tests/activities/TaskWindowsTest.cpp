@@ -156,8 +156,12 @@ TEST_F(TaskWindowsTest, ASevenDayGoalMovesAfterKillsAndIsClaimedThroughItsPopUp)
     EXPECT_FALSE(Part("OAudit/Days/DayContent/Day1/RedPoint").ActiveSelf());
     UIManager::Instance()->CloseUI();
 
-    Player().SevenGoalDatas.AddTaskProgress(SevenGoalType::Enemy, 97);
+    Player().SevenGoalDatas.AddTaskProgress(SevenGoalType::Enemy, 98);
     Show("ui_sevengoal");
+    EXPECT_EQ(TextAt("OAudit/AuditBg/Grid/Goal8/Desc"), "击败100个敌人(100/100)")
+        << "progress past the target shows the target";
+    EXPECT_EQ(Part("OAudit/AuditBg/Grid").Children().front()->Name(), "Goal8")
+        << "the claimable goal first";
     EXPECT_TRUE(Part("OAudit/Days/DayContent/Day1/RedPoint").ActiveSelf());
     EXPECT_TRUE(Part("OAudit/AuditBg/Grid/Goal8/GetBtn").ActiveSelf());
     Press("OAudit/AuditBg/Grid/Goal8/GetBtn");
