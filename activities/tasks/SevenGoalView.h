@@ -33,9 +33,9 @@ public:
     // How far the day strip moves then.
     static constexpr float kDayShift = 270;
     // In audit mode: where the goals part moves, and the height and place of its background.
-    static constexpr float kAuditGoalsY = -20;
-    static constexpr float kAuditBgHeight = 470;
-    static constexpr float kAuditBgY = -95;
+    static constexpr float kAuditGoalsY = 30;
+    static constexpr float kAuditBgHeight = 520;
+    static constexpr float kAuditBgY = -120;
 
     std::vector<DayItem*> DayItems;               // the tabs of days 1 to 7
     engine::RectTransform* DayContent = nullptr;  // the strip of day tabs

@@ -3,7 +3,7 @@
 // goal moving after kills and claimed, the day tabs and the event's calendar.
 #include "RewardScene.h"
 
-#include "activities/tasks/TaskView.h"
+#include "activities/tasks/SevenGoalView.h"
 #include "battle/BattleManager.h"
 #include "battle/Combat.h"
 #include "battle/Enemy.h"
@@ -230,7 +230,7 @@ TEST_F(TaskWindowsTest, AuditModeHidesTheCashAndOpensEveryDay) {
     SDKManager::Instance()->SetInAudit(true);
     Show("ui_sevengoal");
     EXPECT_FALSE(Part("Audit").ActiveSelf());
-    EXPECT_FLOAT_EQ(Part("OAudit").Transform().anchoredPosition.y, -20);
+    EXPECT_FLOAT_EQ(Part("OAudit").Transform().anchoredPosition.y, SevenGoalView::kAuditGoalsY);
     EXPECT_FALSE(Part("OAudit/AuditBg/Grid/Goal7/ScoreBg").ActiveSelf()) << "no points shown";
     EXPECT_EQ(TextAt("OAudit/AuditBg/Grid/Goal7/Reward"), "体力");
     Press("OAudit/AuditBg/Grid/Goal7/GetBtn");
