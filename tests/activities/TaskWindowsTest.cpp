@@ -185,6 +185,8 @@ TEST_F(TaskWindowsTest, ASevenDayGoalMovesAfterKillsAndIsClaimedThroughItsPopUp)
     ASSERT_EQ(ShownName(), "ui_sevengoal");
     EXPECT_TRUE(Part("OAudit/AuditBg/Grid/Goal8/Got").ActiveSelf());
     EXPECT_EQ(TextAt("Audit/DrawProgress"), "5/100");
+    Press("Audit/DrawBtn");
+    EXPECT_EQ(Tip(), "积分不足") << "the cash milestone needs 100 points";
 }
 
 TEST_F(TaskWindowsTest, TheEventRunsFromItsFirstDayToItsSeventh) {
