@@ -5,6 +5,7 @@
 #include "activities/levelup/LevelUpComponentTypes.h"
 #include "activities/pig/PigComponentTypes.h"
 #include "activities/sign/SignComponentTypes.h"
+#include "activities/study/StudyComponentTypes.h"
 #include "activities/tasks/TasksComponentTypes.h"
 #include "activities/usercenter/UserCenterComponentTypes.h"
 #include "battle/BattleComponentTypes.h"
@@ -41,6 +42,7 @@ void GameComponentTypes::Register(engine::ComponentRegistry& registry) {
     LevelUpComponentTypes::Register(registry);
     PigComponentTypes::Register(registry);
     SignComponentTypes::Register(registry);
+    StudyComponentTypes::Register(registry);
     TasksComponentTypes::Register(registry);
     UserCenterComponentTypes::Register(registry);
     MainScreenComponentTypes::Register(registry);
