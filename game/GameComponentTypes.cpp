@@ -7,6 +7,7 @@
 #include "activities/roulette/RouletteComponentTypes.h"
 #include "activities/sign/SignComponentTypes.h"
 #include "activities/study/StudyComponentTypes.h"
+#include "activities/tasks/TasksComponentTypes.h"
 #include "activities/usercenter/UserCenterComponentTypes.h"
 #include "activities/winphone/WinPhoneComponentTypes.h"
 #include "battle/BattleComponentTypes.h"
@@ -46,6 +47,7 @@ void GameComponentTypes::Register(engine::ComponentRegistry& registry) {
     StudyComponentTypes::Register(registry);
     RouletteComponentTypes::Register(registry);
     WinPhoneComponentTypes::Register(registry);
+    TasksComponentTypes::Register(registry);
     UserCenterComponentTypes::Register(registry);
     MainScreenComponentTypes::Register(registry);
 }

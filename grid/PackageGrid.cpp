@@ -21,7 +21,9 @@
 #include "player/EGetMoneyType.h"
 #include "player/ELevelUpExpType.h"
 #include "player/ERewardType.h"
+#include "player/ETaskType.h"
 #include "player/PlayerData.h"
+#include "player/SevenGoalType.h"
 #include "ui/AudioManager.h"
 #include "ui/LocalizationManager.h"
 #include "ui/TipsView.h"
@@ -187,6 +189,7 @@ void PackageGrid::OnClickBuyBtn() {
         return;
     }
     _player->UseEnergy(1);
+    _player->AddTaskCount(ETaskType::Tower, 1);
     container.AddItem(_currentBuyLevel, 0);
     container.RefreshPackageDic();
     RefreshBuyItemInfo();
@@ -339,6 +342,9 @@ void PackageGrid::MergeItem(PackageItem& target) {
         CheckFullAd(row->MergeFSAdPro);
     }
     _player->AddExp(ELevelUpExpType::Merge);
+    // The seven-day step first: the task count saves the record with both.
+    _player->SevenGoalDatas.AddTaskProgress(SevenGoalType::Compose, 1);
+    _player->AddTaskCount(ETaskType::Merge, 1);
     if (AudioManager* audio = AudioManager::Instance()) {
         audio->Merge();
     }
@@ -346,6 +352,9 @@ void PackageGrid::MergeItem(PackageItem& target) {
     if (newTopLevel) {
         _player->Level = level + 1;
         _player->AddExp(ELevelUpExpType::MaxLevel);
+        _player->SevenGoalDatas.AddTaskProgress(SevenGoalType::Level, 1);
+        _player->SevenGoalDatas.AddTaskProgress(SevenGoalType::MaxLevel, 1);
+        _player->SetTaskCount(ETaskType::TowerMaxLevel, _player->Level);
         if (_player->Level > _tuning.RewardEnergLevel && !_isAudit) {
             GridWindows::Show("ui_getEnergy", {true, kNewTopLevelEnergy});
         }

@@ -347,9 +347,11 @@ void MainPage::UpdateCash() {
 }
 
 void MainPage::UpdateRedPoint() {
+    // A claimable goal of an event that is over can no longer be claimed: no dot then.
     const auto& goals = _player->SevenGoalDatas.Goals;
-    SetShown(SevenRed, std::any_of(goals.begin(), goals.end(),
-                                   [](const auto& goal) { return goal.Status == 1; }));
+    SetShown(SevenRed, !_player->SevenGoalDatas.IsEnd &&
+                           std::any_of(goals.begin(), goals.end(),
+                                       [](const auto& goal) { return goal.Status == 1; }));
     const auto& videos = _player->WithDrawVideoDataList;
     SetShown(EveryDayDrawRed, std::any_of(videos.begin(), videos.end(), [](const auto& video) {
                  return !video.Finished && video.Progress >= 1.0f;

@@ -73,12 +73,23 @@ void UIManager::ShowUI(std::string_view name, UIArgs args) {
     window->OnAfterShow();
 }
 
-void UIManager::CloseUI(std::function<void()> action) {
+void UIManager::ReturnHome() {
+    _showingUI.clear();
+    HideCurrent();
+}
+
+void UIManager::HideCurrent() {
     if (UIBase* current = _currentUI.Get()) {
         CloseAds();
         current->Object().SetActive(false);
         current->Object().SetAsLastSibling();
         _currentUI = nullptr;
+    }
+}
+
+void UIManager::CloseUI(std::function<void()> action) {
+    if (_currentUI.Get()) {
+        HideCurrent();
         // An action that opened a window may have left the shown window without an entry.
         if (!_showingUI.empty()) {
             _showingUI.pop_back();

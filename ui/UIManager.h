@@ -51,6 +51,9 @@ public:
     // Hides the shown window ("no ui showing" is logged when there is none), runs `action`, then
     // restores the window of the top stack entry.
     void CloseUI(std::function<void()> action = {});
+    // Back to the main screen: hides the shown window and forgets every opening, so nothing is
+    // restored.
+    void ReturnHome();
     // The window shown, or nullptr.
     UIBase* CurrentUI() const { return _currentUI.Get(); }
     // True while the stack holds any entry.
@@ -75,6 +78,8 @@ protected:
 private:
     // Closes the feed and banner ads of the host.
     static void CloseAds();
+    // Hides the shown window, if any, after closing the ads, leaving the stack as it is.
+    void HideCurrent();
 
     std::map<std::string, engine::Handle<UIBase>, std::less<>> _uiDictionary;  // window by name
     std::vector<UICache> _showingUI;    // openings, most recent last

@@ -4,7 +4,6 @@
 #include "engine/log/Log.h"
 #include "player/DataManager.h"
 
-#include <any>
 #include <cstdint>
 #include <functional>
 
@@ -27,17 +26,15 @@ LevelUpRewardClaim::Offer LevelUpRewardClaim::MakeOffer(const LevelUpConfig& row
     const std::int32_t count = row.LevelUpRewardCount;
     switch (static_cast<ELevelUpRewardType>(row.LevelUpRewardType)) {
         case ELevelUpRewardType::Money:
-            return {"ui_getmoney",
-                    {std::int64_t{count}, EGetMoneyType::LevelUp, std::any{}, claim, claim}};
+            return RewardOffer::Money(count, EGetMoneyType::LevelUp, claim);
         case ELevelUpRewardType::WithDraw:
             return {"ui_withdraw", {}};
         case ELevelUpRewardType::Energy:
-            return {"ui_getEnergy", {true, count, claim}};
+            return RewardOffer::Energy(count, claim);
         case ELevelUpRewardType::AuditMoney:
-            return {"ui_getAuditMoney",
-                    {std::int64_t{count}, EGetMoneyType::Sell, std::any{}, claim}};
+            return RewardOffer::AuditMoney(count, claim);
         case ELevelUpRewardType::Box:
-            return {"ui_getBox", {true, count, claim}};
+            return RewardOffer::Box(count, claim);
     }
     engine::Log::Warning("level-up reward of level " + std::to_string(row.Level) +
                          " has the unknown type " + std::to_string(row.LevelUpRewardType));

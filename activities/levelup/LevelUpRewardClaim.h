@@ -2,9 +2,7 @@
 
 #include "config/tables/LevelUpTbl.h"
 #include "player/PlayerData.h"
-#include "ui/UIArgs.h"
-
-#include <string>
+#include "rewards/RewardOffer.h"
 
 namespace zeph {
 
@@ -21,10 +19,7 @@ public:
     };
     // The pop-up of an offer and its arguments; no window (empty name) for a row whose type
     // has no pop-up.
-    struct Offer {
-        std::string window;  // window name
-        UIArgs args;         // its arguments
-    };
+    using Offer = RewardOffer;
 
     // Whether this player can claim the row now.
     static Outcome Check(const LevelUpConfig& row, const PlayerData& player);

@@ -3,7 +3,7 @@
 // turns, the round advance and the delivery form, which stays in the player record only.
 #include "RewardScene.h"
 
-#include "activities/winphone/WheelSpin.h"
+#include "activities/winphone/TurntableSpin.h"
 #include "activities/winphone/WinPhoneView.h"
 #include "config/TableManager.h"
 #include "config/tables/WinPhoneTurntableRewardsTbl.h"
@@ -65,8 +65,8 @@ protected:
     }
     // Spins through to the confirmation and returns the slot the wheel rests on.
     int SpinToRest() const {
-        Seconds(WheelSpin::kSeconds + 0.1);
-        const int slot = WheelSpin::SlotAt(WheelAngle());
+        Seconds(TurntableSpin::kSeconds + 0.1);
+        const int slot = TurntableSpin::SlotAt(WheelAngle());
         EXPECT_TRUE(Find(std::string(kPanel) + "Wheel/Slot" + std::to_string(slot) + "/Occlude")
                         .ActiveSelf())
             << "the slot under the pointer glows";
@@ -102,7 +102,7 @@ TEST_F(WinPhoneViewTest, AFreeSpinTurnsTheWheelOntoThePrizeItConfirms) {
         game->Step(kFrame);
         const float turned = std::fmod(WheelAngle() - before + 360.0f, 360.0f);
         EXPECT_GT(turned, 2.0f) << "the wheel visibly turns clockwise every frame";
-        EXPECT_LT(turned, WheelSpin::kSlotDegrees);
+        EXPECT_LT(turned, TurntableSpin::kSlotDegrees);
     }
     Press("TurnBtn");  // blocked by the mask: no second spin
     const int slot = SpinToRest();

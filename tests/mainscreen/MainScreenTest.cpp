@@ -176,13 +176,12 @@ TEST_F(MainScreenTest, EntriesOpenTheirWindowsByName) {
         const char* window;  // the window asked for
         bool exists;         // the scene has that window
     };
-    for (const Case c :
-         {Case{"TaskBtn", "ui_task", false}, Case{"RouletteBtn", "ui_luckdraw", true},
-          Case{"WinPhoneBtn", "ui_winPhone", true}, Case{"PigBtn", "ui_pig", true},
-          Case{"LevelUpRewardBtn", "ui_levelupreward", true},
-          Case{"HandBookBtn", "ui_handbook", true},
-          Case{"EveryDayWithDrawBtn", "ui_withDrawVideo", false},
-          Case{"SevenGoalBtn", "ui_sevengoal", false}}) {
+    for (const Case c : {Case{"TaskBtn", "ui_task", true}, Case{"RouletteBtn", "ui_luckdraw", true},
+                         Case{"WinPhoneBtn", "ui_winPhone", true}, Case{"PigBtn", "ui_pig", true},
+                         Case{"LevelUpRewardBtn", "ui_levelupreward", true},
+                         Case{"HandBookBtn", "ui_handbook", true},
+                         Case{"EveryDayWithDrawBtn", "ui_withDrawVideo", false},
+                         Case{"SevenGoalBtn", "ui_sevengoal", true}}) {
         log->Clear();
         TapEntry(c.entry);
         if (c.exists) {

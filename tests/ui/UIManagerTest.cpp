@@ -254,6 +254,18 @@ TEST_F(UIManagerTest, ClosingRunsItsActionBeforeRestoringAndWhileTheStackHoldsEn
     EXPECT_TRUE(ran) << "the action runs even with nothing shown";
 }
 
+TEST_F(UIManagerTest, ReturningHomeHidesTheWindowAndRestoresNothing) {
+    manager->ShowUI("A", {1});
+    manager->ShowUI("B", {2});
+    manager->ReturnHome();
+    EXPECT_EQ(Shown(), "");
+    EXPECT_FALSE(manager->ShowingUI());
+    EXPECT_TRUE(Visible().empty());
+    manager->ShowUI("G");
+    manager->CloseUI();
+    EXPECT_EQ(Shown(), "") << "no window of before the return comes back";
+}
+
 TEST_F(UIManagerTest, ShowingPlacesTheWindowFirstAndClosingLast) {
     manager->ShowUI("B");
     EXPECT_EQ(scene().Find("UI/B").SiblingIndex(), 0);

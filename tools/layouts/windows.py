@@ -30,6 +30,7 @@ from winphone_window import winphone_window
 from sign_window import sign_window
 from study_windows import study_windows
 from roulette_windows import roulette_windows
+from task_windows import task_windows
 
 OUT = pathlib.Path(__file__).resolve().parents[2] / "assets" / "layouts"
 
@@ -272,6 +273,7 @@ WINDOWS.append(winphone_window(sys.modules[__name__]))
 WINDOWS.append(sign_window(sys.modules[__name__]))
 WINDOWS += study_windows(sys.modules[__name__])
 WINDOWS += roulette_windows(sys.modules[__name__])
+WINDOWS += task_windows(sys.modules[__name__])
 
 # The window names, in the order the main scene includes them.
 NAMES = [window.name for window in WINDOWS]

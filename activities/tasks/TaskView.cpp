@@ -1,0 +1,113 @@
+#include "activities/tasks/TaskView.h"
+
+#include "activities/tasks/TaskGridItem.h"
+#include "activities/tasks/TaskList.h"
+#include "activities/tasks/TaskTab.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/ScrollRect.h"
+#include "player/DataManager.h"
+#include "player/PlayerData.h"
+#include "ui/AuditMode.h"
+#include "ui/UIGallery.h"
+
+#include <cstddef>
+
+namespace zeph {
+
+namespace {
+
+// A new player part way through the day: one daily task claimable, one claimed, one going.
+[[maybe_unused]] const bool kInGallery = UIGallery::Add(TaskView::kName, {}, [] {
+    if (DataManager* data = DataManager::Instance(); data && data->Store()) {
+        PlayerData& player = data->Player();
+        player.TaskData.AddTaskCount(ETaskType::Merge, 30);
+        player.TaskData.AddTaskCount(ETaskType::Sign, 1);
+        player.TaskData.GetTask("1006").Rewarded = true;
+        player.TaskData.AddTaskCount(ETaskType::KillEnemy, 87);
+        player.TaskData.AddTaskCount(ETaskType::Tower, 12);
+    }
+});
+
+// The tab a tab position stands for.
+ETaskTabType TabAt(std::size_t index) {
+    return static_cast<ETaskTabType>(static_cast<int>(index) + 1);
+}
+
+}  // namespace
+
+void TaskView::Init() {
+    WireClose(CloseBtn);
+    for (std::size_t i = 0; i < Tabs.size(); ++i) {
+        TaskTab* tab = Tabs[i];
+        if (tab && tab->TabBtn && TabAt(i) != ETaskTabType::Bonus) {
+            tab->TabBtn->onClick.AddListener(this, [this, i] { SelectTab(TabAt(i)); });
+        }
+    }
+    if (BonusBtn) {
+        BonusBtn->onClick.AddListener(this, [this] { ClickBonus(); });
+    }
+}
+
+void TaskView::OnEnter(const UIArgs& /*args*/) {
+    DataManager* data = DataManager::Instance();
+    _player = data && data->Store() ? &data->Player() : nullptr;
+    if (_player) {
+        TaskList::CreateEntries(_player->TaskData);
+    }
+    SelectTab(ETaskTabType::DailyTask);
+    PlayBannerAd();
+}
+
+void TaskView::SelectTab(ETaskTabType tab) {
+    _tab = tab;
+    InitGrid();
+    BindTab();
+}
+
+void TaskView::InitGrid() {
+    if (!_player || !Grid || !TaskItem) {
+        return;
+    }
+    for (const auto& row : Grid->Children()) {
+        row->Destroy();
+    }
+    const std::vector<const TaskConfig*> rows = TaskList::Shown(_player->TaskData, _tab);
+    int index = 0;
+    for (const TaskConfig* task : rows) {
+        engine::GameObject* row = engine::GameObject::Instantiate(*TaskItem, Grid);
+        row->SetName(task->taskId);
+        row->SetActive(true);
+        PlaceRow(row->Transform(), index++, 1, kRowHeight);
+        if (auto* item = row->GetComponent<TaskGridItem>()) {
+            item->Init(*task, [this] {
+                InitGrid();
+                BindTab();
+            });
+        }
+    }
+    FitRows(Grid->Transform(), index, 1, kRowHeight);
+    if (ScrollRect) {
+        ScrollRect->SetVerticalNormalizedPosition(1);
+    }
+}
+
+void TaskView::BindTab() {
+    if (!_player) {
+        return;
+    }
+    const bool audit = AuditMode::IsOn();
+    for (std::size_t i = 0; i < Tabs.size(); ++i) {
+        TaskTab* tab = Tabs[i];
+        if (!tab) {
+            continue;
+        }
+        const ETaskTabType type = TabAt(i);
+        tab->Bind(type == _tab, TaskList::HasReward(_player->TaskData, type));
+        if (type == ETaskTabType::Bonus) {
+            tab->Object().SetActive(!audit);
+        }
+    }
+}
+
+}  // namespace zeph
