@@ -26,6 +26,7 @@ import sys
 from dataclasses import dataclass, field
 
 from activity_windows import activity_windows
+from cashout_windows import cashout_windows
 
 OUT = pathlib.Path(__file__).resolve().parents[2] / "assets" / "layouts"
 
@@ -256,6 +257,8 @@ WINDOWS = [
 
 # The activity windows of the main screen, in a module of their own.
 WINDOWS += activity_windows(sys.modules[__name__])
+# The cash-out windows, in a module of their own.
+WINDOWS += cashout_windows(sys.modules[__name__])
 
 # The window names, in the order the main scene includes them.
 NAMES = [window.name for window in WINDOWS]
