@@ -168,7 +168,7 @@ TEST_F(MainScreenTest, EntriesOpenTheirWindowsByName) {
           Case{"WinPhoneBtn", "ui_winPhone", false}, Case{"PigBtn", "ui_pig", true},
           Case{"LevelUpRewardBtn", "ui_levelupreward", true},
           Case{"HandBookBtn", "ui_handbook", true},
-          Case{"EveryDayWithDrawBtn", "ui_withDrawVideo", false},
+          Case{"EveryDayWithDrawBtn", "ui_withDrawVideo", true},
           Case{"SevenGoalBtn", "ui_sevengoal", false}}) {
         log->Clear();
         TapEntry(c.entry);
@@ -183,7 +183,8 @@ TEST_F(MainScreenTest, EntriesOpenTheirWindowsByName) {
     }
     log->Clear();
     Tap(Find("Main/MainPage/WithDrawObj/WithdrawBtn"));
-    EXPECT_TRUE(log->Contains(engine::LogLevel::Error, "ui not exist : ui_withdraw"));
+    EXPECT_EQ(Shown(), "ui_withdraw");
+    UIManager::Instance()->CloseUI();
     Tap(Find("Main/MainPage/BossRedPocketBtn"));
     EXPECT_EQ(Shown(), "") << "no boss red packet pending: a tip, no window";
     Player().BossRedPocketList = {120};
