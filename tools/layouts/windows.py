@@ -27,6 +27,7 @@ from dataclasses import dataclass, field
 
 from activity_windows import activity_windows
 from cashout_windows import cashout_windows
+from sign_window import sign_window
 
 OUT = pathlib.Path(__file__).resolve().parents[2] / "assets" / "layouts"
 
@@ -259,6 +260,7 @@ WINDOWS = [
 WINDOWS += activity_windows(sys.modules[__name__])
 # The cash-out windows, in a module of their own.
 WINDOWS += cashout_windows(sys.modules[__name__])
+WINDOWS.append(sign_window(sys.modules[__name__]))
 
 # The window names, in the order the main scene includes them.
 NAMES = [window.name for window in WINDOWS]
