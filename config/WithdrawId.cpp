@@ -15,12 +15,17 @@ constexpr std::array kTables = {WithdrawTable::CashOut, WithdrawTable::DailyBene
 
 }  // namespace
 
-std::optional<std::string> WithdrawId::Text() const {
+std::optional<std::int32_t> WithdrawId::Number() const {
     if (rowId < 1 || rowId > kMaxRowId || ordinal < 1 || ordinal > kMaxOrdinal) {
         return std::nullopt;
     }
     const auto base = static_cast<std::int32_t>(table) * kTableSpan;
-    return std::to_string(base + rowId * 100 + ordinal);
+    return base + rowId * 100 + ordinal;
+}
+
+std::optional<std::string> WithdrawId::Text() const {
+    const std::optional<std::int32_t> number = Number();
+    return number ? std::optional(std::to_string(*number)) : std::nullopt;
 }
 
 std::optional<WithdrawId> WithdrawId::Parse(std::string_view text) {

@@ -29,6 +29,8 @@ struct WithdrawId {
     std::int32_t rowId = 0;                        // the row's id, 1 to kMaxRowId
     std::int32_t ordinal = 0;                      // which payment of that row, 1 to kMaxOrdinal
 
+    // The id as a number; nullopt when the row id or ordinal is out of range.
+    std::optional<std::int32_t> Number() const;
     // The id in decimal; nullopt when the row id or ordinal is out of range.
     std::optional<std::string> Text() const;
     // Reads an id written by Text(); nullopt for anything else (not decimal, out of range).

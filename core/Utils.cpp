@@ -183,6 +183,16 @@ std::string Utils::RmbFromCoins(std::int64_t coins) {
     return WithSign(coins < 0, std::to_string(cents / 100) + "." + fraction);
 }
 
+std::int64_t Utils::CoinsFromYuan(float yuan) {
+    if (!std::isfinite(yuan)) {
+        return 0;
+    }
+    // Held inside the 64-bit range, which the largest float amounts pass.
+    constexpr double kLimit = 9.0e18;
+    const double coins = std::clamp(static_cast<double>(yuan) * kCoinsPerYuan, -kLimit, kLimit);
+    return static_cast<std::int64_t>(std::llround(coins));
+}
+
 std::string Utils::GetShortTimeFormat(int totalSecondCount, std::string_view format,
                                       bool ignoreZero) {
     if (totalSecondCount < 1) {

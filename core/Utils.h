@@ -27,6 +27,10 @@ public:
     // A coin amount shown as yuan with two decimals, cents truncated toward zero; exact for every
     // amount (5 300 coins show 0.53).
     static std::string RmbFromCoins(std::int64_t coins);
+    // The nearest whole number of coins of a yuan amount, taken at the decimal value the float
+    // stands for (0.3 yuan is 3 000 coins), held within ±9e18; 0 for a non-finite
+    // amount.
+    static std::int64_t CoinsFromYuan(float yuan);
     // A duration as hours, minutes and seconds with Chinese unit words, from a duration format
     // such as "h\\:m\\:s"; with `ignoreZero` the pieces that are 0 are left out. Throws
     // std::invalid_argument("second need >=1") below 1 second, and for a format it cannot read.

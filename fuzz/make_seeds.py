@@ -126,6 +126,8 @@ def main():
                                                  "signKey": "0123456789abcdef",
                                                  "adCoin": 12, "adCount": 34, "guest": True})},
         {"status": "success", "msg": json.dumps({"adCoin": 5, "adCount": 7})},
+        {"status": "success", "msg": json.dumps({"success": True})},
+        {"status": "success", "msg": json.dumps({"success": True, "adCoin": 2, "adCount": 9})},
         {"status": "fail", "msg": json.dumps({"errorCode": 1001, "errorMsg": "token expired",
                                               "action": 1})},
     ]
@@ -156,7 +158,7 @@ def main():
                                      for name in ("zhhans.txt", "zhhans_audit.txt")],
                  [" = ", "=", "//", "\r\n", "\n", "\t", "\xef\xbb\xbf", "\\n"])
     write_target(out, "server_answers", answers,
-                 json_dictionary(answers[:3], ['"success"', '"fail"']))
+                 json_dictionary(answers[:len(envelopes)], ['"success"', '"fail"']))
     startup_seeds = [
         json.dumps({"Version": 3, "UpdateType": 1, "UpdateURL": "https://example.invalid/t.json",
                     "Audit": 0, "CheckIds": 1, "AppSecret": ""}).encode(),
@@ -176,6 +178,10 @@ def main():
                                   "WLoginCallBack\n", "true", ":"]))
     write_target(out, "game_server_requests", requests,
                  json_dictionary([r[r.index(b"\n") + 1:] for r in requests], request_words))
+    pictures = [path.read_bytes() for path in sorted((ASSETS / "sprites").glob("*.png"))]
+    pictures.append((ASSETS.parent / "tests" / "images" / "avatar96.png").read_bytes())
+    write_target(out, "avatar_pictures", pictures, ["\x89PNG\r\n\x1a\n", "IHDR", "IDAT",
+                                                    "IEND", "\xff\xd8", "\xff\xc0"])
     layouts = [path.read_bytes() for path in sorted((ASSETS / "layouts").glob("*.json"))]
     write_target(out, "layouts", layouts, json_dictionary(layouts, ['"include"', '"refs"']))
     write_target(out, "date_texts",

@@ -4,11 +4,13 @@
 #include "fuzz/support/FuzzEnvironment.h"
 
 #include "engine/log/Log.h"
+#include "net/BindWeChatResp.h"
 #include "net/ConnectResp.h"
 #include "net/Cryption.h"
 #include "net/NetError.h"
 #include "net/Request.h"
 #include "net/SyncAdCountResp.h"
+#include "net/WithdrawResp.h"
 
 #include <cstdlib>
 
@@ -21,6 +23,8 @@ void ReadEnvelope(std::string_view plain) {
     }
     engine::ParseRecord<zeph::NetError>(envelope->msg);
     engine::ParseRecord<zeph::SyncAdCountResp>(envelope->msg);
+    engine::ParseRecord<zeph::BindWeChatResp>(envelope->msg);
+    engine::ParseRecord<zeph::WithdrawResp>(envelope->msg);
     const auto connect = engine::ParseRecord<zeph::ConnectResp>(envelope->msg);
     if (!connect) {
         return;

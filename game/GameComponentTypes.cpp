@@ -1,5 +1,6 @@
 #include "game/GameComponentTypes.h"
 
+#include "activities/cashout/CashOutComponentTypes.h"
 #include "activities/dividends/DividendsComponentTypes.h"
 #include "activities/handbook/HandBookComponentTypes.h"
 #include "activities/levelup/LevelUpComponentTypes.h"
@@ -39,6 +40,7 @@ void GameComponentTypes::Register(engine::ComponentRegistry& registry) {
     GridComponentTypes::Register(registry);
     BattleComponentTypes::Register(registry);
     RewardComponentTypes::Register(registry);
+    CashOutComponentTypes::Register(registry);
     DividendsComponentTypes::Register(registry);
     HandBookComponentTypes::Register(registry);
     LevelUpComponentTypes::Register(registry);

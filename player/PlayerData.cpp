@@ -6,6 +6,7 @@
 #include "config/tables/PigLevelTbl.h"
 #include "config/tables/SevenGoalTbl.h"
 #include "core/TimeUtils.h"
+#include "core/Utils.h"
 #include "engine/log/Log.h"
 #include "engine/math/SaturatingMath.h"
 #include "engine/random/Random.h"
@@ -92,9 +93,7 @@ float PlayerData::UseMoney(float useMoney, EGetMoneyType type) {
     AppendRecord(-useMoney, type);
     // The yuan amount is the decimal number the float stands for (0.53, not 0.52999997), so
     // the coins are rounded, not truncated.
-    Money = SaturatingMath::Subtract(
-        Money,
-        static_cast<std::int64_t>(std::llround(static_cast<double>(useMoney) * kCoinsPerYuan)));
+    Money = SaturatingMath::Subtract(Money, Utils::CoinsFromYuan(useMoney));
     return static_cast<float>(Money);
 }
 
@@ -282,6 +281,7 @@ void PlayerData::DailyRefresh() {
     }
     SevenGoalDatas.NowDay();
     SevenGoalDatas.CheckTask(Level);
+    WithDrawData.CheckDate();
     SignData.Check();
     FlyRedPocketTime = 0;
     const std::optional<engine::Ticks> login = engine::Clock::ParseDateTime(LoginDateTime);

@@ -143,9 +143,10 @@ public:
     // True when some seven-day goal of the day is claimable.
     bool ShowSevenDayRedPoint(int day) const;
 
-    // The launch-time refresh: the every-launch steps (the seven-day event's day and goals; an
-    // event whose StartTime does not parse starts today; the sign-in cycle's dates), and the
-    // counters of a new day when LoginDateTime lies before today (or does not parse).
+    // The launch-time refresh: the every-launch steps (the seven-day event's day and goals, an
+    // event whose StartTime does not parse starting today; the sign-in cycle's dates; the
+    // cash-out records trimmed to the newest 50), and the counters of a new day when
+    // LoginDateTime lies before today (or does not parse).
     void DailyRefresh();
     // Frame bookkeeping: online times (also the main screen's reward and the sign-in
     // milestones') and timers grow, the daily-benefit cool-down shrinks.

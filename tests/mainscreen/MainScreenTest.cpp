@@ -173,29 +173,21 @@ TEST_F(MainScreenTest, EntriesOpenTheirWindowsByName) {
     });
     struct Case {
         const char* entry;   // the entry tapped
-        const char* window;  // the window asked for
-        bool exists;         // the scene has that window
+        const char* window;  // the window it opens
     };
-    for (const Case c : {Case{"TaskBtn", "ui_task", true}, Case{"RouletteBtn", "ui_luckdraw", true},
-                         Case{"WinPhoneBtn", "ui_winPhone", true}, Case{"PigBtn", "ui_pig", true},
-                         Case{"LevelUpRewardBtn", "ui_levelupreward", true},
-                         Case{"HandBookBtn", "ui_handbook", true},
-                         Case{"EveryDayWithDrawBtn", "ui_withDrawVideo", false},
-                         Case{"SevenGoalBtn", "ui_sevengoal", true}}) {
-        log->Clear();
+    for (const Case c :
+         {Case{"TaskBtn", "ui_task"}, Case{"RouletteBtn", "ui_luckdraw"},
+          Case{"WinPhoneBtn", "ui_winPhone"}, Case{"PigBtn", "ui_pig"},
+          Case{"LevelUpRewardBtn", "ui_levelupreward"}, Case{"HandBookBtn", "ui_handbook"},
+          Case{"EveryDayWithDrawBtn", "ui_withDrawVideo"}, Case{"SevenGoalBtn", "ui_sevengoal"}}) {
         TapEntry(c.entry);
-        if (c.exists) {
-            EXPECT_EQ(Shown(), c.window) << c.entry;
-            UIManager::Instance()->CloseUI();
-        } else {
-            EXPECT_TRUE(
-                log->Contains(engine::LogLevel::Error, std::string("ui not exist : ") + c.window))
-                << c.entry;
-        }
+        EXPECT_EQ(Shown(), c.window) << c.entry;
+        UIManager::Instance()->CloseUI();
     }
     log->Clear();
     Tap(Find("Main/MainPage/WithDrawObj/WithdrawBtn"));
-    EXPECT_TRUE(log->Contains(engine::LogLevel::Error, "ui not exist : ui_withdraw"));
+    EXPECT_EQ(Shown(), "ui_withdraw");
+    UIManager::Instance()->CloseUI();
     Tap(Find("Main/MainPage/BossRedPocketBtn"));
     EXPECT_EQ(Shown(), "") << "no boss red packet pending: a tip, no window";
     Player().BossRedPocketList = {120};

@@ -61,11 +61,13 @@ TEST_F(WeChatUtilTest, ALoginAnswerThatIsNotTwoIdentifiersStoresNothing) {
     EXPECT_EQ(proxy->Forwarded(), 1);  // the connect only
 }
 
-TEST_F(WeChatUtilTest, AFailedHostLoginShowsTheBindFailure) {
-    host.reset();
-    hostSettings.behaviour = "fail";
-    host = std::make_unique<DesktopHost>(*game, hostSettings, "");
-    host->Install();
+// The desktop stand-in fails every login.
+class FailedLoginTest : public WeChatFixture {
+protected:
+    FailedLoginTest() { hostSettings.behaviour = "fail"; }
+};
+
+TEST_F(FailedLoginTest, AFailedHostLoginShowsTheBindFailure) {
     ASSERT_TRUE(Connect());
     EXPECT_FALSE(wechat->CheckWeChat());
     RunUntil([&] { return Tip() == "BindedWeChat_Fail"; });

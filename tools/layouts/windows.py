@@ -27,6 +27,7 @@ from dataclasses import dataclass, field
 
 from activity_windows import activity_windows
 from winphone_window import winphone_window
+from cashout_windows import cashout_windows
 from sign_window import sign_window
 from study_windows import study_windows
 from roulette_windows import roulette_windows
@@ -270,6 +271,8 @@ WINDOWS = [
 # The activity windows of the main screen, in modules of their own.
 WINDOWS += activity_windows(sys.modules[__name__])
 WINDOWS.append(winphone_window(sys.modules[__name__]))
+# The cash-out windows, in a module of their own.
+WINDOWS += cashout_windows(sys.modules[__name__])
 WINDOWS.append(sign_window(sys.modules[__name__]))
 WINDOWS += study_windows(sys.modules[__name__])
 WINDOWS += roulette_windows(sys.modules[__name__])

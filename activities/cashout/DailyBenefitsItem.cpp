@@ -1,0 +1,126 @@
+#include "activities/cashout/DailyBenefitsItem.h"
+
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "player/DataManager.h"
+#include "ui/AtlasManager.h"
+#include "ui/LocalizationManager.h"
+#include "ui/TipsView.h"
+#include "wechat/WeChatUtil.h"
+
+#include <algorithm>
+#include <string>
+
+namespace zeph {
+
+namespace {
+
+// The player's entry of a target, or nullptr.
+WithDrawVideoData* EntryOf(int targetId) {
+    DataManager* data = DataManager::Instance();
+    if (!data || !data->Store()) {
+        return nullptr;
+    }
+    auto& entries = data->Player().WithDrawVideoDataList;
+    const auto found = std::ranges::find(entries, targetId, &WithDrawVideoData::Id);
+    return found == entries.end() ? nullptr : &*found;
+}
+
+// A localised format (the key itself without a localisation manager).
+std::string Format(std::string_view key, float amount) {
+    const LocalizationManager* lang = LocalizationManager::Instance();
+    return lang ? lang->GetStringFormat(key, {amount}) : std::string(key);
+}
+
+// Shows the floating tip of a key.
+void Tip(std::string_view key) {
+    if (TipsView* tips = TipsView::Instance()) {
+        tips->ShowByKey(key);
+    }
+}
+
+}  // namespace
+
+void DailyBenefitsItem::Awake() {
+    if (withDrawBtn) {
+        withDrawBtn->onClick.AddListener(this, [this] { withDrawBtnClickAction(); });
+    }
+}
+
+WithDrawVideoData* DailyBenefitsItem::Data() const {
+    return EntryOf(_config.id);
+}
+
+void DailyBenefitsItem::InitializeItemProgress(const WithDrawVideoConfig& config) {
+    _config = config;
+    if (priceText) {
+        priceText->text = Format("withdrawvideo_price", config.amount);
+    }
+    if (showProgressText) {
+        showProgressText->text = Format("withdrawvideo_showProgressText", config.amount);
+    }
+    RefreshProgress();
+}
+
+void DailyBenefitsItem::RefreshProgress() {
+    const WithDrawVideoData* data = Data();
+    const float progress = data ? std::clamp(data->Progress, 0.0f, 1.0f) : 0;
+    if (progressSlider) {
+        progressSlider->SetValue(progress, false);
+    }
+    if (FilObj) {
+        FilObj->SetActive(progress > 0);
+    }
+    RefreshButton();
+}
+
+void DailyBenefitsItem::RefreshButton() {
+    if (withDrawBtn) {
+        const WithDrawVideoData* data = Data();
+        AtlasManager::SetButtonEnable(*withDrawBtn, !_pending && data && !data->Finished);
+    }
+}
+
+void DailyBenefitsItem::withDrawBtnClickAction() {
+    const WithDrawVideoData* data = Data();
+    WeChatUtil* wechat = WeChatUtil::Instance();
+    if (!data || !wechat || _pending) {
+        return;
+    }
+    if (!data->CanWithDraw()) {
+        Tip(data->Finished ? "withdraw_haveDone" : "withdraw_processNotEnough");
+        return;
+    }
+    const std::optional<std::int32_t> withdrawId = data->NextWithdrawId(_config);
+    if (!withdrawId) {
+        return;
+    }
+    _pending = true;
+    RefreshButton();
+    const std::weak_ptr<int> alive = _alive;
+    const int targetId = _config.id;
+    const auto settled = [this, alive] {
+        if (!alive.expired()) {
+            _pending = false;
+            RefreshProgress();
+        }
+    };
+    const bool answered = wechat->WithDraw(
+        *withdrawId, kWithDrawType,
+        [targetId, settled] {
+            if (WithDrawVideoData* entry = EntryOf(targetId)) {
+                entry->OnWithDrawn();
+                // The server has paid: the spent withdrawal is kept at once.
+                DataManager::Instance()->SavePlayerData();
+            }
+            settled();
+        },
+        settled);
+    if (!answered) {
+        settled();
+    }
+}
+
+}  // namespace zeph

@@ -1,0 +1,194 @@
+#include "activities/cashout/DailyBenefitsView.h"
+
+#include "activities/cashout/DailyBenefitsItem.h"
+#include "config/Config.h"
+#include "config/TableManager.h"
+#include "config/tables/WithDrawVideoTbl.h"
+#include "core/Utils.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/ScrollRect.h"
+#include "host/SDKManager.h"
+#include "player/DataManager.h"
+#include "player/WithDrawVideoData.h"
+#include "ui/AtlasManager.h"
+#include "ui/LocalizationManager.h"
+#include "ui/TipsView.h"
+#include "ui/UIGallery.h"
+#include "ui/UIManager.h"
+
+#include <algorithm>
+#include <string>
+
+namespace zeph {
+
+namespace {
+
+// Height of a target row.
+constexpr float kRowHeight = 150;
+// Seconds before the page is filled and scrolls.
+constexpr float kFillDelay = 0.1f;
+
+[[maybe_unused]] const bool kInGallery = UIGallery::Add(DailyBenefitsView::kName, {}, [] {
+    if (DataManager* data = DataManager::Instance(); data && data->Store()) {
+        data->Player().WithDrawVideoDataList = {
+            {.Id = 1, .Progress = 1.0f, .Finished = false, .LeaveCount = 1},
+            {.Id = 2, .Progress = 0.46f, .Finished = false, .LeaveCount = 2},
+            {.Id = 3, .Progress = 0, .Finished = false, .LeaveCount = 3}};
+    }
+});
+
+// Shows the floating tip of a key.
+void Tip(std::string_view key, const std::vector<FormatArg>& args = {}) {
+    if (TipsView* tips = TipsView::Instance()) {
+        tips->ShowByKey(key, args);
+    }
+}
+
+}  // namespace
+
+void DailyBenefitsView::Init() {
+    WireClose(closeBtn);
+    if (watchAdsBtn) {
+        watchAdsBtn->onClick.AddListener(this, [this] { OnWatchAds(); });
+    }
+    if (achieveTiliBtn) {
+        achieveTiliBtn->onClick.AddListener(this, [this] { OnAchieveEnergy(); });
+    }
+    if (ItemObj) {
+        ItemObj->SetActive(false);
+    }
+    DailyFLAchieveEnergyBtnCD =
+        Config::Get<int>("EnergyDailyFLAchieveBtnCD", kDefaultEnergyCoolDown);
+}
+
+void DailyBenefitsView::OnEnter(const UIArgs& /*args*/) {
+    DataManager* data = DataManager::Instance();
+    _player = data && data->Store() ? &data->Player() : nullptr;
+    if (SDKManager* sdk = SDKManager::Instance()) {
+        sdk->PlayFeedAd(
+            [this] {
+                if (closeBtn) {
+                    closeBtn->Object().SetActive(false);
+                }
+            },
+            [this] {
+                if (closeBtn) {
+                    closeBtn->Object().SetActive(true);
+                }
+            });
+    }
+    if (Scroll) {
+        Scroll->SetEnabled(false);
+    }
+    Invoke([this] { SetIndex(); }, kFillDelay);
+}
+
+void DailyBenefitsView::SetIndex() {
+    if (Scroll) {
+        Scroll->SetEnabled(true);
+    }
+    RefreshEnergyButton();
+    const WithDrawVideoTbl* table = TableManager::GetTable<WithDrawVideoTbl>();
+    if (!_player || !table || !ItemObj || !Grid) {
+        return;
+    }
+    auto& entries = _player->WithDrawVideoDataList;
+    for (std::size_t i = 0; i < table->list.size(); ++i) {
+        const WithDrawVideoConfig& target = table->list[i];
+        if (std::ranges::find(entries, target.id, &WithDrawVideoData::Id) == entries.end()) {
+            entries.push_back(WithDrawVideoData::Create(target));
+        }
+        if (i == _itemList.size()) {
+            engine::GameObject* copy = engine::GameObject::Instantiate(*ItemObj, Grid);
+            auto* item = copy->GetComponent<DailyBenefitsItem>();
+            if (!item) {
+                copy->Destroy();
+                return;
+            }
+            PlaceRow(copy->Transform(), static_cast<int>(i), 1, kRowHeight);
+            copy->SetActive(true);
+            _itemList.push_back(item);
+        }
+        _itemList[i]->InitializeItemProgress(target);
+    }
+    FitRows(Grid->Transform(), static_cast<int>(_itemList.size()), 1, kRowHeight);
+    DataManager::Instance()->SavePlayerData();
+}
+
+void DailyBenefitsView::RefreshEnergyButton() {
+    if (achieveTiliBtn) {
+        AtlasManager::SetButtonEnable(*achieveTiliBtn, _player && _player->TodayEnergyCount > 0);
+    }
+}
+
+void DailyBenefitsView::OnWatchAds() {
+    SDKManager* sdk = SDKManager::Instance();
+    if (!sdk) {
+        return;
+    }
+    sdk->PlayVideoAd(AdType::ADWithDrawVideoHB, [this, alive = std::weak_ptr<int>(_alive)] {
+        if (alive.expired() || !_player) {
+            return;
+        }
+        if (UIManager* ui = UIManager::Instance()) {
+            const LocalizationManager* lang = LocalizationManager::Instance();
+            ui->ShowUI("ui_tipsView", {lang ? lang->GetString("withdrawvideo_showtip")
+                                            : std::string("withdrawvideo_showtip")});
+        }
+        auto& entries = _player->WithDrawVideoDataList;
+        for (DailyBenefitsItem* item : _itemList) {
+            const auto entry =
+                std::ranges::find(entries, item->Config().id, &WithDrawVideoData::Id);
+            if (entry != entries.end()) {
+                entry->AddProgress(item->Config().RandomResult());
+            }
+            item->RefreshProgress();
+        }
+        DataManager::Instance()->SavePlayerData();
+    });
+}
+
+void DailyBenefitsView::OnAchieveEnergy() {
+    if (!_player) {
+        return;
+    }
+    if (_player->DailyFLBtnCountDown > 0) {
+        Tip("withdrawvideo_cd", {static_cast<int>(_player->DailyFLBtnCountDown)});
+        return;
+    }
+    if (_player->TodayEnergyCount < 1) {
+        return;
+    }
+    _player->DailyFLBtnCountDown = static_cast<float>(DailyFLAchieveEnergyBtnCD);
+    AddEnergy();
+    if (!Utils::RandomResult(Config::Get<float>("EnergyFSADPro", 0.0f))) {
+        return;
+    }
+    SDKManager* sdk = SDKManager::Instance();
+    if (!sdk) {
+        return;
+    }
+    if (_playFull) {
+        _playFull = false;
+        sdk->PlayFullScreenAd([](bool /*skip*/) {});
+    } else {
+        _playFull = true;
+        sdk->PlayInteractionAd();
+    }
+}
+
+void DailyBenefitsView::AddEnergy() {
+    if (!_player) {
+        return;
+    }
+    _player->AddEnergy(1);
+    _player->TodayEnergyCount -= 1;
+    if (DataManager* data = DataManager::Instance()) {
+        data->SavePlayerData();
+    }
+    RefreshEnergyButton();
+    Tip("withdrawvideo_rewardenergy");
+}
+
+}  // namespace zeph
