@@ -16,6 +16,7 @@
 #include "realname/RealNameComponentTypes.h"
 #include "rewards/RewardComponentTypes.h"
 #include "startup/StartupComponentTypes.h"
+#include "tutorial/TutorialComponentTypes.h"
 #include "ui/UIComponentTypes.h"
 
 namespace zeph {
@@ -38,6 +39,7 @@ void GameComponentTypes::Register(engine::ComponentRegistry& registry) {
     PigComponentTypes::Register(registry);
     UserCenterComponentTypes::Register(registry);
     MainScreenComponentTypes::Register(registry);
+    TutorialComponentTypes::Register(registry);
 }
 
 }  // namespace zeph
