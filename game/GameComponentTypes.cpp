@@ -18,6 +18,7 @@
 #include "startup/StartupComponentTypes.h"
 #include "tutorial/TutorialComponentTypes.h"
 #include "ui/UIComponentTypes.h"
+#include "wechat/WeChatComponentTypes.h"
 
 namespace zeph {
 
@@ -29,6 +30,7 @@ void GameComponentTypes::Register(engine::ComponentRegistry& registry) {
     PlayerComponentTypes::Register(registry);
     NetComponentTypes::Register(registry);
     RealNameComponentTypes::Register(registry);
+    WeChatComponentTypes::Register(registry);
     StartupComponentTypes::Register(registry);
     GridComponentTypes::Register(registry);
     BattleComponentTypes::Register(registry);

@@ -3,6 +3,10 @@
 #include <openssl/evp.h>
 #include <openssl/rand.h>
 
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
+
 #include <array>
 #include <bit>
 #include <climits>
@@ -26,6 +30,36 @@ constexpr std::array<std::array<char, 2>, 4096> kBase64Pairs = [] {
     }
     return pairs;
 }();
+
+#if defined(__x86_64__)
+// Base64 of `count` bytes (a multiple of 12) sixteen characters a step with SSSE3: each 12-byte
+// group is spread to four bytes per 3-byte triple, split into 6-bit indices by two multiplies,
+// and the indices become characters by one table shuffle of the offset each range of the
+// alphabet adds. Every 16-byte load reads 4 bytes past its group, so `in` must hold `count` + 4.
+[[gnu::target("ssse3")]] void Base64EncodeSsse3(const std::uint8_t* in, std::size_t count,
+                                                char* out) {
+    const __m128i spread = _mm_set_epi8(10, 11, 9, 10, 7, 8, 6, 7, 4, 5, 3, 4, 1, 2, 0, 1);
+    const __m128i offsets =
+        _mm_setr_epi8('a' - 26, '0' - 52, '0' - 52, '0' - 52, '0' - 52, '0' - 52, '0' - 52,
+                      '0' - 52, '0' - 52, '0' - 52, '0' - 52, '+' - 62, '/' - 63, 'A', 0, 0);
+    for (std::size_t i = 0; i < count; i += 12, out += 16) {
+        const __m128i bytes =
+            _mm_shuffle_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(in + i)), spread);
+        const __m128i high = _mm_mulhi_epu16(_mm_and_si128(bytes, _mm_set1_epi32(0x0FC0FC00)),
+                                             _mm_set1_epi32(0x04000040));
+        const __m128i low = _mm_mullo_epi16(_mm_and_si128(bytes, _mm_set1_epi32(0x003F03F0)),
+                                            _mm_set1_epi32(0x01000010));
+        const __m128i indices = _mm_or_si128(high, low);
+        // Range of each index: 0 for 'A'..'Z' (below 26), 1..12 for the ranges above 51, 13 for
+        // 'a'..'z'; the shuffle looks up the offset that range adds to the index.
+        __m128i range = _mm_subs_epu8(indices, _mm_set1_epi8(51));
+        const __m128i upper = _mm_cmpgt_epi8(_mm_set1_epi8(26), indices);
+        range = _mm_or_si128(range, _mm_and_si128(upper, _mm_set1_epi8(13)));
+        const __m128i chars = _mm_add_epi8(_mm_shuffle_epi8(offsets, range), indices);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out), chars);
+    }
+}
+#endif
 
 // The AES-ECB cipher for a key length in bytes; null for unsupported lengths.
 const EVP_CIPHER* AesEcbFor(std::size_t keySize) {
@@ -162,6 +196,15 @@ void Crypto::Base64EncodeInto(std::span<const std::uint8_t> data, std::string& t
     const std::uint8_t* in = data.data();
     const std::size_t whole = data.size() / 3 * 3;
     std::size_t i = 0;
+#if defined(__x86_64__)
+    if (data.size() >= 16 && __builtin_cpu_supports("ssse3")) {
+        // Whole 12-byte groups whose 16-byte loads stay inside the data.
+        const std::size_t wide = (data.size() - 4) / 12 * 12;
+        Base64EncodeSsse3(in, wide, out);
+        i = wide;
+        out += wide / 3 * 4;
+    }
+#endif
     // Six bytes (eight characters) a step: one eight-byte read, four pair look-ups, one store.
     for (; i + 8 <= data.size(); i += 6, out += 8) {
         std::uint64_t word = 0;

@@ -182,10 +182,11 @@ std::string Base64BitByBit(const Bytes& data) {
     return text;
 }
 
-TEST(CryptoTest, Base64OfEveryLengthUpToFortyMatchesTheBitByBitEncoding) {
-    // Lengths around the encoder's steps of six bytes and its three-byte tail.
+TEST(CryptoTest, Base64OfEveryLengthUpToEightyMatchesTheBitByBitEncoding) {
+    // Lengths around the encoder's wide steps of twelve bytes, its steps of six bytes and its
+    // three-byte tail.
     Bytes data;
-    for (int length = 0; length <= 40; ++length) {
+    for (int length = 0; length <= 80; ++length) {
         EXPECT_EQ(Crypto::Base64Encode(data), Base64BitByBit(data)) << length << " bytes";
         data.push_back(static_cast<std::uint8_t>(length * 97 + 13));
     }
