@@ -8,7 +8,6 @@
 
 #include "config/BuildSettings.h"
 #include "engine/log/Log.h"
-#include "engine/storage/Prefs.h"
 #include "net/ConnectReq.h"
 #include "net/ConnectResp.h"
 #include "net/Cryption.h"
@@ -19,7 +18,8 @@
 
 namespace {
 
-// The server with one session opened by a connect, as the game opens it.
+// The server (accounts in memory, paying from the shipped tables) with one session opened by a
+// connect, as the game opens it.
 struct OpenSession {
     OpenSession() {
         const zeph::ConnectReq connect{.playerId = "fuzz-player", .gameId = "zeph"};
@@ -38,9 +38,27 @@ struct OpenSession {
     }
 
     zeph::Cryption builtIn{zeph::BuildSettings::Current().messageKey};
-    services::GameServer server{zeph::BuildSettings::Current().messageKey};
+    services::GameServer server{zeph::BuildSettings::Current().messageKey, Accounts(), Rules()};
     std::string token;
     std::optional<zeph::Cryption> sessionCipher;
+
+private:
+    static std::unique_ptr<services::AccountStore> Accounts() {
+        std::string error;
+        auto accounts = services::AccountStore::Open("", error);
+        if (!accounts) {
+            std::abort();
+        }
+        return accounts;
+    }
+    static services::WithdrawalRules Rules() {
+        std::string error;
+        auto tables = services::PayTables::Load(nullptr, error);
+        if (!tables) {
+            std::abort();
+        }
+        return services::WithdrawalRules(std::move(*tables));
+    }
 };
 
 }  // namespace

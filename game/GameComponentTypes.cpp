@@ -4,6 +4,7 @@
 #include "activities/handbook/HandBookComponentTypes.h"
 #include "activities/levelup/LevelUpComponentTypes.h"
 #include "activities/pig/PigComponentTypes.h"
+#include "activities/sign/SignComponentTypes.h"
 #include "activities/usercenter/UserCenterComponentTypes.h"
 #include "battle/BattleComponentTypes.h"
 #include "engine/anim/AnimationTypes.h"
@@ -39,6 +40,7 @@ void GameComponentTypes::Register(engine::ComponentRegistry& registry) {
     HandBookComponentTypes::Register(registry);
     LevelUpComponentTypes::Register(registry);
     PigComponentTypes::Register(registry);
+    SignComponentTypes::Register(registry);
     UserCenterComponentTypes::Register(registry);
     MainScreenComponentTypes::Register(registry);
     TutorialComponentTypes::Register(registry);

@@ -1,11 +1,11 @@
 #include "services/GameServer.h"
 
 #include "engine/log/Log.h"
-#include "engine/storage/Prefs.h"
 #include "services/MessageCipher.h"
 #include "services/RandomHex.h"
 
 #include <algorithm>
+#include <chrono>
 #include <utility>
 
 namespace services {
@@ -66,36 +66,23 @@ HttpServerResponse Refusal(const std::string& key, int code, const std::string& 
 
 }  // namespace
 
-GameServer::GameServer(std::string messageKey, std::unique_ptr<engine::Prefs> store)
-    : _messageKey(std::move(messageKey)), _store(std::move(store)) {}
+GameServer::GameServer(std::string messageKey, std::unique_ptr<AccountStore> accounts,
+                       WithdrawalRules rules)
+    : _messageKey(std::move(messageKey)),
+      _rules(std::move(rules)),
+      _accounts(std::move(accounts)) {}
 
 GameServer::~GameServer() = default;
 
-ServerAccount& GameServer::FindAccount(const std::string& playerId) {
-    const auto kept = _accounts.find(playerId);
-    if (kept != _accounts.end()) {
-        return kept->second;
+std::optional<ServerAccount> GameServer::FindAccount(const std::string& playerId) const {
+    std::optional<ServerAccount> account;
+    if (!_accounts->Find(playerId, account)) {
+        return std::nullopt;
     }
-    ServerAccount account;
-    account.playerId = playerId;
-    const std::string key = std::string(kAccountKeyPrefix) + playerId;
-    if (const auto text = _store ? _store->GetString(key) : std::nullopt) {
-        if (auto stored = engine::ParseRecord<ServerAccount>(*text)) {
-            account = std::move(*stored);
-            account.playerId = playerId;
-        } else {
-            // The parser's reason quotes the stored text, which is personal: not logged.
-            engine::Log::Error("services: a stored account is unreadable, starting anew");
-        }
+    if (!account) {
+        account.emplace().playerId = playerId;
     }
-    return _accounts.emplace(playerId, std::move(account)).first->second;
-}
-
-void GameServer::SaveAccount(const ServerAccount& account) {
-    if (_store) {
-        _store->SetString(std::string(kAccountKeyPrefix) + account.playerId,
-                          engine::RecordToText(account));
-    }
+    return account;
 }
 
 HttpServerResponse GameServer::Handle(const HttpServerRequest& request) {
@@ -131,9 +118,15 @@ HttpServerResponse GameServer::Connect(const engine::Json& body) {
     if (playerId.empty() || playerId.size() > kMaxPlayerIdLength) {
         return Refusal(_messageKey, 400, "playerId missing or too long");
     }
-    ServerAccount& account = FindAccount(playerId);
+    std::optional<ServerAccount> found = FindAccount(playerId);
+    if (!found) {
+        return HttpError(500, "the account cannot be read");
+    }
+    ServerAccount& account = *found;
     account.gameId = TextMember(body, "gameId");
-    SaveAccount(account);
+    if (!_accounts->Save(account)) {
+        return HttpError(500, "the account could not be stored");
+    }
     const std::string token = RandomHex(16);
     Session session{.playerId = playerId, .key = RandomHex(kSessionKeyLength / 2)};
     const Json answer = {{"token", token},
@@ -159,12 +152,23 @@ HttpServerResponse GameServer::SessionMessage(const std::string& id, const std::
     if (!object) {
         return HttpError(400, "the body is not a JSON object under the session key");
     }
-    ServerAccount& account = FindAccount(session->second.playerId);
-    const std::optional<Json> answer = Answer(id, *object, account);
+    // The whole message is one transaction: a payment's ledger row and its charge are stored
+    // together with the answer's balances, or nothing is and no success is answered.
+    AccountStore::Transaction transaction(*_accounts);
+    if (!transaction.Open()) {
+        return HttpError(500, "the accounts cannot be written");
+    }
+    std::optional<ServerAccount> account = FindAccount(session->second.playerId);
+    if (!account) {
+        return HttpError(500, "the account cannot be read");
+    }
+    const std::optional<Json> answer = Answer(id, *object, *account);
     if (!answer) {
         return Refusal(key, 404, "unknown message");
     }
-    SaveAccount(account);
+    if (!_accounts->Save(*account) || !transaction.Commit()) {
+        return HttpError(500, "the account could not be stored");
+    }
     return Success(key, *answer);
 }
 
@@ -190,7 +194,10 @@ std::optional<engine::Json> GameServer::Answer(const std::string& id, const engi
     if (id == "bindwechat") {
         const std::string userId = TextMember(body, "userId");
         const std::string openId = TextMember(body, "openId");
-        const bool success = !userId.empty() && !openId.empty();
+        const auto fits = [](const std::string& text) {
+            return !text.empty() && text.size() <= kMaxWeChatIdLength;
+        };
+        const bool success = fits(userId) && fits(openId);
         if (success) {
             account.userId = userId;
             account.openId = openId;
@@ -205,29 +212,56 @@ std::optional<engine::Json> GameServer::Answer(const std::string& id, const engi
 }
 
 bool GameServer::PayWithdrawal(const std::string& withdrawId, ServerAccount& account) {
-    // A withdrawal id names the option and which withdrawal of it this is, in decimal.
-    const bool wellFormed =
-        !withdrawId.empty() && withdrawId.size() <= 9 &&
-        std::ranges::all_of(withdrawId, [](char c) { return c >= '0' && c <= '9'; });
-    if (account.Guest() || !wellFormed) {
+    const auto refuse = [](const std::string& reason) {
+        engine::Log::Info("services: a withdrawal is refused: " + reason);
         return false;
+    };
+    if (account.Guest()) {
+        return refuse("no WeChat account is bound");
     }
-    if (std::ranges::find(account.paidWithdrawals, withdrawId) != account.paidWithdrawals.end()) {
+    const std::optional<zeph::WithdrawId> id = zeph::WithdrawId::Parse(withdrawId);
+    if (!id) {
+        return refuse("not a withdrawal id");
+    }
+    if (_accounts->FindPayment(account.playerId, withdrawId)) {
         engine::Log::Info("services: a withdrawal paid before is answered again, not paid again");
         return true;
     }
-    if (account.paidWithdrawals.size() >= kMaxWithdrawals) {
-        return false;
+    std::string reason;
+    const auto payout = _rules.Decide(*id, account.adCoin,
+                                      _accounts->PaidCounts(account.playerId, id->table), reason);
+    if (!payout) {
+        return refuse(reason);
     }
-    // The stand-in pays the option and leaves the balances as they are.
-    account.paidWithdrawals.push_back(withdrawId);
+    const Payment payment{.playerId = account.playerId,
+                          .withdrawId = withdrawId,
+                          .table = id->table,
+                          .rowId = id->rowId,
+                          .ordinal = id->ordinal,
+                          .amount = payout->amount,
+                          .adCoinCost = payout->adCoinCost,
+                          .paidAt = std::chrono::duration_cast<std::chrono::seconds>(
+                                        std::chrono::system_clock::now().time_since_epoch())
+                                        .count()};
+    if (!_accounts->AddPayment(payment)) {
+        return refuse("the ledger cannot be written");
+    }
+    // Stored with the ledger row when the message's transaction commits.
+    account.adCoin -= payout->adCoinCost;
+    engine::Log::Info("services: withdrawal " + withdrawId + " paid");
     return true;
 }
 
 std::optional<ServerAccount> GameServer::Account(const std::string& playerId) const {
     std::lock_guard lock(_mutex);
-    const auto it = _accounts.find(playerId);
-    return it != _accounts.end() ? std::optional(it->second) : std::nullopt;
+    std::optional<ServerAccount> account;
+    _accounts->Find(playerId, account);
+    return account;
+}
+
+std::vector<Payment> GameServer::Payments(const std::string& playerId) const {
+    std::lock_guard lock(_mutex);
+    return _accounts->Payments(playerId);
 }
 
 std::vector<std::string> GameServer::AuditNotices() const {

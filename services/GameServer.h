@@ -1,9 +1,12 @@
 #pragma once
 
 #include "engine/json/Json.h"
+#include "services/AccountStore.h"
 #include "services/HttpServerRequest.h"
 #include "services/HttpServerResponse.h"
+#include "services/Payment.h"
 #include "services/ServerAccount.h"
+#include "services/WithdrawalRules.h"
 
 #include <cstdint>
 #include <map>
@@ -14,10 +17,6 @@
 #include <string_view>
 #include <vector>
 
-namespace engine {
-class Prefs;
-}
-
 namespace services {
 
 // The stand-in game server's messages. A message is a POST to "/" + its id (or to "/" with the
@@ -26,8 +25,10 @@ namespace services {
 // key of the session, which every other message uses. The answer is an envelope {"status",
 // "msg"}: "success" with the message's answer as JSON text, else "fail" with an error record.
 // Requests that cannot be read (not a POST, an id that is no message id, a body that does not
-// decrypt) get an HTTP error instead. Accounts live in memory, and in a preference store when
-// one is given (one JSON text per player). Safe to call from several threads.
+// decrypt) get an HTTP error instead. Accounts and the ledger of payments live in an
+// AccountStore; each session message is one transaction of it, so a payment is recorded and
+// charged together or not at all. "withdraw" pays what WithdrawalRules decide, once per player
+// and withdrawal id. Safe to call from several threads.
 class GameServer {
 public:
     // Advertisement coins a counted video earns on the server.
@@ -36,16 +37,15 @@ public:
     static constexpr std::size_t kSessionKeyLength = 32;
     // Longest player id accepted.
     static constexpr std::size_t kMaxPlayerIdLength = 128;
-    // Most withdrawals recorded for one account; further ones are refused.
-    static constexpr std::size_t kMaxWithdrawals = 1000;
+    // Longest WeChat user id or open id accepted by "bindwechat".
+    static constexpr std::size_t kMaxWeChatIdLength = 128;
     // Longest message id accepted.
     static constexpr std::size_t kMaxMessageIdLength = 64;
-    // Prefix of the store keys of accounts, followed by the player id.
-    static constexpr std::string_view kAccountKeyPrefix = "account:";
 
     // A server whose built-in key is `messageKey` (16, 24 or 32 characters), keeping accounts
-    // in `store` as well when one is given.
-    explicit GameServer(std::string messageKey, std::unique_ptr<engine::Prefs> store = nullptr);
+    // and payments in `accounts` and paying by `rules`.
+    GameServer(std::string messageKey, std::unique_ptr<AccountStore> accounts,
+               WithdrawalRules rules);
     ~GameServer();
     GameServer(const GameServer&) = delete;
     GameServer& operator=(const GameServer&) = delete;
@@ -53,8 +53,10 @@ public:
     // Answers one HTTP request.
     HttpServerResponse Handle(const HttpServerRequest& request);
 
-    // A copy of a player's account, or nullopt.
+    // A copy of a player's stored account, or nullopt.
     std::optional<ServerAccount> Account(const std::string& playerId) const;
+    // The payments of a player's ledger, oldest first.
+    std::vector<Payment> Payments(const std::string& playerId) const;
     // The contents of every audit notice received, in order.
     std::vector<std::string> AuditNotices() const;
 
@@ -70,23 +72,23 @@ private:
     // Handles a message of an open session.
     HttpServerResponse SessionMessage(const std::string& id, const std::string& token,
                                       const std::string& body);
-    // Pays a withdrawal of a bound account once: a withdrawal id already paid (a retry whose
-    // answer was lost) is answered as paid again without a second payment.
-    static bool PayWithdrawal(const std::string& withdrawId, ServerAccount& account);
+    // Pays a withdrawal of a bound account once, recording it in the ledger and deducting its
+    // cost from `account`; true when paid now or before: a withdrawal id already paid (a retry
+    // whose answer was lost) is answered as paid again without a second payment or charge.
+    bool PayWithdrawal(const std::string& withdrawId, ServerAccount& account);
     // The answer of a session message by id; nullopt for an unknown id.
     std::optional<engine::Json> Answer(const std::string& id, const engine::Json& body,
                                        ServerAccount& account);
-    // The account of a player: kept, else stored, else a new one.
-    ServerAccount& FindAccount(const std::string& playerId);
-    // Writes an account to the store, when there is one.
-    void SaveAccount(const ServerAccount& account);
+    // The stored account of a player, else a new one; nullopt when the stored one cannot be
+    // read (the message then fails instead of starting the account anew over it).
+    std::optional<ServerAccount> FindAccount(const std::string& playerId) const;
 
-    std::string _messageKey;                         // the built-in key; never logged
-    std::unique_ptr<engine::Prefs> _store;           // where accounts persist, or none
-    mutable std::mutex _mutex;                       // guards everything below
-    std::map<std::string, ServerAccount> _accounts;  // by player id
-    std::map<std::string, Session> _sessions;        // by token
-    std::vector<std::string> _auditNotices;          // contents of "checkaudit"
+    std::string _messageKey;                   // the built-in key; never logged
+    WithdrawalRules _rules;                    // what a withdrawal pays
+    mutable std::mutex _mutex;                 // guards everything below
+    std::unique_ptr<AccountStore> _accounts;   // the accounts and the ledger
+    std::map<std::string, Session> _sessions;  // by token
+    std::vector<std::string> _auditNotices;    // contents of "checkaudit"
 };
 
 }  // namespace services

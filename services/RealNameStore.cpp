@@ -1,12 +1,11 @@
 #include "services/RealNameStore.h"
 
 #include "engine/log/Log.h"
+#include "services/SqlStatement.h"
 
 #include <sqlite3.h>
 
-#include <initializer_list>
-#include <variant>
-#include <vector>
+#include <chrono>
 
 namespace services {
 
@@ -28,49 +27,6 @@ constexpr std::int64_t kFirstBirthDay =
     std::chrono::sys_days(std::chrono::year(1900) / 1 / 1).time_since_epoch().count();
 constexpr std::int64_t kLastBirthDay =
     std::chrono::sys_days(std::chrono::year(9999) / 12 / 31).time_since_epoch().count();
-
-// One value bound to a statement parameter.
-using Value = std::variant<std::int64_t, std::string>;
-
-// A prepared statement with its values bound, finalised when it goes away.
-class Statement {
-public:
-    Statement(sqlite3* db, const char* sql, std::initializer_list<Value> values) {
-        _ok = sqlite3_prepare_v2(db, sql, -1, &_statement, nullptr) == SQLITE_OK;
-        int index = 1;
-        for (const Value& value : values) {
-            if (const auto* number = std::get_if<std::int64_t>(&value)) {
-                _ok = _ok && sqlite3_bind_int64(_statement, index, *number) == SQLITE_OK;
-            } else {
-                const std::string& text = std::get<std::string>(value);
-                _ok = _ok && sqlite3_bind_text(_statement, index, text.data(),
-                                               static_cast<int>(text.size()),
-                                               SQLITE_TRANSIENT) == SQLITE_OK;
-            }
-            ++index;
-        }
-    }
-    ~Statement() { sqlite3_finalize(_statement); }
-    Statement(const Statement&) = delete;
-    Statement& operator=(const Statement&) = delete;
-
-    // Runs to the next row; SQLITE_ROW, SQLITE_DONE or an error code.
-    int Step() { return _ok ? sqlite3_step(_statement) : SQLITE_ERROR; }
-    // The integer of a column of the current row.
-    std::int64_t Int(int column) const { return sqlite3_column_int64(_statement, column); }
-    // The text of a column of the current row.
-    std::string Text(int column) const {
-        const auto* text = sqlite3_column_text(_statement, column);
-        return text
-                   ? std::string(reinterpret_cast<const char*>(text),
-                                 static_cast<std::size_t>(sqlite3_column_bytes(_statement, column)))
-                   : std::string();
-    }
-
-private:
-    sqlite3_stmt* _statement = nullptr;
-    bool _ok = false;
-};
 
 }  // namespace
 
@@ -97,10 +53,10 @@ RealNameStore::~RealNameStore() {
 
 std::optional<RealNameRecord> RealNameStore::Find(std::int64_t appId,
                                                   const std::string& playerId) const {
-    Statement select(_db,
-                     "SELECT pi, id_salt, id_digest, birth_day, last_login FROM realname_players"
-                     " WHERE app_id = ?1 AND player_id = ?2",
-                     {appId, playerId});
+    SqlStatement select(_db,
+                        "SELECT pi, id_salt, id_digest, birth_day, last_login FROM realname_players"
+                        " WHERE app_id = ?1 AND player_id = ?2",
+                        {appId, playerId});
     const int step = select.Step();
     if (step != SQLITE_ROW) {
         if (step != SQLITE_DONE) {
@@ -125,7 +81,7 @@ std::optional<RealNameRecord> RealNameStore::Find(std::int64_t appId,
 }
 
 bool RealNameStore::Save(const RealNameRecord& record) {
-    Statement insert(
+    SqlStatement insert(
         _db,
         "INSERT OR REPLACE INTO realname_players"
         " (app_id, player_id, pi, id_salt, id_digest, birth_day, last_login)"
@@ -143,10 +99,10 @@ bool RealNameStore::Save(const RealNameRecord& record) {
 
 bool RealNameStore::SetLastLogin(std::int64_t appId, const std::string& playerId,
                                  std::int64_t unixTime) {
-    Statement update(_db,
-                     "UPDATE realname_players SET last_login = ?3 WHERE app_id = ?1 AND"
-                     " player_id = ?2",
-                     {appId, playerId, unixTime});
+    SqlStatement update(_db,
+                        "UPDATE realname_players SET last_login = ?3 WHERE app_id = ?1 AND"
+                        " player_id = ?2",
+                        {appId, playerId, unixTime});
     if (update.Step() != SQLITE_DONE) {
         engine::Log::Error(std::string("services: cannot write a login time: ") +
                            sqlite3_errmsg(_db));

@@ -1,6 +1,5 @@
 #include "services/ServicesHost.h"
 
-#include "engine/storage/Prefs.h"
 #include "services/GameServer.h"
 #include "services/HttpServer.h"
 #include "services/RealNameService.h"
@@ -25,9 +24,8 @@ bool ServicesHost::Start(const ServicesOptions& options, std::string& error) {
         error = "the message key must have 16, 24 or 32 characters";
         return false;
     }
-    std::unique_ptr<engine::Prefs> accounts;
-    if (!options.accountsFile.empty() && !(accounts = engine::Prefs::Open(options.accountsFile))) {
-        error = "cannot open the accounts file " + options.accountsFile.string();
+    auto accounts = AccountStore::Open(options.accountsFile, error);
+    if (!accounts) {
         return false;
     }
     auto records = RealNameStore::Open(options.realNameFile, error);
@@ -39,7 +37,13 @@ bool ServicesHost::Start(const ServicesOptions& options, std::string& error) {
         !(tables = TablePublication::Load(options.tablesFolder, error))) {
         return false;
     }
-    _gameServer = std::make_unique<GameServer>(options.messageKey, std::move(accounts));
+    // The server pays from the tables the game plays with: those published, else the shipped.
+    auto payTables = PayTables::Load(tables ? &tables->Document() : nullptr, error);
+    if (!payTables) {
+        return false;
+    }
+    _gameServer = std::make_unique<GameServer>(options.messageKey, std::move(accounts),
+                                               WithdrawalRules(std::move(*payTables)));
     _version = std::make_unique<VersionService>(options.version, std::move(tables),
                                                 options.messageKey, options.realNameAppSecret);
     _ipLookup = std::make_unique<IpLookupService>(options.country);

@@ -35,8 +35,9 @@ public:
     ServicesHost(const ServicesHost&) = delete;
     ServicesHost& operator=(const ServicesHost&) = delete;
 
-    // Opens the stores, loads the published tables and starts both servers; false and the
-    // reason when any of it fails or the services already run (nothing runs after a failure).
+    // Opens the stores, loads the published tables and the tables the game server pays by, and
+    // starts both servers; false and the reason when any of it fails or the services already run
+    // (nothing runs after a failure).
     bool Start(const ServicesOptions& options, std::string& error);
     // Stops serving and closes the stores; nothing when not running.
     void Stop();

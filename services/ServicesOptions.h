@@ -17,10 +17,12 @@ struct ServicesOptions {
     std::uint16_t realNamePort = 0;      // the real-name service; 0: a free port
     std::string messageKey;              // the game server's built-in key (16, 24 or 32 chars)
     std::string realNameAppSecret;       // the real-name service's application secret
-    std::filesystem::path accountsFile;  // SQLite file of the game-server accounts; "": memory
+    std::filesystem::path accountsFile;  // SQLite file of the accounts and payments; "": memory
     std::filesystem::path realNameFile;  // SQLite file of the real-name records; "": memory
-    std::filesystem::path tablesFolder;  // tables to publish (TablePublication); "": none
-    VersionOptions version;              // what the version document announces
+    // Tables to publish (TablePublication), "": none. The game server pays by the cash-out
+    // tables the game plays with: those published here, else those shipped in the assets.
+    std::filesystem::path tablesFolder;
+    VersionOptions version;  // what the version document announces
     std::string country = std::string(IpLookupService::kDefaultCountry);  // IP lookup answer
 };
 

@@ -73,7 +73,8 @@ TEST_F(ServicesTest, AWithdrawalIsPaidOnlyToABoundAccount) {
     ASSERT_TRUE(ConnectPlayer());
     std::vector<std::string> answers;
     const auto withdraw = [&] {
-        net->Send("withdraw", R"({"withdrawId":"15"})",
+        // The first daily-benefit target of the shipped tables, which costs no advertisement coins.
+        net->Send("withdraw", R"({"withdrawId":"100101"})",
                   [&](const std::string& msg) { answers.push_back(msg); });
         RunUntil([&] { return net->PendingCount() == 0; });
     };
@@ -98,17 +99,22 @@ TEST_F(ServicesTest, AWithdrawalIsPaidOnceHoweverOftenItIsSentAcrossARestart) {
                   [&](const std::string& msg) { answers.push_back(msg); });
         RunUntil([&] { return net->PendingCount() == 0; });
     };
-    withdraw("302");
-    withdraw("302");
+    // The third daily-benefit target of the shipped tables may be paid three times.
+    withdraw("100301");
+    withdraw("100301");
     withdraw("3x");
     RestartServices();
     ASSERT_TRUE(ConnectPlayer());
-    withdraw("302");
-    withdraw("303");
+    withdraw("100301");
+    withdraw("100302");
     const std::string paid = R"({"success":true,"adCoin":0,"adCount":0})";
     const std::string refused = R"({"success":false,"adCoin":0,"adCount":0})";
     EXPECT_EQ(answers, (std::vector<std::string>{paid, paid, refused, paid, paid}));
-    EXPECT_EQ(Account().paidWithdrawals, (std::vector<std::string>{"302", "303"}));
+    std::vector<std::string> paidIds;
+    for (const services::Payment& payment : services->Server().Payments(data->Player().GUID)) {
+        paidIds.push_back(payment.withdrawId);
+    }
+    EXPECT_EQ(paidIds, (std::vector<std::string>{"100301", "100302"}));
 }
 
 TEST_F(ServicesTest, AnUnknownMessageIsRefusedWithAnError) {
@@ -158,8 +164,9 @@ TEST_F(ServicesTest, AccountsKeptInAStoreFileSurviveARestartOfTheServices) {
     RunUntil([&] { return net->PendingCount() == 0; });
 
     RestartServices();
-    // Nothing is read before the player connects.
-    EXPECT_FALSE(services->Server().Account(data->Player().GUID).has_value());
+    // The account is in the file before the player connects again.
+    ASSERT_TRUE(services->Server().Account(data->Player().GUID).has_value());
+    EXPECT_EQ(Account().adCount, 1);
     ASSERT_TRUE(ConnectPlayer());
     EXPECT_EQ(data->Player().TotalADCount, 1);
     EXPECT_EQ(Account().adCoin, services::GameServer::kAdCoinPerVideo);

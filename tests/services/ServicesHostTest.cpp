@@ -2,6 +2,7 @@
 // messages whose id is not text refused while the server goes on, and start-up failures.
 #include "services/ServicesHost.h"
 
+#include "ServiceExchange.h"
 #include "services/MessageCipher.h"
 #include "services/SignedForm.h"
 #include "tests/support/LoopbackSocket.h"
@@ -18,11 +19,7 @@ using zeph_test::LoopbackSocket;
 constexpr const char* kKey = "5f3a9c1e7b2d4086";
 constexpr const char* kSecret = "0c9d2e7f41a86b35d0e4f79a1c6b2853";
 
-// One HTTP answer.
-struct Answer {
-    int status = 0;    // 0 when none came
-    std::string body;  // what followed the head
-};
+using Answer = services_test::ServiceAnswer;
 
 class ServicesHostTest : public testing::Test {
 protected:
@@ -34,18 +31,10 @@ protected:
         ASSERT_TRUE(host.Start(options, error)) << error;
     }
 
-    // The answer to a request with `head` lines (each ending in "\r\n") and `body`, sent to the
-    // service at `url` on a connection of its own.
+    // The answer to a request sent to the service at `url` on a connection of its own.
     static Answer Send(const std::string& url, const std::string& method, const std::string& target,
                        const std::string& head, const std::string& body) {
-        LoopbackSocket socket(LoopbackSocket::PortOf(url));
-        EXPECT_TRUE(socket.Send(method + " " + target + " HTTP/1.1\r\nHost: 127.0.0.1\r\n" + head +
-                                "Content-Length: " + std::to_string(body.size()) +
-                                "\r\nConnection: close\r\n\r\n" + body));
-        const std::string text = socket.ReadUntilClosed().value_or("");
-        const auto end = text.find("\r\n\r\n");
-        return {LoopbackSocket::StatusOf(text),
-                end == std::string::npos ? std::string() : text.substr(end + 4)};
+        return services_test::Exchange(url, method, target, head, body);
     }
 
     // The decrypted answer envelope of a game-server message.

@@ -26,6 +26,7 @@ import sys
 from dataclasses import dataclass, field
 
 from activity_windows import activity_windows
+from sign_window import sign_window
 
 OUT = pathlib.Path(__file__).resolve().parents[2] / "assets" / "layouts"
 
@@ -256,6 +257,7 @@ WINDOWS = [
 
 # The activity windows of the main screen, in a module of their own.
 WINDOWS += activity_windows(sys.modules[__name__])
+WINDOWS.append(sign_window(sys.modules[__name__]))
 
 # The window names, in the order the main scene includes them.
 NAMES = [window.name for window in WINDOWS]

@@ -1,0 +1,340 @@
+#include "services/AccountStore.h"
+
+#include "engine/log/Log.h"
+#include "services/SqlStatement.h"
+
+#include <sqlite3.h>
+
+#include <array>
+#include <system_error>
+#include <utility>
+
+namespace services {
+
+namespace {
+
+constexpr const char* kSchema =
+    "CREATE TABLE IF NOT EXISTS accounts ("
+    " player_id TEXT PRIMARY KEY NOT NULL,"
+    " game_id TEXT NOT NULL,"
+    " ad_coin INTEGER NOT NULL,"
+    " ad_count INTEGER NOT NULL,"
+    " open_id TEXT NOT NULL,"
+    " user_id TEXT NOT NULL);"
+    "CREATE TABLE IF NOT EXISTS payments ("
+    " player_id TEXT NOT NULL,"
+    " withdraw_id TEXT NOT NULL,"
+    " table_kind TEXT NOT NULL CHECK (table_kind IN ('cashout', 'dailybenefit', 'sevengoal')),"
+    " row_id INTEGER NOT NULL,"
+    " ordinal INTEGER NOT NULL,"
+    " amount INTEGER NOT NULL,"
+    " ad_coin_cost INTEGER NOT NULL,"
+    " paid_at INTEGER NOT NULL,"
+    " UNIQUE (player_id, withdraw_id))";
+
+// How long a statement waits for another process's transaction on the file before it fails.
+constexpr int kBusyTimeoutMs = 2000;
+
+// The stored name of each table kind, in the order of zeph::WithdrawTable.
+constexpr std::array<const char*, 3> kTableKinds = {"cashout", "dailybenefit", "sevengoal"};
+
+std::string KindName(zeph::WithdrawTable table) {
+    return kTableKinds[static_cast<std::size_t>(table)];
+}
+
+// The table kind of a stored name, or nullopt.
+std::optional<zeph::WithdrawTable> KindOf(const std::string& name) {
+    for (std::size_t i = 0; i < kTableKinds.size(); ++i) {
+        if (name == kTableKinds[i]) {
+            return static_cast<zeph::WithdrawTable>(i);
+        }
+    }
+    return std::nullopt;
+}
+
+// A stored integer that must fit 32 bits.
+std::optional<std::int32_t> Int32(std::int64_t value) {
+    return std::in_range<std::int32_t>(value) ? std::optional(static_cast<std::int32_t>(value))
+                                              : std::nullopt;
+}
+
+// The payment of the current row of a statement selecting the ledger's columns in the order of
+// the schema, or nullopt when the
+// row holds values no payment has.
+std::optional<Payment> PaymentOf(const SqlStatement& row) {
+    const auto table = KindOf(row.Text(2));
+    const auto rowId = Int32(row.Int(3));
+    const auto ordinal = Int32(row.Int(4));
+    const auto cost = Int32(row.Int(6));
+    if (!table || !rowId || !ordinal || !cost) {
+        engine::Log::Error("services: a payment of the ledger holds values out of range");
+        return std::nullopt;
+    }
+    return Payment{.playerId = row.Text(0),
+                   .withdrawId = row.Text(1),
+                   .table = *table,
+                   .rowId = *rowId,
+                   .ordinal = *ordinal,
+                   .amount = row.Int(5),
+                   .adCoinCost = *cost,
+                   .paidAt = row.Int(7)};
+}
+
+// The withdrawal ids an earlier version listed as paid in an account's text; nullopt when the
+// text is no JSON or the list no list of texts.
+std::optional<std::vector<std::string>> LegacyPaidIds(const std::string& text) {
+    try {
+        const engine::Json json = engine::Json::parse(text);
+        std::vector<std::string> ids;
+        if (const auto list = json.find("paidWithdrawals");
+            list != json.end() && !list->is_null()) {
+            engine::ReadJsonValue(*list, ids);
+        }
+        return ids;
+    } catch (const engine::JsonError&) {
+        return std::nullopt;
+    }
+}
+
+}  // namespace
+
+AccountStore::Transaction::Transaction(AccountStore& store) : _db(store._db) {
+    // IMMEDIATE takes the write lock at once, so what is read inside is what is written over.
+    _open = sqlite3_exec(_db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK;
+    if (!_open) {
+        engine::Log::Error(std::string("services: cannot begin an account transaction: ") +
+                           sqlite3_errmsg(_db));
+    }
+}
+
+AccountStore::Transaction::~Transaction() {
+    if (_open) {
+        sqlite3_exec(_db, "ROLLBACK", nullptr, nullptr, nullptr);
+    }
+}
+
+bool AccountStore::Transaction::Commit() {
+    if (!_open) {
+        return false;
+    }
+    if (sqlite3_exec(_db, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        engine::Log::Error(std::string("services: cannot store an account transaction: ") +
+                           sqlite3_errmsg(_db));
+        return false;  // still open: the destructor rolls it back
+    }
+    _open = false;
+    return true;
+}
+
+std::unique_ptr<AccountStore> AccountStore::Open(const std::filesystem::path& file,
+                                                 std::string& error) {
+    const std::string name = file.empty() ? ":memory:" : file.string();
+    if (file.has_parent_path()) {
+        std::error_code failure;
+        std::filesystem::create_directories(file.parent_path(), failure);
+        if (failure) {
+            error = "cannot create the folder of " + name + ": " + failure.message();
+            return nullptr;
+        }
+    }
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(name.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
+            SQLITE_OK ||
+        sqlite3_busy_timeout(db, kBusyTimeoutMs) != SQLITE_OK ||
+        sqlite3_exec(db, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr) != SQLITE_OK ||
+        sqlite3_exec(db, kSchema, nullptr, nullptr, nullptr) != SQLITE_OK) {
+        error = "cannot open the accounts file " + name + ": " +
+                (db ? sqlite3_errmsg(db) : "out of memory");
+        sqlite3_close(db);
+        return nullptr;
+    }
+    std::unique_ptr<AccountStore> store(new AccountStore(db));
+    if (!store->MoveLegacyAccounts(error)) {
+        error = "cannot move the earlier accounts of " + name + ": " + error;
+        return nullptr;
+    }
+    return store;
+}
+
+AccountStore::~AccountStore() {
+    sqlite3_close(_db);
+}
+
+bool AccountStore::MoveLegacyAccounts(std::string& error) {
+    SqlStatement hasTable(_db, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?1",
+                          {std::string("prefs")});
+    if (hasTable.Step() != SQLITE_ROW) {
+        return true;
+    }
+    Transaction transaction(*this);
+    std::vector<std::pair<std::string, std::string>> rows;  // key and text
+    {
+        SqlStatement select(_db,
+                            "SELECT key, value FROM prefs WHERE kind = 'text' AND"
+                            " substr(key, 1, ?1) = ?2",
+                            {std::int64_t{kLegacyKeyPrefix.size()}, std::string(kLegacyKeyPrefix)});
+        int step = 0;
+        while ((step = select.Step()) == SQLITE_ROW) {
+            rows.emplace_back(select.Text(0), select.Text(1));
+        }
+        if (step != SQLITE_DONE || !transaction.Open()) {
+            error = sqlite3_errmsg(_db);
+            return false;
+        }
+    }
+    for (const auto& [key, text] : rows) {
+        auto account = engine::ParseRecord<ServerAccount>(text);
+        const auto paid = LegacyPaidIds(text);
+        if (!account || !paid) {
+            // The parser's reason quotes the stored text, which is personal: not logged. The row
+            // stays where it is.
+            engine::Log::Error("services: an earlier account is unreadable and stays unmoved");
+            continue;
+        }
+        account->playerId = key.substr(kLegacyKeyPrefix.size());
+        SqlStatement insert(_db,
+                            "INSERT OR IGNORE INTO accounts (player_id, game_id, ad_coin, ad_count,"
+                            " open_id, user_id) VALUES (?1, ?2, ?3, ?4, ?5, ?6)",
+                            {account->playerId, account->gameId, std::int64_t{account->adCoin},
+                             std::int64_t{account->adCount}, account->openId, account->userId});
+        SqlStatement remove(_db, "DELETE FROM prefs WHERE key = ?1", {key});
+        if (insert.Step() != SQLITE_DONE || remove.Step() != SQLITE_DONE) {
+            error = sqlite3_errmsg(_db);
+            return false;
+        }
+        for (const std::string& withdrawId : *paid) {
+            const auto id = zeph::WithdrawId::Parse(withdrawId);
+            if (!id) {
+                engine::Log::Warning(
+                    "services: an earlier paid id that is no withdrawal id is "
+                    "dropped: " +
+                    withdrawId);
+                continue;
+            }
+            SqlStatement payment(_db,
+                                 "INSERT OR IGNORE INTO payments (player_id, withdraw_id,"
+                                 " table_kind, row_id, ordinal, amount, ad_coin_cost, paid_at)"
+                                 " VALUES (?1, ?2, ?3, ?4, ?5, 0, 0, 0)",
+                                 {account->playerId, withdrawId, KindName(id->table),
+                                  std::int64_t{id->rowId}, std::int64_t{id->ordinal}});
+            if (payment.Step() != SQLITE_DONE) {
+                error = sqlite3_errmsg(_db);
+                return false;
+            }
+        }
+    }
+    if (!rows.empty()) {
+        engine::Log::Info("services: " + std::to_string(rows.size()) +
+                          " earlier accounts read into the account rows");
+    }
+    if (!transaction.Commit()) {
+        error = sqlite3_errmsg(_db);
+        return false;
+    }
+    return true;
+}
+
+bool AccountStore::Find(const std::string& playerId, std::optional<ServerAccount>& account) const {
+    account.reset();
+    SqlStatement select(_db,
+                        "SELECT game_id, ad_coin, ad_count, open_id, user_id FROM accounts"
+                        " WHERE player_id = ?1",
+                        {playerId});
+    const int step = select.Step();
+    if (step != SQLITE_ROW) {
+        if (step != SQLITE_DONE) {
+            engine::Log::Error(std::string("services: cannot read an account: ") +
+                               sqlite3_errmsg(_db));
+        }
+        return step == SQLITE_DONE;
+    }
+    const auto adCoin = Int32(select.Int(1));
+    const auto adCount = Int32(select.Int(2));
+    if (!adCoin || !adCount) {
+        engine::Log::Error("services: a stored account holds balances out of range");
+        return false;
+    }
+    account = ServerAccount{.playerId = playerId,
+                            .gameId = select.Text(0),
+                            .adCoin = *adCoin,
+                            .adCount = *adCount,
+                            .openId = select.Text(3),
+                            .userId = select.Text(4)};
+    return true;
+}
+
+bool AccountStore::Save(const ServerAccount& account) {
+    SqlStatement upsert(_db,
+                        "INSERT OR REPLACE INTO accounts (player_id, game_id, ad_coin, ad_count,"
+                        " open_id, user_id) VALUES (?1, ?2, ?3, ?4, ?5, ?6)",
+                        {account.playerId, account.gameId, std::int64_t{account.adCoin},
+                         std::int64_t{account.adCount}, account.openId, account.userId});
+    if (upsert.Step() != SQLITE_DONE) {
+        engine::Log::Error(std::string("services: cannot write an account: ") +
+                           sqlite3_errmsg(_db));
+        return false;
+    }
+    return true;
+}
+
+std::optional<Payment> AccountStore::FindPayment(const std::string& playerId,
+                                                 const std::string& withdrawId) const {
+    SqlStatement select(_db,
+                        "SELECT player_id, withdraw_id, table_kind, row_id, ordinal, amount,"
+                        " ad_coin_cost, paid_at FROM payments WHERE player_id = ?1 AND"
+                        " withdraw_id = ?2",
+                        {playerId, withdrawId});
+    const int step = select.Step();
+    if (step != SQLITE_ROW && step != SQLITE_DONE) {
+        engine::Log::Error(std::string("services: cannot read the ledger: ") + sqlite3_errmsg(_db));
+    }
+    return step == SQLITE_ROW ? PaymentOf(select) : std::nullopt;
+}
+
+std::vector<Payment> AccountStore::Payments(const std::string& playerId) const {
+    SqlStatement select(_db,
+                        "SELECT player_id, withdraw_id, table_kind, row_id, ordinal, amount,"
+                        " ad_coin_cost, paid_at FROM payments WHERE player_id = ?1 ORDER BY rowid",
+                        {playerId});
+    std::vector<Payment> payments;
+    while (select.Step() == SQLITE_ROW) {
+        if (auto payment = PaymentOf(select)) {
+            payments.push_back(std::move(*payment));
+        }
+    }
+    return payments;
+}
+
+std::map<std::int32_t, std::int32_t> AccountStore::PaidCounts(const std::string& playerId,
+                                                              zeph::WithdrawTable table) const {
+    SqlStatement select(_db,
+                        "SELECT row_id, COUNT(*) FROM payments WHERE player_id = ?1 AND"
+                        " table_kind = ?2 GROUP BY row_id",
+                        {playerId, KindName(table)});
+    std::map<std::int32_t, std::int32_t> counts;
+    while (select.Step() == SQLITE_ROW) {
+        const auto rowId = Int32(select.Int(0));
+        const auto count = Int32(select.Int(1));
+        if (rowId && count) {
+            counts[*rowId] = *count;
+        }
+    }
+    return counts;
+}
+
+bool AccountStore::AddPayment(const Payment& payment) {
+    SqlStatement insert(_db,
+                        "INSERT INTO payments (player_id, withdraw_id, table_kind, row_id, ordinal,"
+                        " amount, ad_coin_cost, paid_at) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8)",
+                        {payment.playerId, payment.withdrawId, KindName(payment.table),
+                         std::int64_t{payment.rowId}, std::int64_t{payment.ordinal}, payment.amount,
+                         std::int64_t{payment.adCoinCost}, payment.paidAt});
+    if (insert.Step() != SQLITE_DONE) {
+        engine::Log::Error(std::string("services: cannot add a payment to the ledger: ") +
+                           sqlite3_errmsg(_db));
+        return false;
+    }
+    return true;
+}
+
+}  // namespace services
