@@ -126,7 +126,8 @@ private:
     void WireButtons();
     // The audit or normal layout.
     void Audit();
-    // Opens the daily sign-in once, for a returning player who has not signed in today.
+    // Opens the daily sign-in once, for a returning player who has not signed in today, as soon
+    // as no window is open and the tutorial (whose overlay a window would cover) has ended.
     void ShowOneTimeWindows();
     // The enemy pressure text.
     void UpdateEnemy();
