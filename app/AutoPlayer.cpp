@@ -160,19 +160,17 @@ void AutoPlayer::ObserveMerge() {
 }
 
 bool AutoPlayer::HandleAd() {
-    for (engine::Scene* scene : {&_game.Scenes().Kept(), &_game.Scenes().Active()}) {
-        for (const auto& root : scene->Roots()) {
-            for (AdOverlay* ad : root->GetComponentsInChildren<AdOverlay>()) {
-                if (ad->Ended()) {
-                    continue;
-                }
-                if (ad->SecondsLeft() > 0) {
-                    return true;
-                }
-                if (engine::Button* close = ad->CloseButton()) {
-                    return Press(close->Object());
-                }
-            }
+    // The stand-in draws each advertisement as a root object of the kept scene.
+    for (const auto& root : _game.Scenes().Kept().Roots()) {
+        const AdOverlay* ad = root->GetComponent<AdOverlay>();
+        if (!ad || ad->Ended()) {
+            continue;
+        }
+        if (ad->SecondsLeft() > 0) {
+            return true;
+        }
+        if (const engine::Button* close = ad->CloseButton()) {
+            return Press(close->Object());
         }
     }
     return false;
