@@ -26,16 +26,22 @@ public:
         }
     }
 
-    // One item drawn by weight; items of weight 0 are never drawn. When no item can be drawn the
-    // error is logged and the first item returned; an empty list gives nullptr.
+    // One item drawn by weight with a fresh generator seeded from the system's cryptographic
+    // source; see Random(generator).
     const T* Random() const {
+        std::mt19937 generator(engine::Random::SecureUInt32());
+        return Random(generator);
+    }
+
+    // One item drawn by weight with the given generator (a seeded one gives a repeatable
+    // sequence); items of weight 0 are never drawn. When no item can be drawn the error is logged
+    // and the first item returned; an empty list gives nullptr.
+    const T* Random(std::mt19937& generator) const {
         if (_items.empty()) {
             LogBadWeights();
             return nullptr;
         }
         if (_totalWeight > 0) {
-            // A fresh generator seeded from the system's cryptographic source, for every draw.
-            std::mt19937 generator(engine::Random::SecureUInt32());
             std::uniform_int_distribution<std::int64_t> draw(0, _totalWeight - 1);
             std::int64_t remaining = draw(generator);
             for (const T& item : _items) {

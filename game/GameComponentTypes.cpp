@@ -4,7 +4,9 @@
 #include "activities/handbook/HandBookComponentTypes.h"
 #include "activities/levelup/LevelUpComponentTypes.h"
 #include "activities/pig/PigComponentTypes.h"
+#include "activities/roulette/RouletteComponentTypes.h"
 #include "activities/sign/SignComponentTypes.h"
+#include "activities/study/StudyComponentTypes.h"
 #include "activities/usercenter/UserCenterComponentTypes.h"
 #include "battle/BattleComponentTypes.h"
 #include "engine/anim/AnimationTypes.h"
@@ -41,6 +43,8 @@ void GameComponentTypes::Register(engine::ComponentRegistry& registry) {
     LevelUpComponentTypes::Register(registry);
     PigComponentTypes::Register(registry);
     SignComponentTypes::Register(registry);
+    StudyComponentTypes::Register(registry);
+    RouletteComponentTypes::Register(registry);
     UserCenterComponentTypes::Register(registry);
     MainScreenComponentTypes::Register(registry);
     TutorialComponentTypes::Register(registry);

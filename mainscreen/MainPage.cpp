@@ -181,6 +181,9 @@ void MainPage::Start() {
     }
     SetStageText();
     RefreshOnlineReward();
+    if (_player) {
+        _roulette.emplace(*_player);
+    }
     if (sdk && _player) {
         sdk->SDKLogin(_player->GUID);
     }
@@ -260,6 +263,9 @@ void MainPage::ShowOneTimeWindows() {
     if (_showSign && !_player->SignData.Signed()) {
         _showSign = false;
         Open("ui_sign");
+    } else if (_showRoulette && !InAudit() && _roulette && _roulette->LeaveCount() > 0) {
+        _showRoulette = false;
+        Open("ui_luckdraw");
     }
 }
 
@@ -355,6 +361,7 @@ void MainPage::UpdateRedPoint() {
     const SignData& sign = _player->SignData;
     SetShown(SignTask, sign.IsCanSign(false) || (!InAudit() && sign.IsCanOnline()));
     SetShown(TaskRed, _player->TaskData.ShowRedPoint());
+    SetShown(RouletteRed, _roulette && _roulette->LeaveCount() > 0);
 }
 
 void MainPage::UpdateBoss() {

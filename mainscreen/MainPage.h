@@ -1,11 +1,13 @@
 #pragma once
 
+#include "activities/roulette/RouletteDraw.h"
 #include "battle/IScreenEffects.h"
 #include "core/ChangeGuard.h"
 #include "core/SingletonBehaviour.h"
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -31,7 +33,8 @@ struct OnlineRewardConfig;
 // The main screen: the heads-up display over the battle field and the grid. It shows the coins,
 // cash line, level, stage, enemy pressure, energy tank and pending boss red packets; carries the
 // entry buttons of every activity window with their red dots (a window not built yet logs
-// "ui not exist"); opens the daily sign-in once on arrival when today's is not done; runs the
+// "ui not exist"); opens the daily sign-in once on arrival when today's is not done, else the
+// lucky draw once while draws are left; runs the
 // online-time reward in audit mode; launches the floating red packet
 // when it is due (outside audit mode, while no window is open); and offers the money effects
 // the battle, the grid and the reward pop-ups start (IScreenEffects).
@@ -126,8 +129,9 @@ private:
     void WireButtons();
     // The audit or normal layout.
     void Audit();
-    // Opens the daily sign-in once, for a returning player who has not signed in today, as soon
-    // as no window is open and the tutorial (whose overlay a window would cover) has ended.
+    // Opens the daily sign-in once for a returning player who has not signed in today, and
+    // otherwise the lucky draw once while draws are left (outside audit mode); either waits
+    // until no window is open and the tutorial (whose overlay a window would cover) has ended.
     void ShowOneTimeWindows();
     // The enemy pressure text.
     void UpdateEnemy();
@@ -177,8 +181,10 @@ private:
     bool _refreshOnlineReward = false;                            // the online countdown is live
     const OnlineRewardConfig* _nextOnlineRewardConfig = nullptr;  // the next online reward
     bool _showSign = true;                                        // the sign-in window is pending
-    float _redPointTime = 0;        // seconds since the screen started
-    std::vector<FlyRed*> _flyReds;  // small red packets, reused
+    bool _showRoulette = true;                                    // the lucky draw is pending
+    std::optional<RouletteDraw> _roulette;  // the draw count of the roulette and lucky draw
+    float _redPointTime = 0;                // seconds since the screen started
+    std::vector<FlyRed*> _flyReds;          // small red packets, reused
 };
 
 }  // namespace zeph

@@ -300,6 +300,7 @@ void PlayerData::DailyRefresh() {
     OnlineRewardData.Reset();
     SignData.ResetDaily();
     DailyAdCoin = 0;
+    TechData.newDay();
     TodayEnergyCount = energyDailyCount;
     FlyRedPocketDailyCount = 0;
 }

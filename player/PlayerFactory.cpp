@@ -28,6 +28,7 @@ PlayerData PlayerFactory::CreatePlayerData(IPlayerHost* host) {
     player.AddressList = {"", "", ""};
     player.SevenGoalDatas.Init();
     player.SignData.Init();
+    player.RouletteData.CheckReset(engine::Clock::Now());
     player.GUID = MakeGuid(host);
     if (host) {
         host->SDKRegister(player.GUID);

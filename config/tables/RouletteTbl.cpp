@@ -3,10 +3,18 @@
 namespace zeph {
 
 const RouletteConfig* RouletteTbl::Random() const {
+    return Chooser().Random();
+}
+
+const RouletteConfig* RouletteTbl::Random(std::mt19937& generator) const {
+    return Chooser().Random(generator);
+}
+
+const RandomByWeight<RouletteConfig>& RouletteTbl::Chooser() const {
     if (!_rbw) {
         _rbw.emplace(list);
     }
-    return _rbw->Random();
+    return *_rbw;
 }
 
 }  // namespace zeph

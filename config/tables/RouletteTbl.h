@@ -5,6 +5,7 @@
 #include "core/RandomByWeight.h"
 
 #include <optional>
+#include <random>
 
 namespace zeph {
 
@@ -16,8 +17,13 @@ public:
     // A prize drawn by weight. The chooser is built from the records at the first draw and kept;
     // an empty table gives nullptr, weights that are all 0 log an error and give the first.
     const RouletteConfig* Random() const;
+    // The same with the given generator (a seeded one gives a repeatable sequence).
+    const RouletteConfig* Random(std::mt19937& generator) const;
 
 private:
+    // The chooser, built at the first draw.
+    const RandomByWeight<RouletteConfig>& Chooser() const;
+
     mutable std::optional<RandomByWeight<RouletteConfig>> _rbw;
 };
 

@@ -20,6 +20,15 @@ bool AxisAligned(const std::array<Vec2, 4>& c) {
            Near(c[3].y, c[2].y) && c[1].x > c[0].x && c[0].y > c[3].y;
 }
 
+// True when the quad covers an axis-aligned rectangle turned by a quarter turn (its first edge
+// runs up or down the target). SDL's software renderer takes two triangles that cover an
+// axis-aligned rectangle for a plain copy and loses the turn, so such quads are drawn as a fan
+// around their centre instead.
+bool QuarterTurned(const std::array<Vec2, 4>& c) {
+    return Near(c[0].x, c[1].x) && Near(c[2].x, c[3].x) && Near(c[1].y, c[2].y) &&
+           Near(c[3].y, c[0].y);
+}
+
 SDL_Color ToSdl(const Color& color) {
     return {Color::ToByte(color.r), Color::ToByte(color.g), Color::ToByte(color.b),
             Color::ToByte(color.a)};
@@ -69,6 +78,15 @@ std::optional<SDL_Rect> Painter::AlignedRect(const std::array<Vec2, 4>& c) {
 void Painter::DrawQuad(const TextureRegion& region, const std::array<Vec2, 4>& corners,
                        Color color) {
     const std::optional<SDL_Rect> target = AlignedRect(corners);
+    if (!target && QuarterTurned(corners)) {
+        const Vec2 centre = (corners[0] + corners[2]) * 0.5f;
+        const std::array<Vec2, 6> fan{centre,     corners[0], corners[1],
+                                      corners[2], corners[3], corners[0]};
+        const std::array<Vec2, 6> uv{Vec2{0.5f, 0.5f}, Vec2{0, 0}, Vec2{1, 0},
+                                     Vec2{1, 1},       Vec2{0, 1}, Vec2{0, 0}};
+        DrawPolygon(region, fan, uv, color);
+        return;
+    }
     if (!target) {
         const std::array<Vec2, 4> uv{Vec2{0, 0}, Vec2{1, 0}, Vec2{1, 1}, Vec2{0, 1}};
         DrawPolygon(region, corners, uv, color);

@@ -125,7 +125,8 @@ TEST_F(MainScreenTest, CountersShowTheRecord) {
 }
 
 TEST_F(MainScreenTest, RedDotsFollowTheRecords) {
-    OpenScreen();
+    // The period's draws are used up (the new record counts from this period).
+    OpenScreen([](PlayerData& player) { player.RouletteData.TodayCount = 5; });
     Seconds(0.2);
     for (const char* dot : {"TaskBtn/TaskRed", "SevenGoalBtn/SevenRed", "PigBtn/PigRed",
                             "EveryDayWithDrawBtn/EveryDayDrawRed", "RouletteBtn/RouletteRed",
@@ -142,10 +143,11 @@ TEST_F(MainScreenTest, RedDotsFollowTheRecords) {
     Player().AdConut = 100;
     Player().PigLevel = 1;
     Player().PlayerLevel = 2;  // level 2 carries a reward
+    Player().RouletteData.TodayCount = 4;
     Seconds(0.1);
     for (const char* dot :
          {"SevenGoalBtn/SevenRed", "PigBtn/PigRed", "EveryDayWithDrawBtn/EveryDayDrawRed",
-          "LevelUpRewardBtn/LevelUpRewardRed"}) {
+          "LevelUpRewardBtn/LevelUpRewardRed", "RouletteBtn/RouletteRed"}) {
         EXPECT_TRUE(Find("Main/MainPage/Drawer/Panel/" + std::string(dot)).ActiveSelf()) << dot;
     }
     EXPECT_TRUE(Find("Main/MainPage/Drawer/Toggle/Dot").ActiveSelf())
@@ -164,7 +166,7 @@ TEST_F(MainScreenTest, EntriesOpenTheirWindowsByName) {
         bool exists;         // the scene has that window
     };
     for (const Case c :
-         {Case{"TaskBtn", "ui_task", false}, Case{"RouletteBtn", "ui_luckdraw", false},
+         {Case{"TaskBtn", "ui_task", false}, Case{"RouletteBtn", "ui_luckdraw", true},
           Case{"WinPhoneBtn", "ui_winPhone", false}, Case{"PigBtn", "ui_pig", true},
           Case{"LevelUpRewardBtn", "ui_levelupreward", true},
           Case{"HandBookBtn", "ui_handbook", true},
@@ -251,7 +253,11 @@ TEST_F(MainScreenTest, TheFloatingRedPacketLaunchesWhenDueAndPaysThroughTheMoney
 }
 
 TEST_F(MainScreenTest, AReturningPlayerWhoHasNotSignedInIsAskedOnce) {
-    OpenScreen([](PlayerData& player) { player.IsNewPlayer = false; });
+    // The period's lucky draws are used up, so the one-time lucky draw does not follow.
+    OpenScreen([](PlayerData& player) {
+        player.IsNewPlayer = false;
+        player.RouletteData.TodayCount = 5;
+    });
     Seconds(1);
     EXPECT_EQ(Shown(), "ui_sign");
     EXPECT_TRUE(Find("Main/MainPage/Drawer/SignBtn/SignTask").ActiveSelf());
@@ -261,6 +267,7 @@ TEST_F(MainScreenTest, AReturningPlayerWhoHasNotSignedInIsAskedOnce) {
     OpenScreen([](PlayerData& player) {
         player.IsNewPlayer = false;
         player.SignData.SignTimeList = {"2026-03-10"};
+        player.RouletteData.TodayCount = 5;
     });
     Seconds(1);
     EXPECT_EQ(Shown(), "") << "signed in today";
@@ -291,6 +298,36 @@ TEST_F(MainScreenTest, TheSignInDotShowsASignInToDoOrAMilestoneDueOutsideAuditMo
     EXPECT_TRUE(dot());
     Tap(Find("Main/MainPage/Drawer/SignBtn"));
     EXPECT_EQ(Shown(), "ui_sign");
+}
+
+TEST_F(MainScreenTest, AReturningPlayerSeesTheLuckyDrawOnceWhileDrawsAreLeft) {
+    struct Case {
+        const char* name;
+        int used;     // draws made in this period
+        bool newOne;  // a new player
+        bool audit;   // audit mode
+        bool opens;   // the lucky draw opens
+    };
+    for (const Case c :
+         {Case{"draws left", 2, false, false, true}, Case{"used up", 5, false, false, false},
+          Case{"new player", 0, true, false, false}, Case{"audit mode", 0, false, true, false}}) {
+        SCOPED_TRACE(c.name);
+        OpenScreen(
+            [&c](PlayerData& player) {
+                player.IsNewPlayer = c.newOne;
+                player.SignData.SignTimeList = {"2026-03-10"};
+                player.RouletteData.TodayCount = c.used;
+            },
+            c.audit);
+        Seconds(0.2);
+        EXPECT_EQ(Shown(), c.opens ? "ui_luckdraw" : "");
+        if (c.opens) {
+            UIManager::Instance()->CloseUI();
+            Seconds(1);
+            EXPECT_EQ(Shown(), "") << "once per visit";
+        }
+        EXPECT_EQ(Find("Main/MainPage/Drawer/Panel/RouletteBtn").ActiveSelf(), !c.audit);
+    }
 }
 
 }  // namespace zeph::test

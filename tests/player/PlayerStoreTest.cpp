@@ -124,7 +124,7 @@ TEST_F(PlayerStoreTest, SaveThenLoadGivesBackEveryField) {
     // The goal's row exists, so the launch's re-sync keeps the goal as it is.
     SetTable("SevenGoal", R"([{"day":1,"type":2,"maxProgress":4}])");
     saved.TaskData.Tasks = {{"task_merge_1", 9, true}};
-    saved.RouletteData = {4, 18};
+    saved.RouletteData = {4, 18, "2026-03-10"};
     saved.OnlineRewardData = {321.75, 2};
     saved.LevelUpRewardData.RewardRecords = {2, 3};
     saved.ItemDatas = {{0, {0, ItemType::Item, 12, 0}}, {1, {1, ItemType::Lock, 0, 0}}};

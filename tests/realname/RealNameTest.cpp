@@ -88,9 +88,11 @@ protected:
         game.Step();
     }
 
-    // Runs frames until no request is under way (bounded).
+    // Steps until no request is pending, for at most ten seconds of real time (a loaded machine
+    // under the sanitizers answers on loopback slowly).
     void RunUntilIdle() {
-        for (int i = 0; i < 3000 && auth->PendingCount() > 0; ++i) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (auth->PendingCount() > 0 && std::chrono::steady_clock::now() < deadline) {
             game.Step();
             std::this_thread::sleep_for(std::chrono::microseconds(300));
         }
@@ -237,6 +239,8 @@ TEST_F(RealNameTest, TheLocalServiceVerifiesASignedNumberAndRefusesABadSignature
     std::string error;
     ASSERT_TRUE(services.Start(options, error)) << error;
     auth->Url = services.Addresses().realNameUrl;
+    // Time-outs count game time, which runs far ahead of the real time the service answers in.
+    auth->Timeout = 600;
 
     std::optional<IDInfo> got;
     auth->sendCheckID("张三", "110105199003071239", [&](const IDInfo& info) { got = info; }, {});

@@ -32,7 +32,8 @@ namespace {
 
 constexpr const char* kAtlas = R"({"image": "test.png", "sprites": [
     {"name": "red", "x": 0, "y": 0, "w": 4, "h": 4},
-    {"name": "blue", "x": 4, "y": 0, "w": 4, "h": 4}]})";
+    {"name": "blue", "x": 4, "y": 0, "w": 4, "h": 4},
+    {"name": "pair", "x": 0, "y": 0, "w": 8, "h": 4}]})";
 
 // Writes an 8x4 atlas: left half red, right half blue.
 void WriteAtlasImage(const std::filesystem::path& file) {
@@ -206,6 +207,30 @@ TEST_F(SceneRendererTest, DrawsRotatedImagesSkeletonBonesAndParticles) {
     EXPECT_TRUE(Near(At(360, 940), 0, 0, 0)) << "the root bone draws nothing";
     EXPECT_TRUE(Near(At(360, 340), 0, 255, 0)) << "the particle at the pivot";
     EXPECT_TRUE(Near(At(360, 380), 0, 0, 0)) << "beyond the particle's size";
+}
+
+TEST_F(SceneRendererTest, ImagesTurnedByAQuarterTurnAreDrawnTurned) {
+    // "pair" is red on its left half and blue on its right half.
+    struct Case {
+        float rotation;  // degrees counter-clockwise
+        bool blueOnTop;  // where its right half ends up
+    };
+    for (const Case c : {Case{90, true}, Case{-90, false}, Case{270, false}}) {
+        SCOPED_TRACE(c.rotation);
+        Image* image = AddImage(nullptr, "Pair", 0, 0, 200, 100, "pair");
+        engine::RectTransform& rect = image->Object().Transform();
+        rect.pivot = {0.5f, 0.5f};
+        rect.anchoredPosition = {360, 640};
+        rect.localRotation = c.rotation;
+        Render();
+        EXPECT_TRUE(Near(At(360, 700), c.blueOnTop ? 0 : 255, 0, c.blueOnTop ? 255 : 0))
+            << Describe(At(360, 700));
+        EXPECT_TRUE(Near(At(360, 580), c.blueOnTop ? 255 : 0, 0, c.blueOnTop ? 0 : 255))
+            << Describe(At(360, 580));
+        EXPECT_TRUE(Near(At(440, 640), 0, 0, 0)) << "nothing left or right of the turned image";
+        image->Object().Destroy();
+        _game.Step(0);
+    }
 }
 
 TEST_F(SceneRendererTest, DrawsTextGlyphsInTheirColour) {

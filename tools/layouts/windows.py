@@ -27,6 +27,8 @@ from dataclasses import dataclass, field
 
 from activity_windows import activity_windows
 from sign_window import sign_window
+from study_windows import study_windows
+from roulette_windows import roulette_windows
 
 OUT = pathlib.Path(__file__).resolve().parents[2] / "assets" / "layouts"
 
@@ -143,24 +145,30 @@ class Window:
     refs: dict = field(default_factory=dict)
     close: str = "CloseBtn"
     height: int = TALL
+    values: dict = field(default_factory=dict)  # the component's plain field values
+    top: list = field(default_factory=list)  # pieces above the close button (input blockers)
 
     def layout(self):
         """The window's layout file."""
         height = self.height
         centre = PANEL_BOTTOM + height / 2 - CANVAS_CENTRE_Y
-        children = [_title(self.title, height)] + self._flat() + [_close(self.close, height)]
+        children = ([_title(self.title, height)] + self._flat(self.pieces) +
+                    [_close(self.close, height)] + self._flat(self.top))
         names = {piece["name"] for piece in children}
         refs = {name: name for name in names if name not in ("Title",)}
         refs.update(self.refs)
         panel = f"{self.name}/Panel/"
+        component = {"type": self.component}
+        if self.values:
+            component["fields"] = dict(sorted(self.values.items()))
+        component["refs"] = {key: panel + path for key, path in sorted(refs.items())
+                             if key in self.fields()}
         return {"objects": [{
             "name": self.name,
             "active": False,
             "rect": _fill(),
             "image": {"sprite": "", "color": STYLE["backdrop"]},
-            "components": [{"type": self.component,
-                            "refs": {key: panel + path for key, path in sorted(refs.items())
-                                     if key in self.fields()}}],
+            "components": [component],
             "children": [{"name": "Panel", "rect": _rect(0, centre, PANEL_WIDTH, height),
                           "image": {"sprite": STYLE["panel"]},
                           "components": [{"type": "UIScaleIn"}],
@@ -171,9 +179,10 @@ class Window:
         """The component's bound fields: every named piece that is a field, and the refs."""
         return set(FIELDS[self.component]) | set(self.refs)
 
-    def _flat(self):
+    @staticmethod
+    def _flat(given):
         pieces = []
-        for piece in self.pieces:
+        for piece in given:
             pieces.extend(piece if isinstance(piece, list) else [piece])
         return pieces
 
@@ -255,9 +264,11 @@ WINDOWS = [
     ], close="CloseButton"),
 ]
 
-# The activity windows of the main screen, in a module of their own.
+# The activity windows of the main screen, in modules of their own.
 WINDOWS += activity_windows(sys.modules[__name__])
 WINDOWS.append(sign_window(sys.modules[__name__]))
+WINDOWS += study_windows(sys.modules[__name__])
+WINDOWS += roulette_windows(sys.modules[__name__])
 
 # The window names, in the order the main scene includes them.
 NAMES = [window.name for window in WINDOWS]

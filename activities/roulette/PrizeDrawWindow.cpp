@@ -1,0 +1,101 @@
+#include "activities/roulette/PrizeDrawWindow.h"
+
+#include "engine/log/Log.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Handle.h"
+#include "host/AdType.h"
+#include "host/SDKManager.h"
+#include "player/DataManager.h"
+#include "player/PlayerData.h"
+#include "ui/AudioManager.h"
+#include "ui/LocalizationManager.h"
+#include "ui/TipsView.h"
+
+namespace zeph {
+
+void PrizeDrawWindow::OnBack() {
+    if (!Drawing()) {
+        ActivityWindow::OnBack();
+    }
+}
+
+void PrizeDrawWindow::TakeRecord() {
+    DataManager* data = DataManager::Instance();
+    _player = data && data->Store() ? &data->Player() : nullptr;
+    _rouletteData = _player ? &_player->RouletteData : nullptr;
+    Lang = LocalizationManager::Instance();
+    if (_player) {
+        _draw.emplace(*_player);
+    } else {
+        _draw.reset();
+    }
+}
+
+int PrizeDrawWindow::DrawsLeft() {
+    return _draw ? _draw->LeaveCount() : 0;
+}
+
+void PrizeDrawWindow::RequestDraw() {
+    if (Drawing() || !_draw) {
+        return;
+    }
+    switch (_draw->Check()) {
+        case RouletteDraw::Request::NoCount:
+            if (TipsView* tips = TipsView::Instance()) {
+                tips->ShowByKey("roulette_nocount");
+            }
+            return;
+        case RouletteDraw::Request::Now:
+            StartDraw();
+            return;
+        case RouletteDraw::Request::Video:
+            break;
+    }
+    SDKManager* sdk = SDKManager::Instance();
+    if (!sdk) {
+        engine::Log::Error("PrizeDrawWindow: no SDKManager to play the draw's video");
+        return;
+    }
+    const engine::Handle<PrizeDrawWindow> self(this);
+    sdk->PlayVideoAd(AdType::Roulette, [self] {
+        PrizeDrawWindow* window = self.Get();
+        if (!window || !window->Object().ActiveInHierarchy() || window->Drawing()) {
+            engine::Log::Warning("the draw's video paid while its window was gone; no draw");
+            return;
+        }
+        window->StartDraw();
+    });
+}
+
+void PrizeDrawWindow::StartDraw() {
+    SetMask(true);
+    const RouletteConfig* prize = _draw->Start(_generator ? &*_generator : nullptr);
+    if (!prize) {
+        SetMask(false);
+        return;
+    }
+    ShowCount();
+    _randReward = *prize;
+    BeginMotion(*prize);
+    if (AudioManager* audio = AudioManager::Instance()) {
+        audio->Roulette();
+    }
+}
+
+void PrizeDrawWindow::HandOut() {
+    SetMask(false);
+    if (_randReward && _draw) {
+        const RouletteConfig prize = *_randReward;
+        _randReward.reset();
+        _draw->HandOut(prize);
+    }
+    BindValue();
+}
+
+void PrizeDrawWindow::SetMask(bool shown) {
+    if (BigMask) {
+        BigMask->SetActive(shown);
+    }
+}
+
+}  // namespace zeph
