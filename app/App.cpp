@@ -1,5 +1,6 @@
 #include "App.h"
 
+#include "Autoplay.h"
 #include "Gallery.h"
 #include "LocalServices.h"
 #include "Screenshot.h"
@@ -9,6 +10,7 @@
 #include "engine/http/Http.h"
 #include "engine/layout/ComponentRegistry.h"
 #include "engine/log/Log.h"
+#include "engine/random/Random.h"
 #include "engine/render/AtlasDecoder.h"
 #include "engine/render/FontLocator.h"
 #include "engine/render/RenderTarget.h"
@@ -151,9 +153,13 @@ int App::Run(const AppOptions& options) {
     if (!OpenPlayerData(options.dataDir)) {
         return 1;
     }
-    if (!options.gallery.empty()) {
-        // The gallery opens windows with sample prizes: it never touches the player's data.
+    if (!options.gallery.empty() || options.autoplay) {
+        // The gallery opens windows with sample prizes and the autoplay plays a new player of its
+        // own: neither touches the player's data.
         engine::Prefs::SetCurrent(engine::Prefs::InMemory());
+    }
+    if (options.autoplay) {
+        engine::Random::Seed(options.seed);
     }
     std::optional<BuildSettings> settings = BuildSettings::Load(
         options.settingsFile.empty() ? std::nullopt : std::optional(options.settingsFile));
@@ -212,6 +218,12 @@ int App::Run(const AppOptions& options) {
         const bool written = Gallery::Run(game, options.gallery, font);
         engine::Audio::Close();
         return written ? 0 : 1;
+    }
+    if (options.autoplay) {
+        const bool played = Autoplay(game, options).Run();
+        engine::Log::Info("Stopped after " + std::to_string(engine::Time::FrameCount()) +
+                          " frames");
+        return played ? 0 : 1;
     }
     RunFrames(game, options);
     const bool shotTaken =

@@ -23,6 +23,15 @@ std::optional<int> PositiveInt(std::string_view text) {
     return value;
 }
 
+std::optional<unsigned> WholeNumber(std::string_view text) {
+    unsigned value = 0;
+    const auto [end, status] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (status != std::errc() || end != text.data() + text.size()) {
+        return std::nullopt;
+    }
+    return value;
+}
+
 }  // namespace
 
 std::optional<AppOptions> AppOptions::Parse(const std::vector<std::string_view>& args,
@@ -42,9 +51,15 @@ std::optional<AppOptions> AppOptions::Parse(const std::vector<std::string_view>&
             options.headless = true;
             continue;
         }
+        if (flag == "--autoplay") {
+            options.autoplay = true;
+            options.headless = true;
+            continue;
+        }
         const bool takesValue = flag == "--frames" || flag == "--screenshot" ||
                                 flag == "--data-dir" || flag == "--scene" || flag == "--settings" ||
-                                flag == "--gallery";
+                                flag == "--gallery" || flag == "--minutes" || flag == "--seed" ||
+                                flag == "--report";
         if (!takesValue) {
             return fail("unknown option " + std::string(flag));
         }
@@ -71,6 +86,20 @@ std::optional<AppOptions> AppOptions::Parse(const std::vector<std::string_view>&
             options.dataDir = value;
         } else if (flag == "--gallery") {
             options.gallery = value;
+        } else if (flag == "--minutes") {
+            auto minutes = PositiveInt(value);
+            if (!minutes) {
+                return fail("--minutes needs a whole number from 1, not " + std::string(value));
+            }
+            options.minutes = *minutes;
+        } else if (flag == "--seed") {
+            auto seed = WholeNumber(value);
+            if (!seed) {
+                return fail("--seed needs a whole number from 0, not " + std::string(value));
+            }
+            options.seed = *seed;
+        } else if (flag == "--report") {
+            options.report = value;
         } else {
             options.settingsFile = value;
         }
@@ -90,6 +119,11 @@ std::string AppOptions::Usage() {
            "  --settings FILE    read the build settings from FILE\n"
            "  --gallery DIR      write the main screen and every window as PNGs into DIR\n"
            "                     (DIR/main.png, DIR/<window>.png); player data is not touched\n"
+           "  --autoplay         a built-in player plays through start-up, the tutorial and the\n"
+           "                     game by pointer events, as fast as it can (implies --headless)\n"
+           "  --minutes N        game minutes the autoplay plays (default 60)\n"
+           "  --seed S           seed of the game's random draws (default 1)\n"
+           "  --report DIR       write the autoplay's DIR/timeline.csv and DIR/summary.json\n"
            "  --help             print this help\n"
            "Exit status: 0 done, 1 error, 2 no display (run with --headless).\n";
 }

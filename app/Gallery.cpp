@@ -8,6 +8,8 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "host/AdOverlay.h"
+#include "player/DataManager.h"
+#include "player/PlayerData.h"
 #include "ui/UIGallery.h"
 #include "ui/UIManager.h"
 
@@ -52,6 +54,10 @@ bool Gallery::Run(engine::Game& game, const std::filesystem::path& folder,
     if (error) {
         engine::Log::Error("Gallery: cannot create " + folder.string() + ": " + error.message());
         return false;
+    }
+    // The pictures show a player past the tutorial, whose overlay would cover every window.
+    if (DataManager* data = DataManager::Instance(); data && data->Store()) {
+        data->Player().InGuide = false;
     }
     game.RunFixed(SettleFrames());
     bool ok = Screenshot::Take(game, folder / "main.png", font);

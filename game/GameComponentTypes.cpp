@@ -22,6 +22,7 @@
 #include "realname/RealNameComponentTypes.h"
 #include "rewards/RewardComponentTypes.h"
 #include "startup/StartupComponentTypes.h"
+#include "tutorial/TutorialComponentTypes.h"
 #include "ui/UIComponentTypes.h"
 #include "wechat/WeChatComponentTypes.h"
 
@@ -52,6 +53,7 @@ void GameComponentTypes::Register(engine::ComponentRegistry& registry) {
     TasksComponentTypes::Register(registry);
     UserCenterComponentTypes::Register(registry);
     MainScreenComponentTypes::Register(registry);
+    TutorialComponentTypes::Register(registry);
 }
 
 }  // namespace zeph

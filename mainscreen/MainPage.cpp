@@ -256,7 +256,8 @@ void MainPage::Update(float deltaTime) {
 
 void MainPage::ShowOneTimeWindows() {
     const UIManager* windows = UIManager::Instance();
-    if (_player->IsNewPlayer || !windows || !windows->Inited() || windows->ShowingUI()) {
+    if (_player->IsNewPlayer || _player->InGuide || !windows || !windows->Inited() ||
+        windows->ShowingUI()) {
         return;
     }
     if (_showSign && !_player->SignData.Signed()) {

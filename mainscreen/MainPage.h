@@ -130,7 +130,8 @@ private:
     // The audit or normal layout.
     void Audit();
     // Opens the daily sign-in once for a returning player who has not signed in today, and
-    // otherwise the lucky draw once while draws are left (outside audit mode).
+    // otherwise the lucky draw once while draws are left (outside audit mode); either waits
+    // until no window is open and the tutorial (whose overlay a window would cover) has ended.
     void ShowOneTimeWindows();
     // The enemy pressure text.
     void UpdateEnemy();

@@ -8,8 +8,9 @@ patterns such as "bench_<name>"); that folder is replaced by the build folder un
 ZEPH_SETTINGS nor ZEPH_ASSETS, so the programs find the assets and the committed settings beside
 themselves.
 
-- A command with --help, --frames or --gallery ends by itself: it runs without any display and
-  must exit with 0 in time; a file it names after --screenshot must then be a PNG image.
+- A command with --help, --frames, --gallery or --autoplay ends by itself: it runs without any
+  display and must exit with 0 in time; a file it names after --screenshot must then be a PNG
+  image.
 - Any other command runs until stopped (the window, the local services): it gets SDL's
   off-screen video driver instead of a display, must still be running after a few seconds, and
   must exit with 0 when asked to terminate. Under AddressSanitizer its leaks are not checked: the
@@ -62,7 +63,7 @@ def run(command, build):
     """Runs one command; returns the reason it failed, or None."""
     args = shlex.split(command)
     args[0] = str(build / args[0][len(PREFIX):])
-    ends = any(flag in args for flag in ("--help", "--frames", "--gallery"))
+    ends = any(flag in args for flag in ("--help", "--frames", "--gallery", "--autoplay"))
     with tempfile.TemporaryDirectory(prefix="zeph-readme-") as folder:
         home = pathlib.Path(folder)
         process = subprocess.Popen(args, cwd=home, env=environment(home, not ends),

@@ -9,7 +9,7 @@ packages=(
   libssl-dev libsqlite3-dev nlohmann-json3-dev libcurl4-openssl-dev
   libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
   fonts-noto-cjk xvfb xauth clang-format
-  clang libclang-rt-14-dev openssl
+  clang libclang-rt-14-dev openssl python3-matplotlib
 )
 
 missing=()

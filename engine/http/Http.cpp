@@ -3,6 +3,7 @@
 #include <curl/curl.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <map>
 #include <string_view>
@@ -255,19 +256,7 @@ bool Http::Cancel(HttpRequestId id) {
 }
 
 void Http::Poll() {
-    if (_impl->multi && !_impl->transfers.empty()) {
-        int running = 0;
-        curl_multi_perform(_impl->multi.get(), &running);
-        int left = 0;
-        while (CURLMsg* message = curl_multi_info_read(_impl->multi.get(), &left)) {
-            if (message->msg == CURLMSG_DONE) {
-                // The message is only valid until the handle is removed: copy what is needed.
-                CURL* easy = message->easy_handle;
-                const CURLcode result = message->data.result;
-                _impl->Complete(easy, result);
-            }
-        }
-    }
+    Advance();
     // Handlers may send or cancel requests: those started now finish in a later Poll.
     const std::vector<HttpRequestId> ready = std::exchange(_impl->finished, {});
     for (const HttpRequestId id : ready) {
@@ -283,8 +272,54 @@ void Http::Poll() {
     }
 }
 
+void Http::Advance() {
+    if (!_impl->multi || _impl->transfers.empty()) {
+        return;
+    }
+    int running = 0;
+    curl_multi_perform(_impl->multi.get(), &running);
+    int left = 0;
+    while (CURLMsg* message = curl_multi_info_read(_impl->multi.get(), &left)) {
+        if (message->msg == CURLMSG_DONE) {
+            // The message is only valid until the handle is removed: copy what is needed.
+            CURL* easy = message->easy_handle;
+            const CURLcode result = message->data.result;
+            _impl->Complete(easy, result);
+        }
+    }
+}
+
 std::size_t Http::PendingCount() const {
     return _impl->transfers.size();
+}
+
+std::size_t Http::RunningCount() const {
+    std::size_t running = 0;
+    for (const auto& [id, transfer] : _impl->transfers) {
+        running += transfer->inMulti ? 1 : 0;
+    }
+    return running;
+}
+
+bool Http::WaitForAnswer(double realSeconds) {
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point deadline =
+        Clock::now() + std::chrono::duration_cast<Clock::duration>(
+                           std::chrono::duration<double>(std::max(realSeconds, 0.0)));
+    const std::size_t before = _impl->finished.size();
+    while (true) {
+        Advance();
+        if (_impl->finished.size() > before || RunningCount() == 0) {
+            return _impl->finished.size() > before;
+        }
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+        if (left.count() <= 0) {
+            return false;
+        }
+        curl_multi_poll(_impl->multi.get(), nullptr, 0,
+                        static_cast<int>(std::min<long long>(left.count(), 100)), nullptr);
+    }
 }
 
 }  // namespace engine

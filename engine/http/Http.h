@@ -68,8 +68,18 @@ public:
     void Poll();
     // Number of requests whose handler has not run yet.
     std::size_t PendingCount() const;
+    // Number of requests still under way: their outcome is not known yet.
+    std::size_t RunningCount() const;
+    // Advances the transfers, waiting on their sockets for at most `realSeconds` of wall time,
+    // until one of them finishes (its handler still runs in the next Poll); false when none
+    // finished in that time. A fast fixed-step clock uses it so that a loopback answer is never
+    // outrun by game time.
+    bool WaitForAnswer(double realSeconds);
 
 private:
+    // Lets libcurl move the transfers on and records the ones that finished.
+    void Advance();
+
     struct Impl;
     std::unique_ptr<Impl> _impl;
 };

@@ -3,6 +3,7 @@
 #include "engine/time/Clock.h"
 
 #include <algorithm>
+#include <array>
 #include <fstream>
 #include <iostream>
 #include <mutex>
@@ -22,6 +23,12 @@ std::mutex& LogMutex() {
 LogCapture*& InnermostCapture() {
     static LogCapture* capture = nullptr;
     return capture;
+}
+
+// Messages logged at each level, indexed by LogLevel.
+std::array<std::uint64_t, 3>& LevelCounts() {
+    static std::array<std::uint64_t, 3> counts{};
+    return counts;
 }
 
 // The log file once set.
@@ -59,6 +66,7 @@ void Log::Error(std::string_view message) {
 
 void Log::Write(LogLevel level, std::string_view message) {
     const std::lock_guard lock(LogMutex());
+    ++LevelCounts()[static_cast<std::size_t>(level)];
     std::ofstream& file = LogFile();
     if (file.is_open()) {
         // Flushed at once: the game ends without an orderly shutdown.
@@ -73,6 +81,11 @@ void Log::Write(LogLevel level, std::string_view message) {
     if (!file.is_open() || level == LogLevel::Error) {
         std::cerr << LevelTag(level) << message << '\n';
     }
+}
+
+std::uint64_t Log::Count(LogLevel level) {
+    const std::lock_guard lock(LogMutex());
+    return LevelCounts()[static_cast<std::size_t>(level)];
 }
 
 bool Log::SetFile(const std::filesystem::path& file) {

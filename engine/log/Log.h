@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -33,6 +34,8 @@ public:
     static bool SetFile(const std::filesystem::path& file);
     // Stops writing to the log file.
     static void CloseFile();
+    // Number of messages logged at a level since the process started (captured ones included).
+    static std::uint64_t Count(LogLevel level);
 };
 
 // While alive, collects every logged message and keeps them off stderr, for tests to check; its

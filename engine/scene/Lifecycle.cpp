@@ -16,6 +16,10 @@ namespace {
 
 int g_callbackDepth = 0;
 
+// True when a component may have become ready to start since the last Start pass: only a
+// component that gets OnEnable can, so most frames skip the pass.
+bool g_startPending = true;
+
 // Runs one callback of a component; an escaping exception is logged with where it came from.
 template <class F>
 void Guarded(Component& component, const char* what, F&& call) {
@@ -79,6 +83,7 @@ void Lifecycle::RefreshComponent(Component& component) {
                         component._object->_activeInHierarchy;
     if (should && !component._enableCalled) {
         component._enableCalled = true;
+        g_startPending = true;
         Guarded(component, "OnEnable", [&] { component.OnEnable(); });
     } else if (!should && component._enableCalled) {
         component._enableCalled = false;
@@ -119,12 +124,17 @@ void Lifecycle::RefreshActivation(GameObject& object) {
     }
 }
 
+bool Lifecycle::Runs(const Component& component) {
+    return component._awake && component._enabled && !component._destroyed &&
+           component._object->_activeInHierarchy;
+}
+
 void Lifecycle::Collect(GameObject& object, std::vector<Component*>& out) {
     if (!object._activeInHierarchy) {
         return;
     }
     for (const auto& component : object._components) {
-        if (component->IsActiveAndEnabled()) {
+        if (Runs(*component)) {
             out.push_back(component.get());
         }
     }
@@ -142,8 +152,12 @@ std::vector<Component*> Lifecycle::ActiveComponents(const std::vector<GameObject
 }
 
 void Lifecycle::RunStart(const std::vector<GameObject*>& roots) {
+    if (!g_startPending) {
+        return;
+    }
+    g_startPending = false;
     for (Component* component : ActiveComponents(roots)) {
-        if (!component->_started && component->IsActiveAndEnabled()) {
+        if (!component->_started && Runs(*component)) {
             component->_started = true;
             Guarded(*component, "Start", [&] { component->Start(); });
         }
@@ -161,7 +175,7 @@ void Lifecycle::RunLateUpdate(const std::vector<GameObject*>& roots, float delta
 void Lifecycle::RunStarted(const std::vector<GameObject*>& roots, const char* what,
                            void (Component::*callback)(float), float deltaTime) {
     for (Component* component : ActiveComponents(roots)) {
-        if (component->_started && component->IsActiveAndEnabled()) {
+        if (component->_started && Runs(*component)) {
             Guarded(*component, what, [&] { (component->*callback)(deltaTime); });
         }
     }

@@ -51,6 +51,9 @@ public:
     static void TearDown(Component& component);
 
 private:
+    // True when a component takes part in the frame: awake, enabled, not destroyed, on an object
+    // active in the hierarchy (Component::IsActiveAndEnabled, read in place in the hot loops).
+    static bool Runs(const Component& component);
     // The active, enabled components of an active subtree, depth first.
     static void Collect(GameObject& object, std::vector<Component*>& out);
     // The active, enabled components below the roots, root by root.

@@ -25,6 +25,9 @@ TEST(AppOptionsTest, NoArgumentsRunTheDefaultSceneInAWindowUntilQuit) {
     EXPECT_TRUE(options->dataDir.empty());
     EXPECT_TRUE(options->scene.empty());
     EXPECT_TRUE(options->settingsFile.empty());
+    EXPECT_FALSE(options->autoplay);
+    EXPECT_EQ(options->minutes, 60);
+    EXPECT_TRUE(options->report.empty());
 }
 
 TEST(AppOptionsTest, EveryFlagSetsItsOption) {
@@ -43,6 +46,18 @@ TEST(AppOptionsTest, EveryFlagSetsItsOption) {
         ASSERT_TRUE(asked) << error;
         EXPECT_TRUE(asked->help) << help;
     }
+}
+
+TEST(AppOptionsTest, TheAutoplayRunsWithoutAWindowForItsMinutesSeedAndReport) {
+    std::string error;
+    const auto options =
+        Parse({"--autoplay", "--minutes", "5", "--seed", "0", "--report", "out"}, error);
+    ASSERT_TRUE(options) << error;
+    EXPECT_TRUE(options->autoplay);
+    EXPECT_TRUE(options->headless);
+    EXPECT_EQ(options->minutes, 5);
+    EXPECT_EQ(options->seed, 0u);
+    EXPECT_EQ(options->report, "out");
 }
 
 TEST(AppOptionsTest, AScreenshotIsTakenWithoutAWindow) {
@@ -70,6 +85,9 @@ TEST(AppOptionsTest, ACommandLineThatDoesNotFitIsRefusedWithTheReason) {
         {{"--frames", "99999999999"}, "whole number from 1"},
         {{"--scene", "../main"}, "layout name"},
         {{"--scene", "main scene"}, "layout name"},
+        {{"--minutes", "0"}, "--minutes needs a whole number from 1, not 0"},
+        {{"--seed", "-1"}, "--seed needs a whole number from 0, not -1"},
+        {{"--report"}, "--report needs a value"},
     };
     for (const Case& c : cases) {
         std::string error;

@@ -2,6 +2,8 @@
 // lines, no display, and the errors that stop it before or after the frames.
 #include "app/App.h"
 
+#include "engine/json/Json.h"
+#include "engine/resources/Resources.h"
 #include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -78,13 +80,58 @@ TEST_F(AppTest, AWindowWithoutADisplayEndsWithTheNoDisplayStatus) {
     EXPECT_EQ(Run({"--frames", "1"}), App::kExitNoDisplay);
 }
 
+// Five game minutes of the built-in player, from a new player's start-up on: it passes the
+// tutorial, wins battle levels, merges, takes prizes, and nothing is logged at error level.
+TEST_F(AppTest, AnAutoplayOfFiveMinutesProgressesWithoutErrors) {
+    ASSERT_EQ(
+        Run({"--autoplay", "--minutes", "5", "--seed", "3", "--report", In("report").string()}), 0);
+    std::ifstream file(In("report/summary.json"));
+    const engine::Json summary = engine::Json::parse(file, nullptr, false);
+    ASSERT_FALSE(summary.is_discarded());
+    EXPECT_EQ(summary.value("minutes", 0), 5);
+    EXPECT_GE(summary.value("tutorialSeconds", -1.0), 0.0) << "the tutorial was passed";
+    EXPECT_GT(summary.value("battleLevel", 0), 1);
+    EXPECT_GT(summary.value("merges", 0), 0);
+    EXPECT_GT(summary.value("prizes", 0), 0);
+    EXPECT_GT(summary.value("videos", 0), 0);
+    // Every error of the session, from its log. Until the cash-out window is built, the
+    // tutorial's last tap, which opens it by name, logs it as missing: then that is the one
+    // error allowed.
+    std::vector<std::string> errors;
+    std::ifstream log(In("data/zeph.log"));
+    for (std::string line; std::getline(log, line);) {
+        if (const auto at = line.find("[error] "); at != std::string::npos) {
+            errors.push_back(line.substr(at + 8));
+        }
+    }
+    const bool cashOutBuilt =
+        fs::exists(engine::Resources::Root() / "layouts" / "ui_withdraw.json");
+    const std::vector<std::string> allowed =
+        cashOutBuilt ? std::vector<std::string>{}
+                     : std::vector<std::string>{"ui not exist : ui_withdraw"};
+    EXPECT_EQ(errors, allowed);
+    EXPECT_EQ(summary.value("errors", -1), static_cast<int>(allowed.size()));
+
+    std::ifstream timeline(In("report/timeline.csv"));
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(timeline, line);) {
+        lines.push_back(line);
+    }
+    ASSERT_EQ(lines.size(), 6u) << "a header and one row per game minute";
+    EXPECT_EQ(lines[0].rfind("minute,battle_level,top_hero_level,coins,cash_yuan,", 0), 0u);
+    EXPECT_EQ(lines[5].rfind("5,", 0), 0u);
+}
+
 TEST_F(AppTest, ErrorsEndWithOne) {
+    // A file where the autoplay's report folder would have to be.
+    std::ofstream(In("blocker")) << "not a folder";
     const std::vector<std::vector<std::string>> cases = {
         {"--frames", "0"},
         {"--no-such-flag"},
         {"--headless", "--frames", "1", "--scene", "no_such_scene"},
         {"--headless", "--frames", "1", "--settings", In("missing.json").string()},
         {"--frames", "1", "--screenshot", In("no/such/folder/shot.png").string()},
+        {"--autoplay", "--minutes", "1", "--report", In("blocker/report").string()},
     };
     for (const auto& args : cases) {
         EXPECT_EQ(Run(args), 1) << testing::PrintToString(args);

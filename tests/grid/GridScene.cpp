@@ -44,14 +44,10 @@ void RegisterTypes() {
     registry.Register<RecordingWindow>("RecordingWindow");
 }
 
-// Names of the windows recorded in place of the reward windows the grid opens.
-constexpr std::string_view kRecordedWindows[] = {"ui_getmoney", "ui_getEnergy", "ui_getFreeEnergy",
-                                                 "ui_adReward"};
-
-// The main scene with a recording window per reward window, placed under the window manager. The
-// recording windows cover nothing, so the grid's own refusal of input while a window is shown is
-// what stops the pointer.
-std::string MainWithRecordingWindows() {
+// The main scene with a recording window in place of each named window, placed under the window
+// manager. The recording windows cover nothing, so the grid's own refusal of input while a window
+// is shown is what stops the pointer.
+std::string MainWithRecordingWindows(const std::vector<std::string>& recorded) {
     const std::optional<std::string> text = engine::Resources::LoadText("layouts/main.json");
     if (!text) {
         throw std::runtime_error("no main scene under " + engine::Resources::Root().string());
@@ -62,7 +58,7 @@ std::string MainWithRecordingWindows() {
             continue;
         }
         engine::Json& children = object["children"];
-        for (std::string_view name : kRecordedWindows) {
+        for (const std::string& name : recorded) {
             // The shipped window of this name is left out, so the recording one takes the name.
             children.erase(std::remove_if(children.begin(), children.end(),
                                           [name](const engine::Json& child) {
@@ -141,7 +137,7 @@ void GridScene::Open(const std::function<void(PlayerData&)>& prepare, bool recor
         assets = std::make_unique<zeph_test::TempAssets>(
             std::initializer_list<std::string_view>{"layouts"});
         if (recordWindows) {
-            assets->Write("layouts/main.json", MainWithRecordingWindows());
+            assets->Write("layouts/main.json", MainWithRecordingWindows(RecordedWindows()));
         }
     }
     game = std::make_unique<engine::Game>();
@@ -156,6 +152,10 @@ void GridScene::Open(const std::function<void(PlayerData&)>& prepare, bool recor
         prepare(DataManager::Instance()->Player());
     }
     game->Step(kFrame);
+}
+
+std::vector<std::string> GridScene::RecordedWindows() const {
+    return {"ui_getmoney", "ui_getEnergy", "ui_getFreeEnergy", "ui_adReward"};
 }
 
 void GridScene::OpenPlaying(int level) {

@@ -16,6 +16,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 class GameObject;
@@ -52,6 +53,9 @@ protected:
     // Loads the main scene; `prepare` edits the player record before the grid's first frame, then
     // that frame runs. `recordWindows` false uses the shipped layout with no reward windows.
     void Open(const std::function<void(PlayerData&)>& prepare = {}, bool recordWindows = true);
+    // Names of the windows recorded in place of the shipped ones: the reward windows the grid
+    // opens.
+    virtual std::vector<std::string> RecordedWindows() const;
     // Opens the main scene for a player past the tutorial at a level.
     void OpenPlaying(int level);
     // Ends the game and opens the main scene again on the same preference store.

@@ -203,3 +203,23 @@ TEST_F(HttpTest, AHandlerMayCancelAnotherRequestThatFinishedInTheSamePoll) {
     EXPECT_FALSE(secondCalled);
     EXPECT_EQ(_http.PendingCount(), 0u);
 }
+
+TEST_F(HttpTest, WaitingForAnAnswerLeavesItsHandlerToTheNextPoll) {
+    std::optional<HttpResponse> outcome;
+    _http.Send(Get(_server.Url("/ok")), [&](const HttpResponse& response) { outcome = response; });
+    EXPECT_EQ(_http.RunningCount(), 1u);
+    ASSERT_TRUE(_http.WaitForAnswer(10));
+    EXPECT_FALSE(outcome.has_value()) << "the handler runs inside Poll only";
+    EXPECT_EQ(_http.RunningCount(), 0u);
+    EXPECT_EQ(_http.PendingCount(), 1u);
+    _http.Poll();
+    ASSERT_TRUE(outcome.has_value());
+    EXPECT_EQ(outcome->Text(), "hello");
+}
+
+TEST_F(HttpTest, WaitingForAnAnswerThatDoesNotComeEndsAtItsDeadline) {
+    _http.Send(Get(_server.Url("/never")), [](const HttpResponse&) {});
+    EXPECT_FALSE(_http.WaitForAnswer(0.05));
+    EXPECT_EQ(_http.RunningCount(), 1u) << "the request is still under way";
+    EXPECT_FALSE(Http().WaitForAnswer(1)) << "a client with nothing under way returns at once";
+}

@@ -68,3 +68,15 @@ TEST(LogTest, ALogFileThatCannotBeOpenedIsReported) {
     EXPECT_FALSE(Log::SetFile(plain / "zeph.log"));
     EXPECT_TRUE(capture.Contains(LogLevel::Error, "zeph.log"));
 }
+
+TEST(LogTest, EachLevelCountsItsMessagesCapturedOrNot) {
+    const std::uint64_t errors = Log::Count(LogLevel::Error);
+    const std::uint64_t warnings = Log::Count(LogLevel::Warning);
+    {
+        LogCapture capture;
+        Log::Error("counted while captured");
+        Log::Warning("a warning");
+    }
+    EXPECT_EQ(Log::Count(LogLevel::Error), errors + 1);
+    EXPECT_EQ(Log::Count(LogLevel::Warning), warnings + 1);
+}

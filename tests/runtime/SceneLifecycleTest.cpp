@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <stdexcept>
 
@@ -111,6 +112,21 @@ TEST(SceneLifecycle, InactiveObjectsGetNoFramesAndStartWaitsForActivation) {
               (std::vector<std::string>{"C.OnEnable", "G.OnEnable", "C.Start", "G.Start",
                                         "P.Update", "C.Update", "G.Update", "P.LateUpdate",
                                         "C.LateUpdate", "G.LateUpdate"}));
+}
+
+TEST(SceneLifecycle, AfterQuietFramesAnEnabledOrAddedComponentStillStartsOnTheNextFrame) {
+    Tree tree;
+    auto* late = tree.grandchild->GetComponent<Recorder>();
+    late->SetEnabled(false);
+    tree.game.RunFixed(3);
+    tree.journal.clear();
+    late->SetEnabled(true);
+    GameObject* added = tree.parent->CreateChild("N");
+    added->AddComponent<Recorder>()->journal = &tree.journal;
+    tree.game.Step();
+    EXPECT_NE(std::find(tree.journal.begin(), tree.journal.end(), "G.Start"), tree.journal.end());
+    EXPECT_NE(std::find(tree.journal.begin(), tree.journal.end(), "N.Start"), tree.journal.end());
+    EXPECT_EQ(std::count(tree.journal.begin(), tree.journal.end(), "P.Start"), 0);
 }
 
 TEST(SceneLifecycle, ExceptionInUpdateIsLoggedAndOtherComponentsRun) {

@@ -597,6 +597,112 @@ def main_page():
         ],
     }
 
+# The tutorial overlay: a shade over the whole screen that takes every touch, with the tutorial's
+# own buy button over the real one, its two hero cells over grid cells 0 and 1 (the merged hero
+# lands in cell 1, where the second one stood), the speech bubble, the drag picture and the
+# cash-out prompt over the real cash-out button. The bubble's centre is the point the tutorial
+# places; its tail points down at the target (up once mirrored), moved under it by the tutorial.
+GUIDE_BUBBLE = (284, 96)
+
+
+def guide_cell(name, index, active=False):
+    x, y = centred(index % COLUMNS, index // COLUMNS, (CELL_STEP, CELL_STEP), GRID_CENTER)
+    node = cell(index)
+    node.update({"name": name, "active": active, "rect": rect(x, y, CELL_SIZE, CELL_SIZE)})
+    refs = node["components"][0]["refs"]
+    del refs["ItemImage"]
+    refs["Hero"] = "./Figure"
+    node["components"] = [{"type": "GuideItem", "refs": refs}]
+    children = [c for c in node["children"] if c["name"] not in ("Item", "Lock")]
+    del refs["LockImage"]
+    figure = {"name": "Figure", "active": False, "rect": {"position": [0, 4], "size": [104, 104]},
+              "components": [{"type": "Hero", "refs": {"HeroImage": "./Image"}}],
+              "children": [{"name": "Image", "rect": fill(),
+                            "image": image("hero_1", preserveAspect=True)}]}
+    shadow = [i for i, c in enumerate(children) if c["name"] == "Shadow"][0]
+    children.insert(shadow + 1, figure)
+    node["children"] = children
+    return node
+
+
+def guide():
+    bubble_w, bubble_h = GUIDE_BUBBLE
+    buy = buy_button()
+    buy_children = [c for c in buy["children"] if c["name"] not in ("Label", "Cost")]
+    for child in buy_children:
+        if child["name"] == "CostIcon":
+            child["rect"] = {"position": [-2, -24], "size": [32, 32]}
+    buy_children += [
+        {"name": "Energy", "rect": {"position": [60, -24], "size": [100, 36]},
+         "text": text("40/20", 26, "#FFF5C0FF", alignment="MiddleLeft")},
+        {"name": "Hand", "rect": {"position": [112, -36], "size": [84, 84]}, "children": [
+            {"name": "Image", "rect": {"size": [84, 84]}, "image": image("icon_hand"),
+             "components": [{"type": "Animator",
+                             "fields": {"controller": "anim/guide_tap.json"}}]}]},
+    ]
+    buy.update({"name": "BuyButton", "children": buy_children})
+    draw_x, draw_y = 686, HUD_Y + 10
+    return {
+        "name": "Guide", "rect": fill(),
+        "components": [{"type": "GuideManager", "refs": {
+            "Grid": "Main/Package", "Overlay": "Main/Guide/Overlay",
+            "BuyButton": "Main/Guide/Overlay/BuyButton",
+            "BuyBtnText": "Main/Guide/Overlay/BuyButton/Energy",
+            "BuyImg": "Main/Guide/Overlay/BuyButton/Icon",
+            "Dialog": "Main/Guide/Overlay/Dialog", "DialogText": "Main/Guide/Overlay/Dialog/Text",
+            "DialogBg": "Main/Guide/Overlay/Dialog/Bg",
+            "DialogTail": "Main/Guide/Overlay/Dialog/Bg/Tail",
+            "MergeItem1": "Main/Guide/Overlay/MergeItem1",
+            "MergeItem2": "Main/Guide/Overlay/MergeItem2",
+            "AttackItem": "Main/Guide/Overlay/AttackItem",
+            "DragItem": "Main/Guide/Overlay/DragItem",
+            "MergeHand": "Main/Guide/Overlay/MergeHand",
+            "DrawButton": "Main/Guide/Overlay/DrawButton",
+            "DrawAni": "Main/Guide/Overlay/DrawAni"}}],
+        "children": [{"name": "Overlay", "active": False, "rect": fill(), "children": [
+            {"name": "Shade", "rect": fill(), "image": image("", "#0A1420A8", raycast=True)},
+            buy,
+            guide_cell("MergeItem1", 0),
+            guide_cell("MergeItem2", 1),
+            guide_cell("AttackItem", 2),
+            {"name": "MergeHand", "active": False, "rect": rect(*centred(0, 0, (CELL_STEP, CELL_STEP),
+                                                                        GRID_CENTER), 1, 1),
+             "children": [{"name": "Hand", "rect": {"position": [26, -40], "size": [84, 84]},
+                           "image": image("icon_hand"),
+                           "components": [{"type": "Animator", "fields": {
+                               "controller": "anim/guide_slide.json"}}]}]},
+            {"name": "Dialog", "active": False, "rect": rect(360, 640, bubble_w, bubble_h + 20),
+             "children": [
+                 {"name": "Bg", "rect": {"size": [bubble_w, bubble_h + 20]}, "children": [
+                     {"name": "Tail", "rect": {"position": [0, -(bubble_h / 2) - 7],
+                                               "size": [40, 34]},
+                      "image": image("arrow_down")},
+                     {"name": "Body", "rect": {"position": [0, 7.5], "size": [bubble_w, bubble_h]},
+                      "image": image("panel_round", "#FFF8E7FF")}]},
+                 {"name": "Text", "rect": {"position": [0, 7.5], "size": [bubble_w - 24, bubble_h - 16]},
+                  "text": text("", 28, INK, wrap=True)}]},
+            {"name": "DrawAni", "active": False, "rect": rect(draw_x, draw_y, 96, 96),
+             "children": [
+                 {"name": "Glow", "rect": {"size": [96, 96]}, "image": image("fx_sparkle"),
+                  "components": [{"type": "Animator",
+                                  "fields": {"controller": "anim/pulse.json"}}]},
+                 {"name": "Hand", "rect": {"position": [-66, -6], "size": [72, 72],
+                                           "rotation": -50},
+                  "children": [{"name": "Image", "rect": {"size": [72, 72]},
+                                "image": image("icon_hand"),
+                                "components": [{"type": "Animator", "fields": {
+                                    "controller": "anim/guide_tap.json"}}]}]}]},
+            # The prompt's pivot is its bottom edge, so the bubble placed from it hangs clear
+            # below the button.
+            {"name": "DrawButton", "active": False,
+             "rect": dict(rect(draw_x, draw_y - 32, 64, 64), pivot=[0.5, 0]),
+             "image": image("icon_entry_withdraw", raycast=True), "button": {}},
+            {"name": "DragItem", "active": False, "rect": rect(0, 0, 112, 112),
+             "children": [{"name": "Image", "rect": fill(),
+                           "image": image("hero_1", preserveAspect=True)}]},
+        ]}],
+    }
+
 
 def layout():
     return {"objects": [
@@ -608,7 +714,7 @@ def layout():
             # than stretched pictures. The field and the board cover the screen between the bands.
             {"name": "Sky", "rect": rect(360, 1231, 720, 98), "image": image("", "#8ED6FFFF")},
             {"name": "Ground", "rect": rect(360, 70, 720, 140), "image": image("", "#EAF6FFFF")},
-            battle_field(), package(), main_page(), effects()]},
+            battle_field(), package(), main_page(), effects(), guide()]},
         {"name": "UI", "rect": fill(),
          "components": [{"type": "UIManager", "refs": {"AllUI": "UI/*"}}],
          "children": [{"include": name} for name in windows.NAMES]},
