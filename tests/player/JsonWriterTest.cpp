@@ -62,6 +62,23 @@ TEST(JsonWriterTest, WritesEveryKindOfNumberAsTheDumpDoes) {
     }
 }
 
+// Texts are checked eight bytes at a time: a character to escape (or one outside ASCII) must be
+// found wherever it stands in the word or the tail, and the bytes around the limits of the
+// printable range must not be taken for one.
+TEST(JsonWriterTest, WritesTextsAsTheDumpDoesWhereverACharacterToEscapeStands) {
+    const std::string pieces[] = {
+        std::string(1, '\0'), "\x1f",        " ", "!", "\"", "\\", "~", "\x7f",
+        "\xc3\xa9",           "\xe5\x8c\x97"};
+    for (const std::string& piece : pieces) {
+        for (std::size_t at = 0; at <= 17; ++at) {
+            RedPocketRecord record{std::string(at, 'a') + piece + std::string(17 - at, 'b'), 1, 2};
+            EXPECT_EQ(engine::JsonWriter::Write(record), engine::RecordToText(record))
+                << "piece " << static_cast<int>(static_cast<unsigned char>(piece[0])) << " at "
+                << at;
+        }
+    }
+}
+
 TEST(JsonWriterTest, ReusesTheGivenBufferAndRefusesTextsThatAreNotUtf8) {
     std::string buffer = "left over";
     RedPocketRecord record{"2026-03-10", 5, 6};
