@@ -4,6 +4,8 @@
 #include "activities/handbook/HandBookComponentTypes.h"
 #include "activities/levelup/LevelUpComponentTypes.h"
 #include "activities/pig/PigComponentTypes.h"
+#include "activities/sign/SignComponentTypes.h"
+#include "activities/study/StudyComponentTypes.h"
 #include "activities/usercenter/UserCenterComponentTypes.h"
 #include "battle/BattleComponentTypes.h"
 #include "engine/anim/AnimationTypes.h"
@@ -38,6 +40,8 @@ void GameComponentTypes::Register(engine::ComponentRegistry& registry) {
     HandBookComponentTypes::Register(registry);
     LevelUpComponentTypes::Register(registry);
     PigComponentTypes::Register(registry);
+    SignComponentTypes::Register(registry);
+    StudyComponentTypes::Register(registry);
     UserCenterComponentTypes::Register(registry);
     MainScreenComponentTypes::Register(registry);
 }

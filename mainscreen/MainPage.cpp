@@ -351,7 +351,8 @@ void MainPage::UpdateRedPoint() {
     SetShown(PigRed, _player->HasRedPoint_Pig());
     SetShown(LevelUpRewardRed,
              _player->LevelUpRewardData.HasRedPoint(_player->PlayerLevel, InAudit()));
-    SetShown(SignTask, !_player->SignData.Signed());
+    const SignData& sign = _player->SignData;
+    SetShown(SignTask, sign.IsCanSign(false) || (!InAudit() && sign.IsCanOnline()));
     SetShown(TaskRed, _player->TaskData.ShowRedPoint());
 }
 
@@ -389,8 +390,7 @@ void MainPage::ClickOnlineReward() {
         if (!page || !page->_player) {
             return;
         }
-        page->_player->OnlineRewardData.OnlineTime = 0;
-        page->_player->OnlineRewardData.RewardedId = id;
+        page->_player->OnlineRewardData.Reward(id);
         if (const DataManager* data = DataManager::Instance()) {
             data->SavePlayerData();
         }

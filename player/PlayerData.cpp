@@ -282,6 +282,7 @@ void PlayerData::DailyRefresh() {
     }
     SevenGoalDatas.NowDay();
     SevenGoalDatas.CheckTask(Level);
+    SignData.Check();
     FlyRedPocketTime = 0;
     const std::optional<engine::Ticks> login = engine::Clock::ParseDateTime(LoginDateTime);
     if (login && !TimeUtils::IsDailyFirst(*login)) {
@@ -296,9 +297,10 @@ void PlayerData::DailyRefresh() {
     TodayOnlineTime = 0;
     LoginDateTime = engine::Clock::FormatDateTime(engine::Clock::Now());
     TaskData.ResetDailyTask();
-    OnlineRewardData.OnlineTime = 0;
-    OnlineRewardData.RewardedId = 0;
+    OnlineRewardData.Reset();
+    SignData.ResetDaily();
     DailyAdCoin = 0;
+    TechData.newDay();
     TodayEnergyCount = energyDailyCount;
     FlyRedPocketDailyCount = 0;
 }
@@ -307,7 +309,8 @@ void PlayerData::UpdateTime(double t) {
     FlyRedPocketTime += t;
     TodayOnlineTime += t;
     TotalOnlineTime += t;
-    OnlineRewardData.OnlineTime += t;
+    OnlineRewardData.UpdateTime(t);
+    SignData.UpdateTime(t);
     if (DailyFLBtnCountDown > 0) {
         DailyFLBtnCountDown -= static_cast<float>(t);
     }

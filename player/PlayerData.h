@@ -144,10 +144,11 @@ public:
     bool ShowSevenDayRedPoint(int day) const;
 
     // The launch-time refresh: the every-launch steps (the seven-day event's day and goals; an
-    // event whose StartTime does not parse starts today), and the counters of a new day when
-    // LoginDateTime lies before today (or does not parse).
+    // event whose StartTime does not parse starts today; the sign-in cycle's dates), and the
+    // counters of a new day when LoginDateTime lies before today (or does not parse).
     void DailyRefresh();
-    // Frame bookkeeping: online times and timers grow, the daily-benefit cool-down shrinks.
+    // Frame bookkeeping: online times (also the main screen's reward and the sign-in
+    // milestones') and timers grow, the daily-benefit cool-down shrinks.
     void UpdateTime(double t);
 
 private:

@@ -27,6 +27,7 @@ PlayerData PlayerFactory::CreatePlayerData(IPlayerHost* host) {
     player.PigLevel = 1;
     player.AddressList = {"", "", ""};
     player.SevenGoalDatas.Init();
+    player.SignData.Init();
     player.GUID = MakeGuid(host);
     if (host) {
         host->SDKRegister(player.GUID);

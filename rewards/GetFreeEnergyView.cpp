@@ -41,7 +41,7 @@ void GetFreeEnergyView::Init() {
     if (CloseBtn) {
         CloseBtn->onClick.AddListener(this, [this] {
             if (Decide()) {
-                WithCloseChance([this](bool /*adPlayed*/) { CloseSelf(); });
+                WithCloseChance([this](bool /*adPlayed*/) { CloseSelf(onClose); });
             }
         });
     }
@@ -52,6 +52,7 @@ void GetFreeEnergyView::OnEnter(const UIArgs& args) {
     isFree = args.Get<bool>(0, false);
     energyCount = CountArg(args, 1);
     action = ActionArg(args, 2);
+    onClose = ActionArg(args, 3);
     if (Des) {
         Des->text = Localized(isFree ? "message_des_energy" : "getfree_energy");
     }

@@ -13,11 +13,11 @@ class Text;
 namespace zeph {
 
 // The energy offer "ui_getEnergy" and "ui_getFreeEnergy". Arguments: {bool free, int count,
-// optional action}. A free offer ("message_des_energy", may be followed by an interstitial like
-// the confirmation) shows the free button; otherwise ("getfree_energy") the video button
-// (FreeEnergy), whose success also counts for the energy-by-ad task. Taking adds the energy, saves,
-// closes, opens "ui_reward" with (Energy, count) and then runs the action. Closing follows the
-// close chance and grants nothing.
+// optional action, optional on-close action}. A free offer ("message_des_energy", may be followed
+// by an interstitial like the confirmation) shows the free button; otherwise ("getfree_energy") the
+// video button (FreeEnergy), whose success also counts for the energy-by-ad task. Taking adds the
+// energy, saves, closes, opens "ui_reward" with (Energy, count) and then runs the action. Closing
+// follows the close chance, grants nothing and then runs the on-close action.
 class GetFreeEnergyView : public RewardWindow {
 public:
     // Name of the window opened by the grid's energy rewards and the activities.
@@ -31,9 +31,10 @@ public:
     engine::Button* FreeSureBtn = nullptr;  // takes the energy
     engine::Button* CloseBtn = nullptr;     // closes without taking
 
-    bool isFree = false;           // free offer
-    int energyCount = 0;           // energy offered
-    std::function<void()> action;  // runs after granting
+    bool isFree = false;            // free offer
+    int energyCount = 0;            // energy offered
+    std::function<void()> action;   // runs after granting
+    std::function<void()> onClose;  // runs after closing without taking
 
     // Wires the buttons.
     void Init() override;

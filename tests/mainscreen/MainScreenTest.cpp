@@ -251,29 +251,46 @@ TEST_F(MainScreenTest, TheFloatingRedPacketLaunchesWhenDueAndPaysThroughTheMoney
 }
 
 TEST_F(MainScreenTest, AReturningPlayerWhoHasNotSignedInIsAskedOnce) {
-    const auto asked = [this] {
-        int count = 0;
-        for (const engine::LogEntry& entry : log->Entries()) {
-            count += entry.message == "ui not exist : ui_sign" ? 1 : 0;
-        }
-        return count;
-    };
     OpenScreen([](PlayerData& player) { player.IsNewPlayer = false; });
     Seconds(1);
-    EXPECT_EQ(asked(), 1) << "the sign-in window is asked for once, not every frame";
+    EXPECT_EQ(Shown(), "ui_sign");
     EXPECT_TRUE(Find("Main/MainPage/Drawer/SignBtn/SignTask").ActiveSelf());
-    log->Clear();
+    UIManager::Instance()->CloseUI();
+    Seconds(1);
+    EXPECT_EQ(Shown(), "") << "the sign-in window is asked for once, not every time none shows";
     OpenScreen([](PlayerData& player) {
         player.IsNewPlayer = false;
         player.SignData.SignTimeList = {"2026-03-10"};
     });
     Seconds(1);
-    EXPECT_EQ(asked(), 0) << "signed in today";
+    EXPECT_EQ(Shown(), "") << "signed in today";
     EXPECT_FALSE(Find("Main/MainPage/Drawer/SignBtn/SignTask").ActiveSelf());
-    log->Clear();
     OpenScreen([](PlayerData& player) { player.IsNewPlayer = true; });
     Seconds(1);
-    EXPECT_EQ(asked(), 0) << "a new player is not asked";
+    EXPECT_EQ(Shown(), "") << "a new player is not asked";
+}
+
+TEST_F(MainScreenTest, TheSignInDotShowsASignInToDoOrAMilestoneDueOutsideAuditMode) {
+    const auto dot = [this] { return Find("Main/MainPage/Drawer/SignBtn/SignTask").ActiveSelf(); };
+    // Signed in today, five minutes played: the shipped table's first milestone is due.
+    OpenScreen([](PlayerData& player) {
+        player.SignData.SignTimeList = {"2026-03-10"};
+        player.SignData.OnlineTime = 5 * 60;
+    });
+    Seconds(0.2);
+    EXPECT_TRUE(dot());
+    Player().SignData.OnlineRewardGet = {5};
+    Seconds(0.2);
+    EXPECT_FALSE(dot()) << "the milestone was taken and the next needs 15 minutes";
+    Player().SignData.OnlineRewardGet.clear();
+    SDKManager::Instance()->SetInAudit(true);
+    Seconds(0.2);
+    EXPECT_FALSE(dot()) << "audit mode shows the sign-in alone";
+    Player().SignData.SignTimeList.clear();
+    Seconds(0.2);
+    EXPECT_TRUE(dot());
+    Tap(Find("Main/MainPage/Drawer/SignBtn"));
+    EXPECT_EQ(Shown(), "ui_sign");
 }
 
 }  // namespace zeph::test

@@ -26,6 +26,8 @@ import sys
 from dataclasses import dataclass, field
 
 from activity_windows import activity_windows
+from sign_window import sign_window
+from study_windows import study_windows
 
 OUT = pathlib.Path(__file__).resolve().parents[2] / "assets" / "layouts"
 
@@ -256,6 +258,8 @@ WINDOWS = [
 
 # The activity windows of the main screen, in a module of their own.
 WINDOWS += activity_windows(sys.modules[__name__])
+WINDOWS.append(sign_window(sys.modules[__name__]))
+WINDOWS += study_windows(sys.modules[__name__])
 
 # The window names, in the order the main scene includes them.
 NAMES = [window.name for window in WINDOWS]

@@ -24,10 +24,6 @@ def study(number):
     return f"icon_study_{number}"
 
 
-def shop(number):
-    return f"icon_shop_{number}"
-
-
 def level_up(number):
     return f"icon_levelup_{number}"
 

@@ -15,11 +15,13 @@ SHOP_ITEMS = [
     (MONEY_AFTER_VIDEO, 150, 0, 1, 2), (MONEY_AFTER_VIDEO, 200, 0, 1, 1),
 ]
 SHOP_NAME = {ENERGY: "体力x{}", BOX: "礼盒x{}", MONEY_AFTER_VIDEO: "看视频得{}金币"}
+# Each exchange shows the picture of what it gives.
+SHOP_ICON = {ENERGY: icons.ENERGY, BOX: icons.BOX, MONEY_AFTER_VIDEO: icons.COIN}
 
 
 def shop_table():
     return [record("Shop", TechID=number, Desc=SHOP_NAME[kind].format(amount),
-                   IconName=icons.shop(number), PerNeedTime=price, AwardType=kind,
+                   IconName=SHOP_ICON[kind], PerNeedTime=price, AwardType=kind,
                    AwardCount=float(amount), LookAdvertising=video, WatchCount=limit,
                    ResourcesPicture="")
             for number, (kind, amount, price, video, limit) in enumerate(SHOP_ITEMS, start=1)]

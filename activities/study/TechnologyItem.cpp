@@ -1,0 +1,123 @@
+#include "activities/study/TechnologyItem.h"
+
+#include "engine/math/SaturatingMath.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Handle.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "host/SDKManager.h"
+#include "player/PlayerData.h"
+#include "player/TechonologyItemData.h"
+#include "ui/AtlasManager.h"
+
+#include <algorithm>
+#include <string>
+
+namespace zeph {
+
+namespace {
+
+// Award types the exchange offers, and the one paid by a video.
+constexpr int kEnergyAward = 2;
+constexpr int kBoxAward = 3;
+constexpr int kVideoAward = 4;
+
+}  // namespace
+
+void TechnologyItem::Awake() {
+    for (engine::Button* button : {BuyButton, AdBuyButton}) {
+        if (button) {
+            button->onClick.AddListener(this, [this] { OnClickBuy(); });
+        }
+    }
+}
+
+void TechnologyItem::Show() {
+    if (!Bound()) {
+        return;
+    }
+    ShowCount("shop_left");
+    if (Name) {
+        Name->text = Config.Desc;
+    }
+    if (awardTypeIcon && Config.AwardType >= 1 && Config.AwardType <= kVideoAward) {
+        awardTypeIcon->sprite = Config.IconName;
+    }
+    if (Price) {
+        Price->text = std::to_string(PriceCoins());
+    }
+    const bool video = Config.LookAdvertising == 1;
+    const bool spent = DailyLimitReached();
+    for (engine::Button* button : {BuyButton, AdBuyButton}) {
+        if (button) {
+            button->Object().SetActive(video == (button == AdBuyButton));
+            AtlasManager::SetGameObjectInChildGray(button->Object(), spent);
+        }
+    }
+    if (Price) {
+        Price->Object().SetActive(!video);
+    }
+}
+
+void TechnologyItem::OnClickBuy() {
+    const PlayerData* player = Player();
+    if (!Bound() || !player || DailyLimitReached()) {
+        return;
+    }
+    if (player->Money < PriceCoins()) {
+        Tip("shop_fail");
+        return;
+    }
+    if (Config.AwardType == kVideoAward) {
+        if (SDKManager* sdk = SDKManager::Instance()) {
+            const engine::Handle<TechnologyItem> self(this);
+            sdk->PlayVideoAd(AdType::Technology, [self] {
+                if (TechnologyItem* item = self.Get(); item && !item->DailyLimitReached()) {
+                    item->OfferAward();
+                }
+            });
+        }
+    } else {
+        OfferAward();
+    }
+    Show();
+}
+
+void TechnologyItem::OfferAward() {
+    if (Config.AwardType != kEnergyAward && Config.AwardType != kBoxAward &&
+        Config.AwardType != kVideoAward) {
+        return;
+    }
+    const engine::Handle<TechnologyItem> self(this);
+    std::optional<Offer> offer =
+        MakeOffer(Config.AwardType, WholeAmount(Config.AwardCount), [self] {
+            if (TechnologyItem* item = self.Get()) {
+                item->Granted();
+            }
+        });
+    if (offer) {
+        Open(std::move(*offer));
+    }
+}
+
+void TechnologyItem::Granted() {
+    PlayerData* player = Player();
+    TechonologyItemData* entry = Record();
+    if (!player || !entry) {
+        return;
+    }
+    player->UseMoney(PriceCoins());
+    if (Config.WatchCount > 0) {
+        entry->TodayCurrentStudyCount =
+            engine::SaturatingMath::Add(entry->TodayCurrentStudyCount, 1);
+    }
+    SavePlayer();
+    Show();
+}
+
+std::int64_t TechnologyItem::PriceCoins() const {
+    return std::max<std::int64_t>(Config.PerNeedTime, 0);
+}
+
+}  // namespace zeph
