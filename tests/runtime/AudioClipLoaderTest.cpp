@@ -2,12 +2,12 @@
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioClipLoader.h"
 #include "engine/log/Log.h"
+#include "tests/support/SilentWav.h"
 #include "tests/support/TempAssets.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <cstdint>
 #include <cstdlib>
 #include <string>
 #include <thread>
@@ -16,33 +16,9 @@
 using engine::Audio;
 using engine::AudioClip;
 using engine::AudioClipLoader;
+using zeph_test::SilentWav;
 
 namespace {
-
-// A playable WAV file: 16-bit mono PCM at 22050 Hz holding `samples` samples of silence.
-std::string SilentWav(std::uint32_t samples) {
-    std::string wav;
-    auto put = [&wav](std::uint32_t value, int bytes) {
-        for (int i = 0; i < bytes; ++i) {
-            wav.push_back(static_cast<char>((value >> (8 * i)) & 0xff));
-        }
-    };
-    const std::uint32_t dataBytes = samples * 2;
-    wav += "RIFF";
-    put(36 + dataBytes, 4);
-    wav += "WAVEfmt ";
-    put(16, 4);
-    put(1, 2);          // PCM
-    put(1, 2);          // mono
-    put(22050, 4);      // sample rate
-    put(22050 * 2, 4);  // bytes per second
-    put(2, 2);          // bytes per frame
-    put(16, 2);         // bits per sample
-    wav += "data";
-    put(dataBytes, 4);
-    wav.append(dataBytes, '\0');
-    return wav;
-}
 
 // The names of the clips, in order.
 std::vector<std::string> NamesOf(const std::vector<std::shared_ptr<AudioClip>>& clips) {
