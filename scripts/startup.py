@@ -54,20 +54,23 @@ def first_frame_ms(zeph, display, scene):
     process, started, data = launch(zeph, display, ["--scene", scene, "--frames", "120"])
     log = os.path.join(data, "zeph.log")
     shown = None
-    while shown is None and process.poll() is None:
+    while shown is None:
+        ended = process.poll() is not None  # the log is read once more after the end
         try:
             with open(log, "rb") as text:
                 if READY_LINE in text.read():
                     shown = (time.monotonic() - started) * 1000
         except FileNotFoundError:
             pass
-        if shown is None:
-            time.sleep(0.001)
+        if shown is None and ended:
+            break
+        time.sleep(0.001)
     process.kill()
-    process.wait()
+    errors = process.communicate()[1]
     shutil.rmtree(data, ignore_errors=True)
     if shown is None:
-        sys.exit("startup.py: zeph ended without presenting a frame")
+        sys.exit("startup.py: zeph ended without presenting a frame (exit "
+                 f"{process.returncode}):\n{errors.decode(errors='replace')}")
     return shown
 
 
