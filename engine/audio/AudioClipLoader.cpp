@@ -2,6 +2,8 @@
 
 #include "engine/audio/Audio.h"
 
+#include <SDL2/SDL_thread.h>
+
 #include <filesystem>
 #include <utility>
 
@@ -12,7 +14,11 @@ AudioClipLoader::AudioClipLoader(std::vector<std::string> resourcePaths)
     if (Audio::IsSilent()) {
         LoadAll();
     } else {
-        _worker = std::thread([this] { LoadAll(); });
+        _worker = std::thread([this] {
+            LoadAll();
+            // SDL keeps its error text per thread and frees it only for threads it started.
+            SDL_TLSCleanup();
+        });
     }
 }
 
