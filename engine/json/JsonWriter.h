@@ -97,9 +97,26 @@ private:
         }
     }
 
+    // Counters, ids and amounts below 1000 (most numbers of a record) are written digit by digit,
+    // without the general conversion's length search.
     template <class T>
     void Integer(T value) {
         char* room = Room(kNumberRoom);
+        bool small = value < 1000;
+        if constexpr (std::is_signed_v<T>) {
+            small = small && value >= 0;
+        }
+        if (small) {
+            const auto digits = static_cast<unsigned>(value);
+            const std::size_t count = digits < 10 ? 1 : digits < 100 ? 2 : 3;
+            unsigned rest = digits;
+            for (std::size_t i = count; i > 0; --i) {
+                room[i - 1] = static_cast<char>('0' + rest % 10);
+                rest /= 10;
+            }
+            _used += count;
+            return;
+        }
         _used +=
             static_cast<std::size_t>(std::to_chars(room, room + kNumberRoom, value).ptr - room);
     }

@@ -60,6 +60,32 @@ TEST(JsonWriterTest, WritesEveryKindOfNumberAsTheDumpDoes) {
         const TechonologyItemData item{1, 2, 3, value};
         EXPECT_EQ(engine::JsonWriter::Write(item), engine::RecordToText(item)) << value;
     }
+    // Integers below 1000 are written digit by digit: the limits of each length, and beyond.
+    const std::int32_t integers[] = {0,
+                                     1,
+                                     9,
+                                     10,
+                                     99,
+                                     100,
+                                     999,
+                                     1000,
+                                     1001,
+                                     -1,
+                                     -999,
+                                     -1000,
+                                     std::numeric_limits<std::int32_t>::min(),
+                                     std::numeric_limits<std::int32_t>::max()};
+    for (std::int32_t value : integers) {
+        const TechonologyItemData item{value, value, value, 0.5};
+        EXPECT_EQ(engine::JsonWriter::Write(item), engine::RecordToText(item)) << value;
+    }
+    const std::vector<std::int64_t> wide = {0,
+                                            7,
+                                            999,
+                                            1000,
+                                            std::numeric_limits<std::int64_t>::max(),
+                                            std::numeric_limits<std::int64_t>::min()};
+    EXPECT_EQ(engine::JsonWriter::Write(wide), engine::Json(wide).dump());
 }
 
 // Texts are checked eight bytes at a time: a character to escape (or one outside ASCII) must be
