@@ -4,9 +4,9 @@ memory, and the window's CPU time per frame.
 
 Runs on a private Xvfb display (1440x1600, so the 720x1280 window is not scaled down) with a fresh
 data folder per run. Launch to first frame is the time from starting the process to the log line
-"First frame presented" on its stderr; memory and CPU come from the kernel's accounting of a run
-of --frames N (CPU per frame: the difference between N frames and one frame, over N - 1).
-Reports medians over the runs.
+"First frame presented" in the log file of its data folder (stderr shows only errors); memory
+and CPU come from the kernel's accounting of a run of --frames N (CPU per frame: the difference
+between N frames and one frame, over N - 1). Reports medians over the runs.
 
 Usage: scripts/startup.py [--zeph PATH] [--runs N] [--frames N] [--scene NAME]"""
 
@@ -52,16 +52,25 @@ def launch(zeph, display, args):
 def first_frame_ms(zeph, display, scene):
     """Milliseconds from launch to the first presented frame."""
     process, started, data = launch(zeph, display, ["--scene", scene, "--frames", "120"])
+    log = os.path.join(data, "zeph.log")
     shown = None
-    for line in process.stderr:
-        if READY_LINE in line:
-            shown = (time.monotonic() - started) * 1000
+    while shown is None:
+        ended = process.poll() is not None  # the log is read once more after the end
+        try:
+            with open(log, "rb") as text:
+                if READY_LINE in text.read():
+                    shown = (time.monotonic() - started) * 1000
+        except FileNotFoundError:
+            pass
+        if shown is None and ended:
             break
+        time.sleep(0.001)
     process.kill()
-    process.wait()
+    errors = process.communicate()[1]
     shutil.rmtree(data, ignore_errors=True)
     if shown is None:
-        sys.exit("startup.py: zeph ended without presenting a frame")
+        sys.exit("startup.py: zeph ended without presenting a frame (exit "
+                 f"{process.returncode}):\n{errors.decode(errors='replace')}")
     return shown
 
 

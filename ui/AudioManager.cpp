@@ -6,6 +6,8 @@
 #include "engine/log/Log.h"
 #include "engine/storage/Prefs.h"
 
+#include <utility>
+
 namespace zeph {
 
 namespace {
@@ -20,15 +22,35 @@ std::int32_t ReadFlag(std::string_view key) {
 void AudioManager::Awake() {
     _soundIsOn = ReadFlag(kSoundPref);
     _soundEffectIsOn = ReadFlag(kSoundEffectPref);
-    for (const std::string& path : AudioClipList) {
-        if (std::shared_ptr<engine::AudioClip> clip = engine::AudioClip::Load(path)) {
-            _dic[clip->Name()] = std::move(clip);
-        }
+    // Decoding the clips takes longer than a frame (the music most of all), so it runs while
+    // the first frames are drawn.
+    _loader = std::make_unique<engine::AudioClipLoader>(AudioClipList);
+    TakeLoadedClips();
+}
+
+void AudioManager::Update(float /*deltaTime*/) {
+    if (_loader) {
+        TakeLoadedClips();
+    }
+}
+
+void AudioManager::TakeLoadedClips() {
+    // Asked first: a clip finished after this question is taken on the next frame.
+    const bool loading = _loader->Loading();
+    for (std::shared_ptr<engine::AudioClip>& clip : _loader->TakeLoaded()) {
+        _dic[clip->Name()] = std::move(clip);
+    }
+    std::vector<Waiting> waiting = std::exchange(_waiting, {});
+    for (const Waiting& sound : waiting) {
+        Play(sound.name, sound.volume, sound.loop);
+    }
+    if (!loading) {
+        _loader.reset();
     }
 }
 
 bool AudioManager::HasClip(std::string_view name) const {
-    return _dic.contains(name);
+    return _dic.contains(name) || (_loader && _loader->IsPending(name));
 }
 
 void AudioManager::PlayAudio(std::string_view name, float volume, bool loop) {
@@ -47,6 +69,12 @@ void AudioManager::PlayEffectAudio(std::string_view name, float volume, bool loo
 
 void AudioManager::Play(std::string_view name, float volume, bool loop) {
     const auto found = _dic.find(name);
+    if (found == _dic.end() && _loader && _loader->IsPending(name)) {
+        // One waiting sound per clip: asking again replaces the earlier request.
+        std::erase_if(_waiting, [name](const Waiting& sound) { return sound.name == name; });
+        _waiting.push_back({std::string(name), volume, loop});
+        return;
+    }
     if (found == _dic.end()) {
         engine::Log::Error(Utils::Format("audio is not found 404 : {0}", {std::string(name)}));
         return;
@@ -73,6 +101,11 @@ bool AudioManager::IsMusicChannel(const engine::AudioChannel& channel) {
 }
 
 void AudioManager::PlayMain() {
+    for (const Waiting& sound : _waiting) {
+        if (sound.name == kMainClip) {
+            return;
+        }
+    }
     for (const auto& channel : _audioSourceList) {
         if (IsMusicChannel(*channel) && channel->IsPlaying()) {
             return;
@@ -82,6 +115,7 @@ void AudioManager::PlayMain() {
 }
 
 void AudioManager::StopMain() {
+    std::erase_if(_waiting, [](const Waiting& sound) { return sound.name == kMainClip; });
     for (const auto& channel : _audioSourceList) {
         if (IsMusicChannel(*channel)) {
             channel->Stop();
@@ -101,6 +135,9 @@ void AudioManager::ChangeSoundStates(bool on) {
 
 void AudioManager::ChangeSoundEffectStates(bool on) {
     _soundEffectIsOn = on ? 0 : 1;
+    if (!on) {
+        std::erase_if(_waiting, [](const Waiting& sound) { return sound.name != kMainClip; });
+    }
     engine::Prefs::Current().SetInt(kSoundEffectPref, _soundEffectIsOn);
     onSoundEffectSwitched.Invoke(on);
 }

@@ -3,6 +3,7 @@
 #include "core/SingletonBehaviour.h"
 #include "engine/audio/AudioChannel.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioClipLoader.h"
 #include "engine/scene/Event.h"
 
 #include <cstdint>
@@ -47,7 +48,7 @@ public:
     std::int32_t GetSoundInfo() const { return _soundIsOn; }
     // The effect flag: 1 off, 0 on.
     std::int32_t GetSoundEffectInfo() const { return _soundEffectIsOn; }
-    // True when a clip of this name is known.
+    // True when a clip of this name is known (loaded or still loading).
     bool HasClip(std::string_view name) const;
     // The channels made so far (they are reused; one is added only when all are busy).
     const std::vector<std::unique_ptr<engine::AudioChannel>>& Channels() const {
@@ -93,12 +94,24 @@ public:
 
 protected:
     void Awake() override;
+    // Takes the clips loaded since the last frame and starts the sounds that waited for them.
+    void Update(float deltaTime) override;
 
 private:
     // Plays a named effect at full volume, once.
     void PlayEffect(std::string_view name) { PlayEffectAudio(name, 1.0f, false); }
-    // Plays a known clip on a free channel (a new one when all are busy).
+    // A sound asked for before its clip was loaded; it starts when the clip arrives.
+    struct Waiting {
+        std::string name;  // the clip
+        float volume;      // 0 to 1
+        bool loop;         // repeats until stopped
+    };
+
+    // Plays a known clip on a free channel (a new one when all are busy); a clip still loading
+    // plays once it is loaded.
     void Play(std::string_view name, float volume, bool loop);
+    // Moves the clips loaded so far into the table and plays the sounds waiting for them.
+    void TakeLoadedClips();
     // The first channel not playing; a new one when all are busy.
     engine::AudioChannel& FreeChannel();
     // True when the channel holds the music clip.
@@ -106,7 +119,9 @@ private:
 
     std::map<std::string, std::shared_ptr<engine::AudioClip>, std::less<>> _dic;  // clip by name
     std::vector<std::unique_ptr<engine::AudioChannel>> _audioSourceList;  // channels made so far
-    std::int32_t _soundIsOn = 0;                                          // music flag: 1 off, 0 on
+    std::unique_ptr<engine::AudioClipLoader> _loader;  // loads AudioClipList off the frames
+    std::vector<Waiting> _waiting;      // sounds asked for while their clip was loading
+    std::int32_t _soundIsOn = 0;        // music flag: 1 off, 0 on
     std::int32_t _soundEffectIsOn = 0;  // effect flag: 1 off, 0 on
 };
 

@@ -66,7 +66,7 @@ private:
     static constexpr std::size_t kNumberRoom = 64;
 
     explicit JsonWriter(std::string& text)
-        : _text(text), _leaves(nlohmann::detail::output_adapter<char>(text), ' ') {}
+        : _text(text), _leaves(nlohmann::detail::output_adapter<char>(_leaf), ' ') {}
 
     // A type with ZEPH_RECORD fields.
     template <class T>
@@ -97,9 +97,26 @@ private:
         }
     }
 
+    // Counters, ids and amounts below 1000 (most numbers of a record) are written digit by digit,
+    // without the general conversion's length search.
     template <class T>
     void Integer(T value) {
         char* room = Room(kNumberRoom);
+        bool small = value < 1000;
+        if constexpr (std::is_signed_v<T>) {
+            small = small && value >= 0;
+        }
+        if (small) {
+            const auto digits = static_cast<unsigned>(value);
+            const std::size_t count = digits < 10 ? 1 : digits < 100 ? 2 : 3;
+            unsigned rest = digits;
+            for (std::size_t i = count; i > 0; --i) {
+                room[i - 1] = static_cast<char>('0' + rest % 10);
+                rest /= 10;
+            }
+            _used += count;
+            return;
+        }
         _used +=
             static_cast<std::size_t>(std::to_chars(room, room + kNumberRoom, value).ptr - room);
     }
@@ -116,7 +133,7 @@ private:
             Put('-');
             value = -value;
         }
-        if (value < 1e15 && value == std::trunc(value)) {
+        if (value < 1e15 && value == static_cast<double>(static_cast<std::uint64_t>(value))) {
             Integer(static_cast<std::uint64_t>(value));
             Put(".0");
             return;
@@ -144,27 +161,53 @@ private:
         std::memcpy(Room(piece.size()), piece.data(), piece.size());
         _used += piece.size();
     }
-    // Writes a leaf with nlohmann's serializer, which appends to the text itself.
+    // Writes a leaf with nlohmann's serializer. It appends to a string of its own: appending to
+    // the text would first cut the text to what is written, and the room cut off would have to
+    // be filled again (a string grows only by writing every new character).
     void Dump(const Json& leaf) {
-        _text.resize(_used);
+        _leaf.clear();
         _leaves.dump(leaf, false, false, 0);
-        _used = _text.size();
+        Put(_leaf);
     }
 
-    // A plain ASCII text is copied as it is checked (one pass); any other goes to nlohmann.
+    // True when no byte of the eight in `word` needs escaping or is outside printable ASCII:
+    // each test sets the high bit of a byte that fails it (a control character, a byte from
+    // 0x7F up, a quote or a backslash).
+    static bool PlainWord(std::uint64_t word) {
+        constexpr std::uint64_t kOnes = 0x0101010101010101;
+        constexpr std::uint64_t kHigh = 0x8080808080808080;
+        auto zeroByte = [](std::uint64_t v) { return (v - kOnes) & ~v & kHigh; };
+        const std::uint64_t bad = (word & kHigh) | ((word - 0x20 * kOnes) & ~word & kHigh) |
+                                  zeroByte(word ^ (0x7F * kOnes)) | zeroByte(word ^ ('"' * kOnes)) |
+                                  zeroByte(word ^ ('\\' * kOnes));
+        return bad == 0;
+    }
+    static bool PlainChar(char c) { return c >= 0x20 && c <= 0x7E && c != '"' && c != '\\'; }
+
+    // A plain ASCII text is copied and checked eight bytes at a time; any other goes to
+    // nlohmann (writing over the copy).
     void Text(std::string_view text) {
-        char* room = Room(text.size() + 2);
+        const std::size_t size = text.size();
+        char* room = Room(size + 2);
         room[0] = '"';
-        for (std::size_t i = 0; i < text.size(); ++i) {
-            const char c = text[i];
-            if (c < 0x20 || c > 0x7E || c == '"' || c == '\\') {
+        std::memcpy(room + 1, text.data(), size);
+        std::size_t i = 0;
+        for (; i + 8 <= size; i += 8) {
+            std::uint64_t word = 0;
+            std::memcpy(&word, text.data() + i, 8);
+            if (!PlainWord(word)) {
                 Dump(Json(text));
                 return;
             }
-            room[i + 1] = c;
         }
-        room[text.size() + 1] = '"';
-        _used += text.size() + 2;
+        for (; i < size; ++i) {
+            if (!PlainChar(text[i])) {
+                Dump(Json(text));
+                return;
+            }
+        }
+        room[size + 1] = '"';
+        _used += size + 2;
     }
 
     template <class T>
@@ -181,7 +224,8 @@ private:
 
     std::string& _text;     // the buffer: the text so far, then room not yet written
     std::size_t _used = 0;  // characters of the text written so far
-    Serializer _leaves;
+    std::string _leaf;      // the last leaf written by nlohmann's serializer
+    Serializer _leaves;     // writes into _leaf
     bool _firstField = false;
 };
 

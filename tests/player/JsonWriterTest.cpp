@@ -60,6 +60,49 @@ TEST(JsonWriterTest, WritesEveryKindOfNumberAsTheDumpDoes) {
         const TechonologyItemData item{1, 2, 3, value};
         EXPECT_EQ(engine::JsonWriter::Write(item), engine::RecordToText(item)) << value;
     }
+    // Integers below 1000 are written digit by digit: the limits of each length, and beyond.
+    const std::int32_t integers[] = {0,
+                                     1,
+                                     9,
+                                     10,
+                                     99,
+                                     100,
+                                     999,
+                                     1000,
+                                     1001,
+                                     -1,
+                                     -999,
+                                     -1000,
+                                     std::numeric_limits<std::int32_t>::min(),
+                                     std::numeric_limits<std::int32_t>::max()};
+    for (std::int32_t value : integers) {
+        const TechonologyItemData item{value, value, value, 0.5};
+        EXPECT_EQ(engine::JsonWriter::Write(item), engine::RecordToText(item)) << value;
+    }
+    const std::vector<std::int64_t> wide = {0,
+                                            7,
+                                            999,
+                                            1000,
+                                            std::numeric_limits<std::int64_t>::max(),
+                                            std::numeric_limits<std::int64_t>::min()};
+    EXPECT_EQ(engine::JsonWriter::Write(wide), engine::Json(wide).dump());
+}
+
+// Texts are checked eight bytes at a time: a character to escape (or one outside ASCII) must be
+// found wherever it stands in the word or the tail, and the bytes around the limits of the
+// printable range must not be taken for one.
+TEST(JsonWriterTest, WritesTextsAsTheDumpDoesWhereverACharacterToEscapeStands) {
+    const std::string pieces[] = {
+        std::string(1, '\0'), "\x1f",        " ", "!", "\"", "\\", "~", "\x7f",
+        "\xc3\xa9",           "\xe5\x8c\x97"};
+    for (const std::string& piece : pieces) {
+        for (std::size_t at = 0; at <= 17; ++at) {
+            RedPocketRecord record{std::string(at, 'a') + piece + std::string(17 - at, 'b'), 1, 2};
+            EXPECT_EQ(engine::JsonWriter::Write(record), engine::RecordToText(record))
+                << "piece " << static_cast<int>(static_cast<unsigned char>(piece[0])) << " at "
+                << at;
+        }
+    }
 }
 
 TEST(JsonWriterTest, ReusesTheGivenBufferAndRefusesTextsThatAreNotUtf8) {

@@ -2,17 +2,22 @@
 // restart, and the effect switch reaching the battle's shot channels.
 #include "UiScene.h"
 
+#include "engine/audio/Audio.h"
 #include "engine/audio/AudioChannel.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/log/Log.h"
 #include "engine/storage/Prefs.h"
+#include "tests/support/SilentWav.h"
 #include "tests/support/TempFolder.h"
 #include "ui/AudioManager.h"
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <thread>
 
 namespace zeph::test {
 namespace {
@@ -151,6 +156,44 @@ TEST(AudioManagerRestart, TheSwitchesSurviveARestart) {
         EXPECT_EQ(audio.GetSoundEffectInfo(), 0);
     }
     engine::Prefs::SetCurrent(engine::Prefs::InMemory());  // closes the file before it is removed
+}
+
+// With a sound device the clips decode on a worker while frames run. Music asked for meanwhile
+// starts once its clip is there; an effect switched off meanwhile does not play.
+TEST(AudioManagerLoading, SoundsAskedForWhileTheirClipDecodesStartWhenItArrives) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    if (!engine::Audio::Open()) {
+        GTEST_SKIP() << "no dummy sound driver";
+    }
+    {
+        UiScene scene;
+        // Two minutes of music: decoding it outlasts the first frames.
+        scene.assets.Write("TestSounds/main.wav", zeph_test::SilentWav(22050 * 120));
+        scene.assets.Write("TestSounds/merge.wav", zeph_test::SilentWav(22050));
+        ASSERT_TRUE(scene.Load("audio", R"({"objects": [
+          {"name": "Audio", "components": [{"type": "AudioManager", "fields": {"AudioClipList":
+           ["TestSounds/main.wav", "TestSounds/merge.wav"]}}]}]})"));
+        AudioManager& audio = scene.Get<AudioManager>("Audio");
+        EXPECT_TRUE(audio.HasClip("main"));
+        EXPECT_FALSE(audio.HasClip("click"));
+        audio.PlayMain();
+        audio.PlayMain();  // asked twice, started once
+        audio.PlayEffectAudio("merge", 1, true);
+        audio.ChangeSoundEffectStates(false);
+        for (int frame = 0; frame < 20000 && audio.Channels().empty(); ++frame) {
+            scene.Frames(1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        ASSERT_EQ(audio.Channels().size(), 1u);
+        EXPECT_EQ(ClipOf(*audio.Channels()[0]), "main");
+        EXPECT_TRUE(audio.Channels()[0]->IsPlaying());
+        EXPECT_TRUE(audio.Channels()[0]->Loop());
+        EXPECT_FLOAT_EQ(audio.Channels()[0]->Volume(), AudioManager::kMusicVolume);
+        scene.Frames(2);
+        EXPECT_EQ(audio.Channels().size(), 1u) << "the switched-off effect stays silent";
+        EXPECT_TRUE(audio.HasClip("merge"));
+    }
+    engine::Audio::Close();
 }
 
 }  // namespace

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "engine/audio/AudioClip.h"
+
+#include <memory>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <thread>
+#include <vector>
+
+namespace engine {
+
+// Loads a list of clips without holding up the caller's frames: with a sound device the clips
+// decode one after another on a worker thread started at construction; without one (nothing to
+// decode) they are made at once. The caller collects what is ready each frame.
+class AudioClipLoader {
+public:
+    // Starts loading the clips of these resource paths ("Sounds/click.wav").
+    explicit AudioClipLoader(std::vector<std::string> resourcePaths);
+    // Waits for the worker (it finishes the clip it is decoding) and frees what was not taken.
+    ~AudioClipLoader();
+    AudioClipLoader(const AudioClipLoader&) = delete;
+    AudioClipLoader& operator=(const AudioClipLoader&) = delete;
+
+    // The clips loaded since the last call, in list order; files that are missing or cannot be
+    // decoded are logged and left out.
+    std::vector<std::shared_ptr<AudioClip>> TakeLoaded();
+    // True while some clip of the list is still being loaded.
+    bool Loading() const;
+    // True when the list holds a clip of this name (file name without extension) that is still
+    // being loaded.
+    bool IsPending(std::string_view name) const;
+
+private:
+    // Loads every clip of the list in turn (runs on the worker).
+    void LoadAll();
+
+    std::vector<std::string> _paths;                  // the clips to load, in order
+    mutable std::mutex _lock;                         // guards the two fields below
+    std::vector<std::shared_ptr<AudioClip>> _loaded;  // loaded, not yet taken
+    std::size_t _next = 0;                            // index of the first clip not yet loaded
+    std::thread _worker;                              // runs LoadAll; not started when silent
+};
+
+}  // namespace engine

@@ -1,0 +1,74 @@
+// Loading clips off the frames: at once without a device, on the worker with one.
+#include "engine/audio/Audio.h"
+#include "engine/audio/AudioClipLoader.h"
+#include "engine/log/Log.h"
+#include "tests/support/SilentWav.h"
+#include "tests/support/TempAssets.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <string>
+#include <thread>
+#include <vector>
+
+using engine::Audio;
+using engine::AudioClip;
+using engine::AudioClipLoader;
+using zeph_test::SilentWav;
+
+namespace {
+
+// The names of the clips, in order.
+std::vector<std::string> NamesOf(const std::vector<std::shared_ptr<AudioClip>>& clips) {
+    std::vector<std::string> names;
+    for (const auto& clip : clips) {
+        names.push_back(clip->Name());
+    }
+    return names;
+}
+
+TEST(AudioClipLoaderTest, WithoutADeviceTheClipsAreMadeAtOnceAndMissingOnesLeftOut) {
+    ASSERT_TRUE(Audio::IsSilent());
+    zeph_test::TempAssets assets;
+    assets.Write("Sounds/main.wav", "RIFF");
+    assets.Write("Sounds/click.wav", "RIFF");
+    engine::LogCapture log;
+    AudioClipLoader loader({"Sounds/main.wav", "Sounds/none.wav", "Sounds/click.wav"});
+    EXPECT_FALSE(loader.Loading());
+    EXPECT_FALSE(loader.IsPending("main"));
+    EXPECT_EQ(NamesOf(loader.TakeLoaded()), (std::vector<std::string>{"main", "click"}));
+    EXPECT_TRUE(loader.TakeLoaded().empty()) << "a clip is handed over once";
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Sounds/none.wav"));
+}
+
+TEST(AudioClipLoaderTest, WithADeviceTheClipsDecodeOnTheWorkerInListOrder) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    if (!Audio::Open()) {
+        GTEST_SKIP() << "no dummy sound driver";
+    }
+    zeph_test::TempAssets assets;
+    assets.Write("Sounds/long.wav", SilentWav(22050 * 20));
+    assets.Write("Sounds/bad.wav", "RIFF....WAVE");
+    assets.Write("Sounds/short.wav", SilentWav(100));
+    std::vector<std::shared_ptr<AudioClip>> clips;
+    {
+        engine::LogCapture log;
+        AudioClipLoader loader({"Sounds/long.wav", "Sounds/bad.wav", "Sounds/short.wav"});
+        while (loader.Loading()) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        EXPECT_FALSE(loader.IsPending("short"));
+        clips = loader.TakeLoaded();
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Cannot decode sound Sounds/bad.wav"));
+    }
+    EXPECT_EQ(NamesOf(clips), (std::vector<std::string>{"long", "short"}));
+    for (const auto& clip : clips) {
+        EXPECT_NE(clip->Chunk(), nullptr) << clip->Name() << " is decoded";
+    }
+    clips.clear();
+    Audio::Close();
+}
+
+}  // namespace
