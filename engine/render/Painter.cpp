@@ -70,7 +70,23 @@ bool CutBy(const SDL_Rect& cover, SDL_Rect& rect) {
     return rect.x != before.x || rect.y != before.y || rect.w != before.w || rect.h != before.h;
 }
 
+// The triangles of a convex polygon of `count` points, as a fan around its first point.
+std::array<int, (kMaxPoints - 2) * 3> FanIndices(int count) {
+    std::array<int, (kMaxPoints - 2) * 3> indices{};
+    for (int i = 1; i + 1 < count; ++i) {
+        indices[static_cast<std::size_t>((i - 1) * 3 + 1)] = i;
+        indices[static_cast<std::size_t>((i - 1) * 3 + 2)] = i + 1;
+    }
+    return indices;
+}
+
 }  // namespace
+
+Painter::~Painter() {
+    if (_scratch) {
+        SDL_DestroyTexture(_scratch);
+    }
+}
 
 std::optional<SDL_Rect> Painter::AlignedRect(const std::array<Vec2, 4>& c) {
     if (!AxisAligned(c)) {
@@ -208,6 +224,7 @@ void Painter::Flush(SDL_Point size, bool keepsPixels) {
     const bool retained = keepsPixels && size.x == _drawnSize.x && size.y == _drawnSize.y;
     const std::vector<SDL_Rect> changed =
         retained ? Changes(_shown) : std::vector<SDL_Rect>{{0, 0, size.x, size.y}};
+    _buffered = keepsPixels;
     for (const SDL_Rect& area : changed) {
         for (const Shape& shape : _shown) {
             Shape part = shape;
@@ -299,16 +316,71 @@ void Painter::ApplyClip(const SDL_Rect& clip) {
     }
 }
 
+bool Painter::DrawPolygonBuffered(const Shape& shape) {
+    std::uint32_t format = 0;
+    SDL_QueryTexture(shape.texture, &format, nullptr, nullptr, nullptr);
+    const SDL_Rect& area = shape.clip;
+    int width = 0;
+    int height = 0;
+    std::uint32_t scratchFormat = 0;
+    if (_scratch) {
+        SDL_QueryTexture(_scratch, &scratchFormat, nullptr, &width, &height);
+    }
+    if (!_scratch || scratchFormat != format || width < area.w || height < area.h) {
+        // Grown in steps of 64 pixels, so that a polygon slowly growing does not remake it
+        // every frame.
+        const int grownWidth = std::max(width, (area.w + 63) / 64 * 64);
+        const int grownHeight = std::max(height, (area.h + 63) / 64 * 64);
+        if (_scratch) {
+            SDL_DestroyTexture(_scratch);
+        }
+        _scratch =
+            SDL_CreateTexture(_renderer, format, SDL_TEXTUREACCESS_TARGET, grownWidth, grownHeight);
+        if (!_scratch) {
+            return false;
+        }
+    }
+    if (SDL_SetRenderTarget(_renderer, _scratch) != 0) {
+        return false;
+    }
+    const SDL_Rect scratchArea{0, 0, area.w, area.h};
+    SDL_RenderSetClipRect(_renderer, &scratchArea);
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 0);
+    SDL_RenderFillRect(_renderer, &scratchArea);
+    std::array<SDL_Vertex, kMaxPoints> moved{};
+    for (int i = 0; i < shape.vertexCount; ++i) {
+        SDL_Vertex vertex = _vertices[static_cast<std::size_t>(shape.firstVertex + i)];
+        vertex.position.x -= static_cast<float>(area.x);
+        vertex.position.y -= static_cast<float>(area.y);
+        vertex.color = {255, 255, 255, 255};
+        moved[static_cast<std::size_t>(i)] = vertex;
+    }
+    const auto indices = FanIndices(shape.vertexCount);
+    SDL_SetTextureColorMod(shape.texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(shape.texture, 255);
+    SDL_SetTextureBlendMode(shape.texture, SDL_BLENDMODE_NONE);
+    SDL_RenderGeometry(_renderer, shape.texture, moved.data(), shape.vertexCount, indices.data(),
+                       (shape.vertexCount - 2) * 3);
+    SDL_SetRenderTarget(_renderer, nullptr);
+    _applied = {-1, -1, -1, -1};
+    ApplyClip(area);
+    SDL_SetTextureColorMod(_scratch, shape.tint.r, shape.tint.g, shape.tint.b);
+    SDL_SetTextureAlphaMod(_scratch, shape.tint.a);
+    SDL_SetTextureBlendMode(_scratch, SDL_BLENDMODE_BLEND);
+    SDL_RenderCopy(_renderer, _scratch, &scratchArea, &area);
+    return true;
+}
+
 void Painter::Draw(const Shape& shape) {
     ++_drawCalls;
     ApplyClip(shape.clip);
     const SDL_Color& tint = shape.tint;
     const SDL_BlendMode blend = shape.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
     if (shape.vertexCount > 0) {
-        std::array<int, (kMaxPoints - 2) * 3> indices{};
-        for (int i = 1; i + 1 < shape.vertexCount; ++i) {
-            indices[static_cast<std::size_t>((i - 1) * 3 + 1)] = i;
-            indices[static_cast<std::size_t>((i - 1) * 3 + 2)] = i + 1;
+        const auto indices = FanIndices(shape.vertexCount);
+        if (shape.texture && _buffered && DrawPolygonBuffered(shape)) {
+            return;
         }
         if (shape.texture) {
             SDL_SetTextureColorMod(shape.texture, 255, 255, 255);

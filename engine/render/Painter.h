@@ -38,6 +38,9 @@ class Painter {
 public:
     // Draws with this renderer.
     explicit Painter(SDL_Renderer* renderer) : _renderer(renderer) {}
+    ~Painter();
+    Painter(const Painter&) = delete;
+    Painter& operator=(const Painter&) = delete;
 
     // Clips the shapes queued from now on to this rectangle of target pixels.
     void SetClip(const SDL_Rect& clip) { _clip = clip; }
@@ -83,6 +86,11 @@ private:
     // The places where the shapes drawn last time and the ones to draw now differ, as
     // rectangles that do not overlap.
     std::vector<SDL_Rect> Changes(const std::vector<Shape>& now) const;
+    // Draws a textured polygon on a target that keeps its pixels: the polygon is copied without
+    // blending into a scratch texture, which is then blended onto the target in one unscaled
+    // copy (SDL's software renderer otherwise blends each triangle through a surface of its own,
+    // pixel by pixel). False when the scratch texture cannot be had.
+    bool DrawPolygonBuffered(const Shape& shape);
     // Sets the renderer's clip rectangle unless it is already set.
     void ApplyClip(const SDL_Rect& clip);
 
@@ -95,6 +103,8 @@ private:
     std::vector<Shape> _shown;          // during Flush: the shapes to draw, cut to what shows
     std::vector<Shape> _drawn;          // the shapes drawn at the last Flush
     SDL_Point _drawnSize{-1, -1};       // the target's size at the last Flush
+    bool _buffered = false;             // during Flush: textured polygons go through _scratch
+    SDL_Texture* _scratch = nullptr;    // where textured polygons are drawn before blending
     std::int64_t _drawCalls = 0;        // shapes drawn so far
     std::int64_t _skipped = 0;          // shapes left out so far
 };
