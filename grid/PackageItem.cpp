@@ -1,4 +1,5 @@
 #include "grid/PackageItem.h"
+#include "ui/SceneRefs.h"
 
 #include "battle/BattleManager.h"
 #include "config/Config.h"
@@ -29,19 +30,6 @@
 namespace zeph {
 
 namespace {
-
-// Shows or hides the object of a scene reference that may be unset.
-void SetShown(engine::GameObject* object, bool shown) {
-    if (object) {
-        object->SetActive(shown);
-    }
-}
-
-void SetShown(engine::Component* component, bool shown) {
-    if (component) {
-        component->Object().SetActive(shown);
-    }
-}
 
 // The button on an image (added when it has none), listening to `action` only.
 void ListenOnly(engine::Image& image, const engine::SceneObject* owner,
@@ -111,19 +99,19 @@ void PackageItem::Init(ItemType type, std::int32_t level, std::int32_t subType) 
 }
 
 void PackageItem::HideKindImages() {
-    SetShown(TopImage, false);
+    SceneRefs::SetShown(TopImage, false);
     if (TopImage) {
         TopImage->raycastTarget = false;
     }
-    SetShown(LibaoImage, false);
-    SetShown(LockImage, false);
-    SetShown(LevelObj, false);
-    SetShown(YingziObj, false);
-    SetShown(ItemImage, false);
+    SceneRefs::SetShown(LibaoImage, false);
+    SceneRefs::SetShown(LockImage, false);
+    SceneRefs::SetShown(LevelObj, false);
+    SceneRefs::SetShown(YingziObj, false);
+    SceneRefs::SetShown(ItemImage, false);
 }
 
 void PackageItem::BindItemValue() {
-    SetShown(LevelObj, true);
+    SceneRefs::SetShown(LevelObj, true);
     if (LevelLabel) {
         LevelLabel->text = std::to_string(Level);
     }
@@ -134,7 +122,7 @@ void PackageItem::ShowItemTrans() {
     if (BattleManager* battle = BattleManager::Instance()) {
         battle->GenerateHero(Index, Level);
     }
-    SetShown(YingziObj, true);
+    SceneRefs::SetShown(YingziObj, true);
     if (!_merging) {
         ShowItemImage();
     }
@@ -171,7 +159,7 @@ void PackageItem::BindRedBagValue() {
 }
 
 void PackageItem::BindBoxValue() {
-    SetShown(LibaoImage, true);
+    SceneRefs::SetShown(LibaoImage, true);
     _onboxTime = 0;
 }
 
@@ -197,11 +185,11 @@ void PackageItem::ShowHeroSprite(engine::Image* image) const {
 }
 
 void PackageItem::ShowOutLine() {
-    SetShown(OutLine, true);
+    SceneRefs::SetShown(OutLine, true);
 }
 
 void PackageItem::HideOutLine() {
-    SetShown(OutLine, false);
+    SceneRefs::SetShown(OutLine, false);
 }
 
 void PackageItem::OnClickBag() {
@@ -272,7 +260,7 @@ void PackageItem::PlayEff(std::function<void()> onFinish) {
     RaiseItemTrans();
     _onMergeFinish = std::move(onFinish);
     _merging = true;
-    SetShown(ItemImage, false);
+    SceneRefs::SetShown(ItemImage, false);
     if (MergeEff) {
         MergeEff->Object().SetActive(true);
         MergeEff->Play(kMergeState);
@@ -298,7 +286,7 @@ void PackageItem::FinishEffect() {
     if (const engine::RoutineHandle routine = std::exchange(_mergeRoutine, {})) {
         StopRoutine(routine);
     }
-    SetShown(MergeEff, false);
+    SceneRefs::SetShown(MergeEff, false);
     if (CurrentType == ItemType::Item) {
         if (LevelLabel) {
             LevelLabel->text = std::to_string(Level);

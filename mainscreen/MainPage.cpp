@@ -1,4 +1,5 @@
 #include "mainscreen/MainPage.h"
+#include "ui/SceneRefs.h"
 
 #include "battle/BattleManager.h"
 #include "battle/FlyBigRed.h"
@@ -32,27 +33,6 @@
 namespace zeph {
 
 namespace {
-
-// Sets a label's text (nothing for nullptr).
-void SetText(engine::Text* label, std::string text) {
-    if (label) {
-        label->text = std::move(text);
-    }
-}
-
-// Shows or hides an object (nothing for nullptr).
-void SetShown(engine::GameObject* object, bool shown) {
-    if (object) {
-        object->SetActive(shown);
-    }
-}
-
-// Shows or hides a button's object (nothing for nullptr).
-void SetShown(engine::Button* button, bool shown) {
-    if (button) {
-        button->Object().SetActive(shown);
-    }
-}
 
 // A number as two digits or more.
 std::string TwoDigits(long long value) {
@@ -91,7 +71,7 @@ void MainPage::SetStageText() {
         return;
     }
     const auto stage = PlayerData::GetGameLevelStage(_player->GameLevel);
-    SetText(Stage, _lang->GetStringFormat("game_level", {stage[0], stage[1]}));
+    SceneRefs::SetText(Stage, _lang->GetStringFormat("game_level", {stage[0], stage[1]}));
 }
 
 void MainPage::RefreshOnlineReward() {
@@ -192,9 +172,9 @@ void MainPage::Start() {
 
 void MainPage::Audit() {
     if (!InAudit()) {
-        SetShown(HandbookAni, false);
-        SetShown(PaiQainBtn, false);
-        SetShown(OnlineRewardBtn, false);
+        SceneRefs::SetShown(HandbookAni, false);
+        SceneRefs::SetShown(PaiQainBtn, false);
+        SceneRefs::SetShown(OnlineRewardBtn, false);
         _refreshOnlineReward = false;
         return;
     }
@@ -207,14 +187,14 @@ void MainPage::Audit() {
         }
     }
     for (engine::GameObject* object : {WithDrawObj, SignAni, HandbookAni, Bg}) {
-        SetShown(object, false);
+        SceneRefs::SetShown(object, false);
     }
     for (engine::Button* button :
          {WinPhoneBtn, BonusBtn, EveryDayWithDrawBtn, BossRedPocketBtn, RouletteBtn}) {
-        SetShown(button, false);
+        SceneRefs::SetShown(button, false);
     }
-    SetShown(OnlineRewardBtn, true);
-    SetShown(PaiQainBtn, true);
+    SceneRefs::SetShown(OnlineRewardBtn, true);
+    SceneRefs::SetShown(PaiQainBtn, true);
     if (StageGameObject && BonusBtn) {
         const engine::Vec2 at = BonusBtn->Transform().Position();
         StageGameObject->Transform().SetPosition({at.x - 20, at.y + 15});
@@ -231,16 +211,16 @@ void MainPage::Update(float deltaTime) {
         return;
     }
     if (BoxBtn && _recommendationLevel > 0 && _player->Level >= _recommendationLevel) {
-        SetShown(BoxBtn, true);
+        SceneRefs::SetShown(BoxBtn, true);
     }
     ShowOneTimeWindows();
     UpdateEnemy();
     UpdateEnergy(deltaTime);
     if (_shownMoney.Changed(_player->Money)) {
-        SetText(Money, std::to_string(_player->Money));
+        SceneRefs::SetText(Money, std::to_string(_player->Money));
     }
     if (_lang && _shownLevel.Changed(_player->PlayerLevel)) {
-        SetText(Level, _lang->GetStringFormat("lv_prefix", {_player->PlayerLevel}));
+        SceneRefs::SetText(Level, _lang->GetStringFormat("lv_prefix", {_player->PlayerLevel}));
     }
     if (_refreshOnlineReward) {
         UpdateOnlineReward();
@@ -304,7 +284,8 @@ void MainPage::RefreshEnergy() {
         return;
     }
     if (_lang) {
-        SetText(LeaveCount, _lang->GetStringFormat("buy_energy", {_player->Energy, _maxEnergy}));
+        SceneRefs::SetText(LeaveCount,
+                           _lang->GetStringFormat("buy_energy", {_player->Energy, _maxEnergy}));
     }
     if (Water) {
         const float ratio = static_cast<float>(_player->Energy) / static_cast<float>(_maxEnergy);
@@ -316,24 +297,24 @@ void MainPage::RefreshEnergy() {
 
 void MainPage::UpdateOnlineReward() {
     if (!_nextOnlineRewardConfig) {
-        SetShown(OnlineRewardBtn, false);
+        SceneRefs::SetShown(OnlineRewardBtn, false);
         return;
     }
     const auto remaining = static_cast<long long>(_nextOnlineRewardConfig->seconds -
                                                   _player->OnlineRewardData.OnlineTime);
     if (remaining > 0) {
-        SetText(LeaveTime, TwoDigits(remaining / 60) + ":" + TwoDigits(remaining % 60));
-        SetShown(CanRewardOnline, false);
+        SceneRefs::SetText(LeaveTime, TwoDigits(remaining / 60) + ":" + TwoDigits(remaining % 60));
+        SceneRefs::SetShown(CanRewardOnline, false);
     } else {
-        SetText(LeaveTime, "");
-        SetShown(CanRewardOnline, true);
+        SceneRefs::SetText(LeaveTime, "");
+        SceneRefs::SetShown(CanRewardOnline, true);
     }
 }
 
 void MainPage::UpdateCash() {
     if (InAudit()) {
         if (_shownCash.Changed({true, static_cast<double>(_player->Money)})) {
-            SetText(RMB, std::to_string(_player->Money));
+            SceneRefs::SetText(RMB, std::to_string(_player->Money));
         }
         return;
     }
@@ -343,35 +324,37 @@ void MainPage::UpdateCash() {
     }
     const float income = data->Public().BonusData.OneBuildingYesterdayIncome;
     if (_shownCash.Changed({false, income})) {
-        SetText(RMB, _lang->GetStringFormat("money_rule", {Utils::GetString(income)}));
+        SceneRefs::SetText(RMB, _lang->GetStringFormat("money_rule", {Utils::GetString(income)}));
     }
 }
 
 void MainPage::UpdateRedPoint() {
     // A claimable goal of an event that is over can no longer be claimed: no dot then.
     const auto& goals = _player->SevenGoalDatas.Goals;
-    SetShown(SevenRed, !_player->SevenGoalDatas.IsEnd &&
-                           std::any_of(goals.begin(), goals.end(),
-                                       [](const auto& goal) { return goal.Status == 1; }));
+    SceneRefs::SetShown(SevenRed, !_player->SevenGoalDatas.IsEnd &&
+                                      std::any_of(goals.begin(), goals.end(), [](const auto& goal) {
+                                          return goal.Status == 1;
+                                      }));
     const auto& videos = _player->WithDrawVideoDataList;
-    SetShown(EveryDayDrawRed, std::any_of(videos.begin(), videos.end(), [](const auto& video) {
-                 return !video.Finished && video.Progress >= 1.0f;
-             }));
-    SetShown(PigRed, _player->HasRedPoint_Pig());
-    SetShown(WinPhoneRed, _player->WinPhoneData.HasRedPoint(_player->WinPhoneTurnCount));
-    SetShown(LevelUpRewardRed,
-             _player->LevelUpRewardData.HasRedPoint(_player->PlayerLevel, InAudit()));
+    SceneRefs::SetShown(EveryDayDrawRed,
+                        std::any_of(videos.begin(), videos.end(), [](const auto& video) {
+                            return !video.Finished && video.Progress >= 1.0f;
+                        }));
+    SceneRefs::SetShown(PigRed, _player->HasRedPoint_Pig());
+    SceneRefs::SetShown(WinPhoneRed, _player->WinPhoneData.HasRedPoint(_player->WinPhoneTurnCount));
+    SceneRefs::SetShown(LevelUpRewardRed,
+                        _player->LevelUpRewardData.HasRedPoint(_player->PlayerLevel, InAudit()));
     const SignData& sign = _player->SignData;
-    SetShown(SignTask, sign.IsCanSign(false) || (!InAudit() && sign.IsCanOnline()));
-    SetShown(TaskRed, _player->TaskData.ShowRedPoint());
-    SetShown(RouletteRed, _roulette && _roulette->LeaveCount() > 0);
+    SceneRefs::SetShown(SignTask, sign.IsCanSign(false) || (!InAudit() && sign.IsCanOnline()));
+    SceneRefs::SetShown(TaskRed, _player->TaskData.ShowRedPoint());
+    SceneRefs::SetShown(RouletteRed, _roulette && _roulette->LeaveCount() > 0);
 }
 
 void MainPage::UpdateBoss() {
     const std::size_t pending = _player->BossRedPocketList.size();
-    SetShown(BossRedPocketBg, pending > 0 && !InAudit());
+    SceneRefs::SetShown(BossRedPocketBg, pending > 0 && !InAudit());
     if (_shownBoss.Changed(pending)) {
-        SetText(BossNum, pending > 0 ? std::to_string(pending) : std::string());
+        SceneRefs::SetText(BossNum, pending > 0 ? std::to_string(pending) : std::string());
     }
 }
 

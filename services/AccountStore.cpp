@@ -30,7 +30,12 @@ constexpr const char* kSchema =
     " amount INTEGER NOT NULL,"
     " ad_coin_cost INTEGER NOT NULL,"
     " paid_at INTEGER NOT NULL,"
-    " UNIQUE (player_id, withdraw_id))";
+    " UNIQUE (player_id, withdraw_id));"
+    "CREATE TABLE IF NOT EXISTS ad_coin_days ("
+    " player_id TEXT NOT NULL,"
+    " day TEXT NOT NULL,"
+    " coins INTEGER NOT NULL,"
+    " PRIMARY KEY (player_id, day))";
 
 // How long a statement waits for another process's transaction on the file before it fails.
 constexpr int kBusyTimeoutMs = 2000;
@@ -331,6 +336,39 @@ bool AccountStore::AddPayment(const Payment& payment) {
                          std::int64_t{payment.adCoinCost}, payment.paidAt});
     if (insert.Step() != SQLITE_DONE) {
         engine::Log::Error(std::string("services: cannot add a payment to the ledger: ") +
+                           sqlite3_errmsg(_db));
+        return false;
+    }
+    return true;
+}
+
+std::optional<std::int32_t> AccountStore::AdCoinsOn(const std::string& playerId,
+                                                    const std::string& day) const {
+    SqlStatement select(_db, "SELECT coins FROM ad_coin_days WHERE player_id = ?1 AND day = ?2",
+                        {playerId, day});
+    const int step = select.Step();
+    if (step == SQLITE_DONE) {
+        return 0;
+    }
+    const auto coins = step == SQLITE_ROW ? Int32(select.Int(0)) : std::nullopt;
+    if (!coins) {
+        engine::Log::Error(std::string("services: cannot read the day's advertisement coins: ") +
+                           sqlite3_errmsg(_db));
+    }
+    return coins;
+}
+
+bool AccountStore::SetAdCoinsOn(const std::string& playerId, const std::string& day,
+                                std::int32_t coins) {
+    // One row a player: the days before are of no further use.
+    SqlStatement remove(_db, "DELETE FROM ad_coin_days WHERE player_id = ?1 AND day <> ?2",
+                        {playerId, day});
+    SqlStatement upsert(_db,
+                        "INSERT OR REPLACE INTO ad_coin_days (player_id, day, coins)"
+                        " VALUES (?1, ?2, ?3)",
+                        {playerId, day, std::int64_t{coins}});
+    if (remove.Step() != SQLITE_DONE || upsert.Step() != SQLITE_DONE) {
+        engine::Log::Error(std::string("services: cannot write the day's advertisement coins: ") +
                            sqlite3_errmsg(_db));
         return false;
     }

@@ -77,6 +77,13 @@ public:
     // withdrawal id is paid already.
     bool AddPayment(const Payment& payment);
 
+    // The advertisement coins a player earned on a day ("yyyy-MM-dd"; 0 when none is stored);
+    // nullopt (logged) when they cannot be read.
+    std::optional<std::int32_t> AdCoinsOn(const std::string& playerId,
+                                          const std::string& day) const;
+    // Records the advertisement coins a player earned on a day; false (logged) when it could not.
+    bool SetAdCoinsOn(const std::string& playerId, const std::string& day, std::int32_t coins);
+
 private:
     explicit AccountStore(sqlite3* db) : _db(db) {}
 

@@ -6,11 +6,22 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <utility>
 
 namespace services {
 
 namespace {
+
+// The server's local date, "yyyy-MM-dd", from its own clock (never the game's).
+std::string ServerToday() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char text[16];
+    std::strftime(text, sizeof text, "%Y-%m-%d", &local);
+    return text;
+}
 
 using engine::Json;
 
@@ -172,6 +183,18 @@ HttpServerResponse GameServer::SessionMessage(const std::string& id, const std::
     return Success(key, *answer);
 }
 
+void GameServer::EarnAdCoin(ServerAccount& account) {
+    const std::string today = ServerToday();
+    const std::optional<std::int32_t> earned = _accounts->AdCoinsOn(account.playerId, today);
+    // A day whose count cannot be read earns nothing: the server never pays out beyond the cap.
+    if (!earned || *earned >= kDailyAdCoinLimit) {
+        return;
+    }
+    if (_accounts->SetAdCoinsOn(account.playerId, today, *earned + kAdCoinPerVideo)) {
+        account.adCoin += kAdCoinPerVideo;
+    }
+}
+
 std::optional<engine::Json> GameServer::Answer(const std::string& id, const engine::Json& body,
                                                ServerAccount& account) {
     if (id == "addadcount") {
@@ -184,7 +207,9 @@ std::optional<engine::Json> GameServer::Answer(const std::string& id, const engi
         const auto kind = type->get<std::int64_t>();
         if (kind == 1 || kind == 2) {
             account.adCount += 1;
-            account.adCoin += kind == 1 ? kAdCoinPerVideo : 0;
+            if (kind == 1) {
+                EarnAdCoin(account);
+            }
         }
         return Json{{"counted", kind == 1 || kind == 2}};
     }

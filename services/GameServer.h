@@ -33,6 +33,9 @@ class GameServer {
 public:
     // Advertisement coins a counted video earns on the server.
     static constexpr std::int32_t kAdCoinPerVideo = 1;
+    // Most advertisement coins a player earns in a day (the server's local date), as the game
+    // counts them: further videos are counted without coins.
+    static constexpr std::int32_t kDailyAdCoinLimit = 50;
     // Length of a session's key text (AES-256).
     static constexpr std::size_t kSessionKeyLength = 32;
     // Longest player id accepted.
@@ -76,6 +79,9 @@ private:
     // cost from `account`; true when paid now or before: a withdrawal id already paid (a retry
     // whose answer was lost) is answered as paid again without a second payment or charge.
     bool PayWithdrawal(const std::string& withdrawId, ServerAccount& account);
+    // Adds the coin of a counted video to the account while the player's day is under
+    // kDailyAdCoinLimit.
+    void EarnAdCoin(ServerAccount& account);
     // The answer of a session message by id; nullopt for an unknown id.
     std::optional<engine::Json> Answer(const std::string& id, const engine::Json& body,
                                        ServerAccount& account);

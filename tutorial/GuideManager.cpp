@@ -1,4 +1,5 @@
 #include "tutorial/GuideManager.h"
+#include "ui/SceneRefs.h"
 
 #include "config/TableManager.h"
 #include "config/tables/HeroTbl.h"
@@ -28,20 +29,6 @@
 namespace zeph {
 
 namespace {
-
-// Shows or hides an object (nothing for nullptr).
-void SetShown(engine::GameObject* object, bool shown) {
-    if (object) {
-        object->SetActive(shown);
-    }
-}
-
-// Shows or hides a component's object (nothing for nullptr).
-void SetShown(engine::Component* component, bool shown) {
-    if (component) {
-        component->Object().SetActive(shown);
-    }
-}
 
 // The world point under the pointer in a rectangle's plane.
 std::optional<engine::Vec2> PointerWorld(const engine::PointerEvent& event,
@@ -80,12 +67,12 @@ void GuideManager::Start() {
     DataManager* data = DataManager::Instance();
     if (!data || !data->Store()) {
         engine::Log::Error("GuideManager: no player record is loaded; the tutorial stays hidden");
-        SetShown(Overlay, false);
+        SceneRefs::SetShown(Overlay, false);
         return;
     }
     _player = &data->Player();
     if (!_player->InGuide) {
-        SetShown(Overlay, false);
+        SceneRefs::SetShown(Overlay, false);
         return;
     }
     if (InAudit()) {
@@ -104,14 +91,14 @@ void GuideManager::Update(float) {
         return;
     }
     if (!_player->InGuide) {
-        SetShown(Overlay, false);
+        SceneRefs::SetShown(Overlay, false);
         return;
     }
     if (InAudit()) {
         StopGuide();
         return;
     }
-    SetShown(Overlay, true);
+    SceneRefs::SetShown(Overlay, true);
 }
 
 void GuideManager::StartGuide(int step) {
@@ -145,14 +132,14 @@ void GuideManager::StopGuide() {
     if (_showRoutine) {
         StopRoutine(std::exchange(_showRoutine, {}));
     }
-    SetShown(Overlay, false);
+    SceneRefs::SetShown(Overlay, false);
 }
 
 engine::Routine GuideManager::ShowGuide() {
     co_await engine::EndOfFrame();
     _showRoutine = {};
-    SetShown(Overlay, !InAudit());
-    SetShown(Dialog, true);
+    SceneRefs::SetShown(Overlay, !InAudit());
+    SceneRefs::SetShown(Dialog, true);
     LayoutStep();
 }
 
@@ -160,18 +147,18 @@ void GuideManager::LayoutStep() {
     const bool buying = _guideStep == 1 || _guideStep == 2;
     const bool merging = _guideStep == 3;
     const bool drawing = _guideStep == kLastStep;
-    SetShown(BuyButton, buying);
-    SetShown(MergeHand, merging);
-    SetShown(DrawButton, drawing);
-    SetShown(DrawAni, drawing);
+    SceneRefs::SetShown(BuyButton, buying);
+    SceneRefs::SetShown(MergeHand, merging);
+    SceneRefs::SetShown(DrawButton, drawing);
+    SceneRefs::SetShown(DrawAni, drawing);
     if (drawing) {
-        SetShown(MergeItem1, false);
-        SetShown(MergeItem2, false);
-        SetShown(AttackItem, false);
+        SceneRefs::SetShown(MergeItem1, false);
+        SceneRefs::SetShown(MergeItem2, false);
+        SceneRefs::SetShown(AttackItem, false);
     }
     if (merging) {
-        SetShown(MergeItem1, true);
-        SetShown(MergeItem2, true);
+        SceneRefs::SetShown(MergeItem1, true);
+        SceneRefs::SetShown(MergeItem2, true);
     }
     if (buying && BuyButton) {
         PlaceDialog(BuyButton->Object(), kBuyDialogOffset, "guide_" + std::to_string(_guideStep),
@@ -181,7 +168,7 @@ void GuideManager::LayoutStep() {
     } else if (drawing && DrawButton) {
         PlaceDialog(DrawButton->Object(), kDrawDialogOffset, "guide_5", true);
     } else {
-        SetShown(Dialog, false);
+        SceneRefs::SetShown(Dialog, false);
     }
 }
 
@@ -222,7 +209,7 @@ void GuideManager::RestoreCells(int step) {
         const bool filled = step > i + 1 && step < kLastStep;
         cell->SetLock(true);
         cell->Init(filled ? ItemType::Item : ItemType::Cell, filled ? 1 : 0, 0);
-        SetShown(cell, filled);
+        SceneRefs::SetShown(cell, filled);
     }
 }
 
@@ -234,7 +221,7 @@ void GuideManager::OnClickBuy() {
     if (target) {
         target->SetLock(true);
         target->Init(ItemType::Item, 1, 0);
-        SetShown(target, true);
+        SceneRefs::SetShown(target, true);
     }
     const int next = _guideStep + 1;
     // The tutorial's heroes are free for a player without energy: the count never goes below 0.
@@ -278,7 +265,7 @@ void GuideManager::OnBeginDrag(engine::PointerEvent& event) {
         DragItem->SetActive(true);
     }
     MergeItem1->Init(ItemType::Cell, 0, MergeItem1->SubType);
-    SetShown(MergeHand, false);
+    SceneRefs::SetShown(MergeHand, false);
     _isDraging = true;
 }
 
@@ -292,7 +279,7 @@ void GuideManager::OnDrag(engine::PointerEvent& event) {
 }
 
 void GuideManager::OnEndDrag(engine::PointerEvent& event) {
-    SetShown(DragItem, false);
+    SceneRefs::SetShown(DragItem, false);
     if (!_isDraging) {
         return;
     }
@@ -306,12 +293,12 @@ void GuideManager::OnEndDrag(engine::PointerEvent& event) {
     if (MergeItem1) {
         MergeItem1->Init(ItemType::Item, 1, MergeItem1->SubType);
     }
-    SetShown(MergeHand, _guideStep == 3);
+    SceneRefs::SetShown(MergeHand, _guideStep == 3);
 }
 
 void GuideManager::MergeSucceeded() {
     MergeItem2->PlayEff();
-    SetShown(MergeItem1, false);
+    SceneRefs::SetShown(MergeItem1, false);
     // The step is recorded before the grid's save, so no relaunch repeats the merge.
     _player->GuideStep = kLastStep;
     PlaceMergedHero();

@@ -95,4 +95,10 @@ void LocalizationManager::LogMissing(std::string_view key) {
     engine::Log::Error("can not find key in zhhans.txt, key : " + std::string(key));
 }
 
+std::string LocalizationManager::FormatOf(std::string_view key,
+                                          const std::vector<FormatArg>& args) {
+    const LocalizationManager* lang = Instance();
+    return lang ? lang->GetStringFormat(key, args) : std::string(key);
+}
+
 }  // namespace zeph

@@ -74,4 +74,10 @@ engine::Routine TipsView::ShowTips() {
     _showing = false;
 }
 
+void TipsView::TipByKey(std::string_view key, const std::vector<FormatArg>& args) {
+    if (TipsView* tips = Instance()) {
+        tips->ShowByKey(key, args);
+    }
+}
+
 }  // namespace zeph

@@ -41,6 +41,8 @@ public:
     void ShowByKey(std::string_view key, const std::vector<FormatArg>& args = {});
     // True while a tip is on screen.
     bool Showing() const { return _showing; }
+    // ShowByKey on the scene's tip view; nothing when the scene has none.
+    static void TipByKey(std::string_view key, const std::vector<FormatArg>& args = {});
 
 private:
     // Rise-and-fade of the current tip.

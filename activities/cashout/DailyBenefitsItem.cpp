@@ -34,13 +34,6 @@ std::string Format(std::string_view key, float amount) {
     return lang ? lang->GetStringFormat(key, {amount}) : std::string(key);
 }
 
-// Shows the floating tip of a key.
-void Tip(std::string_view key) {
-    if (TipsView* tips = TipsView::Instance()) {
-        tips->ShowByKey(key);
-    }
-}
-
 }  // namespace
 
 void DailyBenefitsItem::Awake() {
@@ -90,7 +83,7 @@ void DailyBenefitsItem::withDrawBtnClickAction() {
         return;
     }
     if (!data->CanWithDraw()) {
-        Tip(data->Finished ? "withdraw_haveDone" : "withdraw_processNotEnough");
+        TipsView::TipByKey(data->Finished ? "withdraw_haveDone" : "withdraw_processNotEnough");
         return;
     }
     const std::optional<std::int32_t> withdrawId = data->NextWithdrawId(_config);

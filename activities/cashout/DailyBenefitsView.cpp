@@ -38,13 +38,6 @@ constexpr float kFillDelay = 0.1f;
     }
 });
 
-// Shows the floating tip of a key.
-void Tip(std::string_view key, const std::vector<FormatArg>& args = {}) {
-    if (TipsView* tips = TipsView::Instance()) {
-        tips->ShowByKey(key, args);
-    }
-}
-
 }  // namespace
 
 void DailyBenefitsView::Init() {
@@ -154,7 +147,7 @@ void DailyBenefitsView::OnAchieveEnergy() {
         return;
     }
     if (_player->DailyFLBtnCountDown > 0) {
-        Tip("withdrawvideo_cd", {static_cast<int>(_player->DailyFLBtnCountDown)});
+        TipsView::TipByKey("withdrawvideo_cd", {static_cast<int>(_player->DailyFLBtnCountDown)});
         return;
     }
     if (_player->TodayEnergyCount < 1) {
@@ -188,7 +181,7 @@ void DailyBenefitsView::AddEnergy() {
         data->SavePlayerData();
     }
     RefreshEnergyButton();
-    Tip("withdrawvideo_rewardenergy");
+    TipsView::TipByKey("withdrawvideo_rewardenergy");
 }
 
 }  // namespace zeph

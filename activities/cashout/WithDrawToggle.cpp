@@ -13,16 +13,6 @@
 
 namespace zeph {
 
-namespace {
-
-// A localised format (the key itself without a localisation manager).
-std::string Format(std::string_view key, const std::vector<FormatArg>& args) {
-    const LocalizationManager* lang = LocalizationManager::Instance();
-    return lang ? lang->GetStringFormat(key, args) : std::string(key);
-}
-
-}  // namespace
-
 void WithDrawToggle::Awake() {
     if (Button) {
         Button->onClick.AddListener(this, [this] { OnClick(); });
@@ -34,7 +24,7 @@ void WithDrawToggle::BindData(const WithDrawConfig& option, const WithDrawData& 
     _id = option.id;
     _view = &view;
     SetOn(false);
-    const std::string amount = Format("money_rule", {option.amount});
+    const std::string amount = LocalizationManager::FormatOf("money_rule", {option.amount});
     for (engine::Text* label : {Amount, ActiveAmount}) {
         if (label) {
             label->text = amount;
@@ -44,7 +34,8 @@ void WithDrawToggle::BindData(const WithDrawConfig& option, const WithDrawData& 
     const int left = oneTime ? (made.HasWithDrawn(_id) ? 0 : 1)
                              : std::max(option.maxCount - made.GetCount(_id), 0);
     if (LeftCount) {
-        LeftCount->text = oneTime ? Format("withdraw_left1", {}) : Format("withdraw_left", {left});
+        LeftCount->text = oneTime ? LocalizationManager::FormatOf("withdraw_left1", {})
+                                  : LocalizationManager::FormatOf("withdraw_left", {left});
     }
     _canClick = left > 0 && _id <= WithDrawView::kMaxOptionId;
     if (Button) {

@@ -1,4 +1,5 @@
 #include "activities/cashout/WithDrawView.h"
+#include "ui/SceneRefs.h"
 
 #include "activities/cashout/WithDrawRecordItem.h"
 #include "activities/cashout/WithDrawToggle.h"
@@ -48,33 +49,6 @@ PlayerData* LoadedPlayer() {
     return data && data->Store() ? &data->Player() : nullptr;
 }
 
-// A localised format (the key itself without a localisation manager).
-std::string Format(std::string_view key, const std::vector<FormatArg>& args) {
-    const LocalizationManager* lang = LocalizationManager::Instance();
-    return lang ? lang->GetStringFormat(key, args) : std::string(key);
-}
-
-// Shows the floating tip of a key.
-void Tip(std::string_view key) {
-    if (TipsView* tips = TipsView::Instance()) {
-        tips->ShowByKey(key);
-    }
-}
-
-// Sets a label's text (nothing for nullptr).
-void SetText(engine::Text* label, std::string text) {
-    if (label) {
-        label->text = std::move(text);
-    }
-}
-
-// Shows or hides an object (nothing for nullptr).
-void SetShown(engine::GameObject* object, bool shown) {
-    if (object) {
-        object->SetActive(shown);
-    }
-}
-
 }  // namespace
 
 void WithDrawView::Init() {
@@ -83,11 +57,11 @@ void WithDrawView::Init() {
         {RecordButton,
          [this] {
              BuildRecords();
-             SetShown(RecordGameObject, true);
+             SceneRefs::SetShown(RecordGameObject, true);
          }},
-        {CloseRecordButton, [this] { SetShown(RecordGameObject, false); }},
-        {NoticeButton, [this] { SetShown(NoticeGameObject, true); }},
-        {CloseNoticeButton, [this] { SetShown(NoticeGameObject, false); }},
+        {CloseRecordButton, [this] { SceneRefs::SetShown(RecordGameObject, false); }},
+        {NoticeButton, [this] { SceneRefs::SetShown(NoticeGameObject, true); }},
+        {CloseNoticeButton, [this] { SceneRefs::SetShown(NoticeGameObject, false); }},
         {GetMoneyBtn, [this] { GetMoney(); }},
     };
     for (const auto& [button, action] : actions) {
@@ -95,14 +69,14 @@ void WithDrawView::Init() {
             button->onClick.AddListener(this, action);
         }
     }
-    SetShown(WithDrawGameObject, false);
-    SetShown(RecordItemObject, false);
+    SceneRefs::SetShown(WithDrawGameObject, false);
+    SceneRefs::SetShown(RecordItemObject, false);
 }
 
 void WithDrawView::OnEnter(const UIArgs& /*args*/) {
     _player = LoadedPlayer();
-    SetShown(RecordGameObject, false);
-    SetShown(NoticeGameObject, false);
+    SceneRefs::SetShown(RecordGameObject, false);
+    SceneRefs::SetShown(NoticeGameObject, false);
     const WeChatUtil* wechat = WeChatUtil::Instance();
     if (_pendingWithdrawal && !(wechat && wechat->Withdrawing(*_pendingWithdrawal))) {
         _pendingWithdrawal.reset();
@@ -122,9 +96,9 @@ void WithDrawView::BuildOptions() {
         toggle->Object().Destroy();
     }
     _withDrawToggles.clear();
-    SetText(LimitAdTxt, "");
-    SetText(NeedAdTxt, "0");
-    SetText(MyAdTxt, "");
+    SceneRefs::SetText(LimitAdTxt, "");
+    SceneRefs::SetText(NeedAdTxt, "0");
+    SceneRefs::SetText(MyAdTxt, "");
     const WithDrawTbl* table = TableManager::GetTable<WithDrawTbl>();
     if (!_player || !table || !WithDrawGameObject || !Content) {
         return;
@@ -152,7 +126,7 @@ void WithDrawView::BuildRecords() {
     }
     _recordItems.clear();
     const std::size_t count = _player ? _player->WithDrawData.WithDrawRecordList.size() : 0;
-    SetShown(RecordEmpty, count == 0);
+    SceneRefs::SetShown(RecordEmpty, count == 0);
     if (!_player || !RecordItemObject || !RecordContent) {
         return;
     }
@@ -194,14 +168,16 @@ void WithDrawView::Select(int id) {
     }
     const WithDrawData& made = _player->WithDrawData;
     if (const WithDrawConfig* blocking = made.GetBlockingOption(id)) {
-        SetText(LimitAdTxt, Format("withdraw_needPrior", {blocking->amount}));
-        SetText(NeedAdTxt, "0");
+        SceneRefs::SetText(LimitAdTxt,
+                           LocalizationManager::FormatOf("withdraw_needPrior", {blocking->amount}));
+        SceneRefs::SetText(NeedAdTxt, "0");
     } else {
         const int cost = made.NextCost(*option).value_or(0);
-        SetText(LimitAdTxt, Format("withdraw_adCoin", {_player->AdCoin, cost}));
-        SetText(NeedAdTxt, std::to_string(cost));
+        SceneRefs::SetText(
+            LimitAdTxt, LocalizationManager::FormatOf("withdraw_adCoin", {_player->AdCoin, cost}));
+        SceneRefs::SetText(NeedAdTxt, std::to_string(cost));
     }
-    SetText(MyAdTxt, "当前剩余：    " + std::to_string(_player->AdCoin));
+    SceneRefs::SetText(MyAdTxt, "当前剩余：    " + std::to_string(_player->AdCoin));
 }
 
 void WithDrawView::Update(float /*deltaTime*/) {
@@ -213,8 +189,9 @@ void WithDrawView::ShowMoney() {
         return;
     }
     _shownMoney = _player->Money;
-    SetText(Money, std::to_string(_player->Money));
-    SetText(CurrentMoney, Format("money_rule1", {Utils::RmbFromCoins(_player->Money)}));
+    SceneRefs::SetText(Money, std::to_string(_player->Money));
+    SceneRefs::SetText(CurrentMoney, LocalizationManager::FormatOf(
+                                         "money_rule1", {Utils::RmbFromCoins(_player->Money)}));
 }
 
 void WithDrawView::GetMoney() {
@@ -230,11 +207,11 @@ void WithDrawView::OnGetMoney(int id) {
         return;
     }
     if (id == 0) {
-        Tip("choose_money");
+        TipsView::TipByKey("choose_money");
         return;
     }
     if (!_player->BindWeChat) {
-        Tip("withdraw_noWeChat");
+        TipsView::TipByKey("withdraw_noWeChat");
         return;
     }
     if (id > kMaxOptionId ||
@@ -280,7 +257,7 @@ void WithDrawView::RecordCashOut(const WithDrawConfig& option) {
     player->WithDrawData.WithDrawRecordList.push_back(
         RedPocketRecord{engine::Clock::FormatDateTime(engine::Clock::Now()), -option.amount,
                         static_cast<std::int32_t>(EGetMoneyType::WithDraw)});
-    Tip("withdraw_success");
+    TipsView::TipByKey("withdraw_success");
     DataManager::Instance()->SavePlayerData();
 }
 

@@ -42,12 +42,6 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 4> kCritical
     {"狂暴几率", "handbook_critical4"},
 }};
 
-// A localised format (the key itself without a localisation manager).
-std::string Format(std::string_view key, const std::vector<FormatArg>& args) {
-    const LocalizationManager* lang = LocalizationManager::Instance();
-    return lang ? lang->GetStringFormat(key, args) : std::string(key);
-}
-
 }  // namespace
 
 void HandBookItem::BindValue(const HeroConfig& config, const PlayerData& player) {
@@ -63,12 +57,13 @@ void HandBookItem::BindValue(const HeroConfig& config, const PlayerData& player)
         Lv->text = std::to_string(config.Level);
     }
     if (Attack) {
-        Attack->text = Format(KeyOf(kAttackKeys, config.HurtInformation, "handbook_attack3"),
-                              {Utils::GetString(static_cast<float>(config.Attack))});
+        Attack->text = LocalizationManager::FormatOf(
+            KeyOf(kAttackKeys, config.HurtInformation, "handbook_attack3"),
+            {Utils::GetString(static_cast<float>(config.Attack))});
     }
     if (Speed) {
-        Speed->text = Format(KeyOf(kCriticalKeys, config.CriticalStrike, "handbook_critical1"),
-                             {config.Critical});
+        Speed->text = LocalizationManager::FormatOf(
+            KeyOf(kCriticalKeys, config.CriticalStrike, "handbook_critical1"), {config.Critical});
     }
 }
 

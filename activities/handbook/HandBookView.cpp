@@ -1,4 +1,5 @@
 #include "activities/handbook/HandBookView.h"
+#include "ui/SceneRefs.h"
 
 #include "activities/handbook/HandBookItem.h"
 #include "config/Config.h"
@@ -41,14 +42,6 @@ std::string Localized(std::string_view key) {
     return lang ? lang->GetString(key) : std::string(key);
 }
 
-// Shows or hides an object (nothing for nullptr).
-template <class T>
-void SetShown(T* part, bool shown) {
-    if (part) {
-        part->Object().SetActive(shown);
-    }
-}
-
 }  // namespace
 
 void HandBookView::Init() {
@@ -66,14 +59,14 @@ void HandBookView::OnEnter(const UIArgs& /*args*/) {
     _player = data && data->Store() ? &data->Player() : nullptr;
     BindValue();
     if (AuditMode::IsOn()) {
-        SetShown(CircleBg, false);
-        SetShown(CircleMonster, false);
+        SceneRefs::SetShown(CircleBg, false);
+        SceneRefs::SetShown(CircleMonster, false);
         if (EveryDayObj) {
             EveryDayObj->SetActive(false);
         }
-        SetShown(Title, false);
-        SetShown(Slider, false);
-        SetShown(Desc, false);
+        SceneRefs::SetShown(Title, false);
+        SceneRefs::SetShown(Slider, false);
+        SceneRefs::SetShown(Desc, false);
         if (BgRect) {
             BgRect->sizeDelta.y = kAuditBgHeight;
             BgRect->anchoredPosition.y = kAuditBgY;

@@ -1,4 +1,5 @@
 #include "activities/levelup/LevelUpRewardItem.h"
+#include "ui/SceneRefs.h"
 
 #include "activities/levelup/ELevelUpRewardType.h"
 #include "activities/levelup/LevelUpRewardClaim.h"
@@ -39,13 +40,6 @@ void SetSprite(engine::Image* image, std::string_view sprite, bool nativeSize) {
     image->sprite = std::string(sprite);
     if (nativeSize) {
         image->SetNativeSize();
-    }
-}
-
-// Shows or hides an object (nothing for nullptr).
-void SetShown(engine::GameObject* object, bool shown) {
-    if (object) {
-        object->SetActive(shown);
     }
 }
 
@@ -110,8 +104,8 @@ void LevelUpRewardItem::BindValue() {
             AtlasManager::SetImageNormal(*face);
         }
     }
-    SetShown(Finished, claimed);
-    SetShown(&RewardBtn->Object(), !claimed);
+    SceneRefs::SetShown(Finished, claimed);
+    SceneRefs::SetShown(&RewardBtn->Object(), !claimed);
     if (!claimed) {
         BindReward();
     }

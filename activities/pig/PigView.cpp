@@ -24,19 +24,6 @@ namespace {
     }
 });
 
-// A localised format (the key itself without a localisation manager).
-std::string Format(std::string_view key, const std::vector<FormatArg>& args) {
-    const LocalizationManager* lang = LocalizationManager::Instance();
-    return lang ? lang->GetStringFormat(key, args) : std::string(key);
-}
-
-// Shows a localised tip.
-void Tip(std::string_view key) {
-    if (TipsView* tips = TipsView::Instance()) {
-        tips->ShowByKey(key);
-    }
-}
-
 }  // namespace
 
 void PigView::Init() {
@@ -60,8 +47,8 @@ void PigView::BindValue() {
     GetExp(0);
     const DataManager* data = DataManager::Instance();
     if (DescGetMoney) {
-        DescGetMoney->text =
-            Format("pig_fenhong", {data->Public().BonusData.OneBuildingYesterdayIncome});
+        DescGetMoney->text = LocalizationManager::FormatOf(
+            "pig_fenhong", {data->Public().BonusData.OneBuildingYesterdayIncome});
     }
     if (Lv) {
         Lv->text = "Lv." + std::to_string(_player->PigLevel);
@@ -75,7 +62,8 @@ void PigView::BindValue() {
     }
     if (DescCost) {
         const PigLevelConfig* record = PiggyBank(*_player).Record(_player->PigLevel);
-        DescCost->text = Format("pig_food", {_player->AdConut, record ? record->costAdCoin : 0});
+        DescCost->text = LocalizationManager::FormatOf(
+            "pig_food", {_player->AdConut, record ? record->costAdCoin : 0});
     }
 }
 
@@ -91,10 +79,10 @@ void PigView::ClickFeedBtn() {
     }
     switch (PiggyBank(*_player).Feed()) {
         case PiggyBank::FeedResult::NotEnough:
-            Tip("adCion_NotEnough");
+            TipsView::TipByKey("adCion_NotEnough");
             return;
         case PiggyBank::FeedResult::Full:
-            Tip("pig_up3");
+            TipsView::TipByKey("pig_up3");
             BindValue();
             return;
         case PiggyBank::FeedResult::Fed:

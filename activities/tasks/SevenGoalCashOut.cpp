@@ -18,13 +18,6 @@ namespace {
 // The entry state of a paid milestone.
 constexpr std::int32_t kPaid = 2;
 
-// Shows a localised tip.
-void Tip(std::string_view key) {
-    if (TipsView* tips = TipsView::Instance()) {
-        tips->ShowByKey(key);
-    }
-}
-
 // Marks the milestone paid in the loaded player record (adding its entry if it has none) and
 // saves. The record is looked up when the answer comes, not when the request left.
 void MarkPaid(int milestoneId) {
@@ -65,15 +58,15 @@ SevenGoalCashOut::Outcome SevenGoalCashOut::Request(const SevenGoalWithDrawItemC
                                                     int shownScore, PlayerData& player,
                                                     std::function<void()> answered) {
     if (shownScore < milestone.maxProgress) {
-        Tip("qrmb_8");
+        TipsView::TipByKey("qrmb_8");
         return Outcome::ScoreShort;
     }
     if (Paid(milestone, player)) {
-        Tip("withdraw_haveDone");
+        TipsView::TipByKey("withdraw_haveDone");
         return Outcome::Taken;
     }
     if (player.SevenGoalDatas.CurrentProgress < milestone.maxProgress) {
-        Tip("withdraw_processNotEnough");
+        TipsView::TipByKey("withdraw_processNotEnough");
         return Outcome::ProgressShort;
     }
     WeChatUtil* wechat = WeChatUtil::Instance();

@@ -56,19 +56,6 @@ const SevenGoalWithDrawItemConfig* Milestone() {
     return table && !table->list.empty() ? &table->list.front() : nullptr;
 }
 
-// Shows a localised tip.
-void Tip(std::string_view key) {
-    if (TipsView* tips = TipsView::Instance()) {
-        tips->ShowByKey(key);
-    }
-}
-
-// A localised format (the key itself without a localisation manager).
-std::string Format(std::string_view key, const std::vector<FormatArg>& args) {
-    const LocalizationManager* lang = LocalizationManager::Instance();
-    return lang ? lang->GetStringFormat(key, args) : std::string(key);
-}
-
 }  // namespace
 
 void SevenGoalView::Init() {
@@ -137,7 +124,8 @@ void SevenGoalView::BindDraw() {
             std::min(static_cast<float>(_shownScore) / static_cast<float>(target), 1.0f), false);
     }
     if (DrawProgress) {
-        DrawProgress->text = Format("qrmb_1", {_shownScore, milestone->maxProgress});
+        DrawProgress->text =
+            LocalizationManager::FormatOf("qrmb_1", {_shownScore, milestone->maxProgress});
     }
     if (DrawAmount) {
         DrawAmount->text = FormatArg(milestone->amount).Text() + "元";
@@ -176,7 +164,7 @@ void SevenGoalView::ShowTaskByDay(int day) {
 
 void SevenGoalView::ClickDay(int day) {
     if (!AuditMode::IsOn() && day > _today) {
-        Tip("qrmb_3");
+        TipsView::TipByKey("qrmb_3");
         return;
     }
     ShowTaskByDay(day);

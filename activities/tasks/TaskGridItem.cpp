@@ -1,4 +1,5 @@
 #include "activities/tasks/TaskGridItem.h"
+#include "ui/SceneRefs.h"
 
 #include "activities/tasks/TaskClaim.h"
 #include "core/Utils.h"
@@ -17,18 +18,6 @@
 #include <algorithm>
 
 namespace zeph {
-
-namespace {
-
-// Shows or hides a part (nothing for nullptr).
-template <class T>
-void SetShown(T* part, bool shown) {
-    if (part) {
-        part->Object().SetActive(shown);
-    }
-}
-
-}  // namespace
 
 void TaskGridItem::Awake() {
     if (GetBtn) {
@@ -79,8 +68,8 @@ void TaskGridItem::BindValue() {
     if (Rewarded) {
         Rewarded->SetActive(task.Rewarded);
     }
-    SetShown(GetBtn, finished && !task.Rewarded);
-    SetShown(GotoBtn, !finished && !task.Rewarded);
+    SceneRefs::SetShown(GetBtn, finished && !task.Rewarded);
+    SceneRefs::SetShown(GotoBtn, !finished && !task.Rewarded);
 }
 
 void TaskGridItem::OnClickGetAward() {

@@ -1,4 +1,5 @@
 #include "activities/winphone/WinPhoneView.h"
+#include "ui/SceneRefs.h"
 
 #include "activities/winphone/ChipKinds.h"
 #include "activities/winphone/DHRedItem.h"
@@ -67,13 +68,6 @@ void Tip(std::string_view text) {
     }
 }
 
-// Shows or hides an object (nothing for nullptr).
-void SetShown(engine::GameObject* object, bool shown) {
-    if (object) {
-        object->SetActive(shown);
-    }
-}
-
 // Stores the player record (logged when it cannot).
 void Save() {
     const DataManager* data = DataManager::Instance();
@@ -99,11 +93,11 @@ void WinPhoneView::Init() {
         if (tipsDesc) {
             tipsDesc->text = Localized("win_phone_tips_desc");
         }
-        SetShown(tips, true);
+        SceneRefs::SetShown(tips, true);
     });
-    OnClick(tipsCloseBtn, this, [this] { SetShown(tips, false); });
+    OnClick(tipsCloseBtn, this, [this] { SceneRefs::SetShown(tips, false); });
     OnClick(Address, this, [this] { OpenForm(); });
-    OnClick(AddressCloseBtn, this, [this] { SetShown(AddressGo, false); });
+    OnClick(AddressCloseBtn, this, [this] { SceneRefs::SetShown(AddressGo, false); });
     OnClick(GetMessageBtn, this, [this] { SaveForm(); });
     if (NameInput) {
         NameInput->characterLimit = DeliveryForm::kNameLimit;
@@ -132,11 +126,11 @@ void WinPhoneView::Init() {
 }
 
 void WinPhoneView::OnEnter(const UIArgs& /*args*/) {
-    SetShown(tips, false);
-    SetShown(AddressGo, false);
+    SceneRefs::SetShown(tips, false);
+    SceneRefs::SetShown(AddressGo, false);
     if (!_spin) {
         // A spin under way keeps its mask and its wheel until its prize shows.
-        SetShown(Mask, false);
+        SceneRefs::SetShown(Mask, false);
         ClearHighlights();
         SetWheelAngle(TurntableSpin::RestAngle(_restSlot));
     }
@@ -260,7 +254,7 @@ void WinPhoneView::StartSpin() {
     Save();
     _prize = spin.prize;
     ClearHighlights();
-    SetShown(Mask, true);
+    SceneRefs::SetShown(Mask, true);
     _spin.emplace();
     _spin->Start(_restSlot, _prize->rewardIndex);
     _spinTime = 0;
@@ -270,7 +264,7 @@ void WinPhoneView::ShowAward() {
     FillTurns();
     FillWheel();
     FillProgress();
-    SetShown(Mask, false);
+    SceneRefs::SetShown(Mask, false);
     const std::optional<WinPhoneTurntableRewardsConfig> prize = std::exchange(_prize, std::nullopt);
     const ChipKind* kind = prize ? ChipKinds::Find(prize->rewardType) : nullptr;
     if (!kind) {
@@ -359,7 +353,7 @@ void WinPhoneView::OpenForm() {
             field->SetContent(*value, false);
         }
     }
-    SetShown(AddressGo, true);
+    SceneRefs::SetShown(AddressGo, true);
 }
 
 void WinPhoneView::EndEdit(engine::InputField* field, std::string& accepted,

@@ -99,6 +99,14 @@ protected:
         return Json::parse(envelope.value("msg", "{}"));
     }
 
+    // The answer of a session message without body fields but `body`.
+    Json Send(const Session& session, const std::string& id, const Json& body) const {
+        const ServiceAnswer answer = services_test::Exchange(
+            host.Addresses().gameServerUrl, "POST", "/" + id, "token: " + session.token + "\r\n",
+            MessageCipher::Encrypt(session.key, body.dump()));
+        return Json::parse(Open(answer, session.key).value("msg", "{}"));
+    }
+
     // The decrypted envelope of an answer.
     static Json Open(const ServiceAnswer& answer, const std::string& key) {
         EXPECT_EQ(answer.status, 200);
@@ -186,6 +194,32 @@ TEST_F(WithdrawTest, PaysWhatItsTablesAndLedgerAllow) {
         }
         EXPECT_EQ(host.Server().Account(playerId)->adCoin, c.adCoinAfter);
     }
+}
+
+TEST_F(WithdrawTest, CountedVideosEarnAdCoinsUpToTheDailyLimitAndAgainOnAnotherDay) {
+    Seed("p-ads", 0, true);
+    const Session session = Connect("p-ads");
+    const Json video = {{"adType", 1}, {"aAdInfo", Json::object()}};
+    for (int i = 0; i < GameServer::kDailyAdCoinLimit + 2; ++i) {
+        ASSERT_EQ(Send(session, "addadcount", video).value("counted", false), true);
+    }
+    Json balances = Send(session, "syncadcount", Json::object());
+    EXPECT_EQ(balances["adCoin"], GameServer::kDailyAdCoinLimit) << "two videos past the limit";
+    EXPECT_EQ(balances["adCount"], kAdCount + GameServer::kDailyAdCoinLimit + 2);
+
+    // The count kept is of an earlier day: today's videos earn again.
+    host.Stop();
+    {
+        std::string error;
+        const auto store = AccountStore::Open(options.accountsFile, error);
+        ASSERT_TRUE(store) << error;
+        ASSERT_TRUE(store->SetAdCoinsOn("p-ads", "2000-01-01", GameServer::kDailyAdCoinLimit));
+    }
+    ASSERT_NO_FATAL_FAILURE(Restart());
+    const Session later = Connect("p-ads");
+    Send(later, "addadcount", video);
+    balances = Send(later, "syncadcount", Json::object());
+    EXPECT_EQ(balances["adCoin"], GameServer::kDailyAdCoinLimit + 1);
 }
 
 TEST_F(WithdrawTest, ARetryIsAnsweredAsPaidWithoutASecondPaymentOrCharge) {

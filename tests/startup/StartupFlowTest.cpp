@@ -78,7 +78,8 @@ TEST_F(DirectLaunch, WithTheServicesStoppedConnectFailsAndOkRetries) {
     EXPECT_TRUE(TipShows("connect_fail"));
 
     options.port = port;
-    StartServices();
+    // Another test may have been given the freed port meanwhile: wait for it to let go.
+    StartServices(std::chrono::seconds(60));
     Press("Start/TipPanel/Panel/BtnOk");
     ASSERT_TRUE(RunUntil([this] { return InMain(); }));
     EXPECT_TRUE(servicesHost.Server().Account(DataManager::Instance()->Player().GUID));

@@ -52,12 +52,18 @@ void StartupScene::TearDown() {
     servicesHost.Stop();
 }
 
-void StartupScene::StartServices() {
+void StartupScene::StartServices(std::chrono::seconds retryFor) {
     BuildSettings settings = BuildSettings::Current();
     options.messageKey = settings.messageKey;
     options.realNameAppSecret = settings.realNameAppSecret;
     std::string error;
-    ASSERT_TRUE(servicesHost.Start(options, error)) << error;
+    const auto deadline = std::chrono::steady_clock::now() + retryFor;
+    bool started = servicesHost.Start(options, error);
+    while (!started && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        started = servicesHost.Start(options, error);
+    }
+    ASSERT_TRUE(started) << error;
     const services::ServicesAddresses& addresses = servicesHost.Addresses();
     settings.gameServerUrl = addresses.gameServerUrl;
     settings.realNameUrl = addresses.realNameUrl;

@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 #include <functional>
 #include <memory>
 #include <optional>
@@ -34,8 +36,9 @@ protected:
     void TearDown() override;
 
     // Starts the local services with `options` (their keys filled in); the settings and the
-    // host's version address point at them.
-    void StartServices();
+    // host's version address point at them. A fixed port another test holds for the moment is
+    // tried again for up to `retryFor`.
+    void StartServices(std::chrono::seconds retryFor = std::chrono::seconds(0));
     // Stops the local services (their addresses stay in the settings).
     void StopServices();
     // Builds the start scene and runs its first frame.
