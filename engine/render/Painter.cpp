@@ -340,6 +340,7 @@ bool Painter::DrawPolygonBuffered(const Shape& shape) {
             return false;
         }
     }
+    SDL_Texture* previous = SDL_GetRenderTarget(_renderer);
     if (SDL_SetRenderTarget(_renderer, _scratch) != 0) {
         return false;
     }
@@ -362,7 +363,7 @@ bool Painter::DrawPolygonBuffered(const Shape& shape) {
     SDL_SetTextureBlendMode(shape.texture, SDL_BLENDMODE_NONE);
     SDL_RenderGeometry(_renderer, shape.texture, moved.data(), shape.vertexCount, indices.data(),
                        (shape.vertexCount - 2) * 3);
-    SDL_SetRenderTarget(_renderer, nullptr);
+    SDL_SetRenderTarget(_renderer, previous);
     _applied = {-1, -1, -1, -1};
     ApplyClip(area);
     SDL_SetTextureColorMod(_scratch, shape.tint.r, shape.tint.g, shape.tint.b);
