@@ -85,7 +85,15 @@ std::optional<Picture> PictureDecoder::Decode(std::span<const std::uint8_t> byte
     }
     IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
     SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    SDL_Surface* loaded = stream ? IMG_Load_RW(stream, 1) : nullptr;
+    // Only the decoder of the format the header named: guessing the format would hand a
+    // download to decoders no avatar needs (the vector-picture one leaks on broken input).
+    const bool png = bytes.size() >= kPngSignature.size() &&
+                     std::equal(kPngSignature.begin(), kPngSignature.end(), bytes.begin());
+    SDL_Surface* loaded =
+        stream ? (png ? IMG_LoadPNG_RW(stream) : IMG_LoadJPG_RW(stream)) : nullptr;
+    if (stream) {
+        SDL_RWclose(stream);
+    }
     SDL_Surface* pixels =
         loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
     if (loaded) {

@@ -32,6 +32,14 @@ TEST(PictureDecoderTest, WhatIsNoPictureOrClaimsAHugeOneIsRefusedBeforeDecoding)
     const auto png = Resources::LoadBytes("sprites/icons.png");
     ASSERT_TRUE(png);
     const std::vector<std::uint8_t> truncatedPng(png->begin(), png->begin() + 40);
+    // A JPEG frame header of 514 x 514 followed by a vector picture's text: only the JPEG
+    // decoder may read it (the vector one, which guessing the format would pick, leaks on it).
+    std::vector<std::uint8_t> jpegWithSvg = {0xFF, 0xD8, 0xFF, 0xC0};
+    jpegWithSvg.insert(jpegWithSvg.end(), 60, 0x02);
+    for (const char c : std::string("<svg>")) {
+        jpegWithSvg.push_back(static_cast<std::uint8_t>(c));
+    }
+    jpegWithSvg.insert(jpegWithSvg.end(), 30, 0x02);
     const struct {
         const char* what;
         std::vector<std::uint8_t> bytes;
@@ -41,6 +49,7 @@ TEST(PictureDecoderTest, WhatIsNoPictureOrClaimsAHugeOneIsRefusedBeforeDecoding)
         {"empty", {}, "not a PNG or JPEG"},
         {"huge JPEG", hugeJpeg, "5000x4000"},
         {"truncated PNG", truncatedPng, "does not decode"},
+        {"JPEG header with a vector picture", jpegWithSvg, "does not decode"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
