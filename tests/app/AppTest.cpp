@@ -94,9 +94,7 @@ TEST_F(AppTest, AnAutoplayOfFiveMinutesProgressesWithoutErrors) {
     EXPECT_GT(summary.value("merges", 0), 0);
     EXPECT_GT(summary.value("prizes", 0), 0);
     EXPECT_GT(summary.value("videos", 0), 0);
-    // Every error of the session, from its log. Until the cash-out window is built, the
-    // tutorial's last tap, which opens it by name, logs it as missing: then that is the one
-    // error allowed.
+    // Every error of the session, from its log: none.
     std::vector<std::string> errors;
     std::ifstream log(In("data/zeph.log"));
     for (std::string line; std::getline(log, line);) {
@@ -104,13 +102,8 @@ TEST_F(AppTest, AnAutoplayOfFiveMinutesProgressesWithoutErrors) {
             errors.push_back(line.substr(at + 8));
         }
     }
-    const bool cashOutBuilt =
-        fs::exists(engine::Resources::Root() / "layouts" / "ui_withdraw.json");
-    const std::vector<std::string> allowed =
-        cashOutBuilt ? std::vector<std::string>{}
-                     : std::vector<std::string>{"ui not exist : ui_withdraw"};
-    EXPECT_EQ(errors, allowed);
-    EXPECT_EQ(summary.value("errors", -1), static_cast<int>(allowed.size()));
+    EXPECT_EQ(errors, std::vector<std::string>{});
+    EXPECT_EQ(summary.value("errors", -1), 0);
 
     std::ifstream timeline(In("report/timeline.csv"));
     std::vector<std::string> lines;
