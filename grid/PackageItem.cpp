@@ -228,9 +228,7 @@ void PackageItem::OnClickLock() {
     }
     const int chapter = _level / 5 + (_level % 5 > 0 ? 1 : 0);
     const int stage = _level % 5 == 0 ? 5 : _level % 5;
-    if (TipsView* tips = TipsView::Instance()) {
-        tips->ShowByKey("lock_level", {chapter, stage});
-    }
+    TipsView::TipByKey("lock_level", {chapter, stage});
 }
 
 void PackageItem::Update(float deltaTime) {

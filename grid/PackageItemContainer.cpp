@@ -77,9 +77,7 @@ void PackageItemContainer::UpdateCells() {
 PackageItem* PackageItemContainer::AddItem(std::int32_t level, std::int32_t subType) {
     PackageItem* cell = GetEmptyItem();
     if (!cell) {
-        if (TipsView* tips = TipsView::Instance()) {
-            tips->ShowByKey("tips_fullPackage");
-        }
+        TipsView::TipByKey("tips_fullPackage");
         return nullptr;
     }
     cell->Init(ItemType::Item, level, subType);

@@ -424,9 +424,8 @@ void MainPage::ClickFly() {
 void MainPage::ClickBossRedPocket() {
     if (_player && !_player->BossRedPocketList.empty()) {
         Open("ui_getbossmoney");
-    } else if (TipsView* tips = TipsView::Instance()) {
-        tips->ShowByKey("bossRedPocektNotExits");
-    }
+    } else
+        TipsView::TipByKey("bossRedPocektNotExits");
 }
 
 void MainPage::ClickSevenGoal() {
@@ -434,9 +433,7 @@ void MainPage::ClickSevenGoal() {
         if (const DataManager* data = DataManager::Instance()) {
             data->SavePlayerData();
         }
-        if (TipsView* tips = TipsView::Instance()) {
-            tips->ShowByKey("seven_end");
-        }
+        TipsView::TipByKey("seven_end");
         return;
     }
     Open("ui_sevengoal");

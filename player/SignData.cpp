@@ -96,9 +96,7 @@ bool SignData::IsCanSign(bool showTip) const {
         return true;
     }
     if (showTip) {
-        if (TipsView* tips = TipsView::Instance()) {
-            tips->ShowByKey("sign_haveSignToday");
-        }
+        TipsView::TipByKey("sign_haveSignToday");
     }
     return false;
 }

@@ -83,9 +83,7 @@ WithDrawData::Check WithDrawData::CheckWithDraw(int id, std::int64_t money,
 bool WithDrawData::isCanWithDraw(int id, std::int64_t money, std::int32_t adCoin) const {
     const Check check = CheckWithDraw(id, money, adCoin);
     if (!check.tip.empty()) {
-        if (TipsView* tips = TipsView::Instance()) {
-            tips->ShowByKey(check.tip);
-        }
+        TipsView::TipByKey(check.tip);
     }
     return check.allowed;
 }

@@ -1,4 +1,5 @@
 #include "rewards/AdRewardView.h"
+#include "ui/LocalizationManager.h"
 
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
@@ -44,7 +45,7 @@ void AdRewardView::OnEnter(const UIArgs& args) {
         Num->text = std::to_string(num);
     }
     if (Des) {
-        Des->text = energy ? Localized("message_des_energy") : std::string();
+        Des->text = energy ? LocalizationManager::TextOf("message_des_energy") : std::string();
     }
     if (ItemIcon) {
         ItemIcon->Object().SetActive(energy);

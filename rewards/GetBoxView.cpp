@@ -1,4 +1,5 @@
 #include "rewards/GetBoxView.h"
+#include "ui/LocalizationManager.h"
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -45,7 +46,7 @@ void GetBoxView::OnEnter(const UIArgs& args) {
     count = std::min(CountArg(args, 1), kMaxBoxes);
     action = ActionArg(args, 2);
     if (Count) {
-        Count->text = LocalizedFormat("box_name", count);
+        Count->text = LocalizationManager::FormatOf("box_name", {count});
     }
     SetShown(FreeGetBtn, isFree);
     SetShown(AdGetBtn, !isFree);

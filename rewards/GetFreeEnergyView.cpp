@@ -1,4 +1,5 @@
 #include "rewards/GetFreeEnergyView.h"
+#include "ui/LocalizationManager.h"
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -54,7 +55,7 @@ void GetFreeEnergyView::OnEnter(const UIArgs& args) {
     action = ActionArg(args, 2);
     onClose = ActionArg(args, 3);
     if (Des) {
-        Des->text = Localized(isFree ? "message_des_energy" : "getfree_energy");
+        Des->text = LocalizationManager::TextOf(isFree ? "message_des_energy" : "getfree_energy");
     }
     if (Count) {
         Count->text = std::to_string(energyCount);

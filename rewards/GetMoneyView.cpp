@@ -1,4 +1,5 @@
 #include "rewards/GetMoneyView.h"
+#include "ui/LocalizationManager.h"
 
 #include "config/Config.h"
 #include "engine/scene/GameObject.h"
@@ -29,7 +30,7 @@ std::string TakeLabel(std::int64_t coins) {
 // The icon sprite of a money source: the second part of its "redRecord_N" text.
 std::string SourceSprite(EGetMoneyType type) {
     const std::string text =
-        RewardWindow::Localized("redRecord_" + std::to_string(static_cast<int>(type)));
+        LocalizationManager::TextOf("redRecord_" + std::to_string(static_cast<int>(type)));
     const std::size_t comma = text.find(',');
     return comma == std::string::npos ? std::string() : text.substr(comma + 1);
 }
@@ -65,7 +66,8 @@ void GetMoneyView::OnEnter(const UIArgs& args) {
     _adMoneyLimit = Config::Get<int>("AdGetMoneyLimit", 500);
     const bool audit = InAudit();
     if (MoneyCount) {
-        MoneyCount->text = audit ? LocalizedFormat("money_name", _money) : std::to_string(_money);
+        MoneyCount->text =
+            audit ? LocalizationManager::FormatOf("money_name", {_money}) : std::to_string(_money);
     }
     if (MoneyIcon && !audit) {
         MoneyIcon->sprite = SourceSprite(_type);

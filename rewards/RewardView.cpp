@@ -1,4 +1,5 @@
 #include "rewards/RewardView.h"
+#include "ui/LocalizationManager.h"
 
 #include "battle/IScreenEffects.h"
 #include "engine/scene/GameObject.h"
@@ -37,7 +38,7 @@ void RewardView::OnEnter(const UIArgs& args) {
         Num->text = std::to_string(num);
     }
     if (Des) {
-        Des->text = look ? Localized(look->descriptionKey) : std::string();
+        Des->text = look ? LocalizationManager::TextOf(look->descriptionKey) : std::string();
     }
     if (ItemIcon) {
         ItemIcon->Object().SetActive(look.has_value());

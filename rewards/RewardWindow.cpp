@@ -154,16 +154,6 @@ std::function<void()> RewardWindow::ActionArg(const UIArgs& args, std::size_t in
     return args.Get<std::function<void()>>(index);
 }
 
-std::string RewardWindow::Localized(std::string_view key) {
-    const LocalizationManager* lang = LocalizationManager::Instance();
-    return lang ? lang->GetString(key) : std::string(key);
-}
-
-std::string RewardWindow::LocalizedFormat(std::string_view key, std::int64_t number) {
-    const LocalizationManager* lang = LocalizationManager::Instance();
-    return lang ? lang->GetStringFormat(key, {number}) : std::string(key);
-}
-
 void RewardWindow::SetEnabled(engine::Button* button, bool enabled) {
     if (button) {
         AtlasManager::SetButtonEnable(*button, enabled);

@@ -39,8 +39,6 @@ public:
     bool Decided() const { return _decided; }
     // The back action: pressing the close button, when it is shown and presses are taken.
     void OnBack() override;
-    // The localised text of a key (the key itself without a localisation manager).
-    static std::string Localized(std::string_view key);
 
 protected:
     // Starts an entry: presses are taken again and earlier delayed hand-backs are void.
@@ -80,8 +78,6 @@ protected:
     // An action argument; empty when it is missing, none or of another type.
     static std::function<void()> ActionArg(const UIArgs& args, std::size_t index);
 
-    // The localised format of a key with one number.
-    static std::string LocalizedFormat(std::string_view key, std::int64_t number);
     // Disables and greys a button, or undoes it (nothing for nullptr).
     static void SetEnabled(engine::Button* button, bool enabled);
     // Shows or hides a button's object (nothing for nullptr).

@@ -95,6 +95,11 @@ void LocalizationManager::LogMissing(std::string_view key) {
     engine::Log::Error("can not find key in zhhans.txt, key : " + std::string(key));
 }
 
+std::string LocalizationManager::TextOf(std::string_view key) {
+    const LocalizationManager* lang = Instance();
+    return lang ? lang->GetString(key) : std::string(key);
+}
+
 std::string LocalizationManager::FormatOf(std::string_view key,
                                           const std::vector<FormatArg>& args) {
     const LocalizationManager* lang = Instance();

@@ -29,6 +29,8 @@ public:
     // logged and the key returned unformatted; placeholders without an argument stay as written
     // and are logged.
     std::string GetStringFormat(std::string_view key, const std::vector<FormatArg>& args) const;
+    // GetString on the scene's manager; the key itself when the scene has none.
+    static std::string TextOf(std::string_view key);
     // GetStringFormat on the scene's manager; the key itself when the scene has none.
     static std::string FormatOf(std::string_view key, const std::vector<FormatArg>& args);
     // Replaces the table with the one in `text`.

@@ -28,12 +28,6 @@ WithDrawVideoData* EntryOf(int targetId) {
     return found == entries.end() ? nullptr : &*found;
 }
 
-// A localised format (the key itself without a localisation manager).
-std::string Format(std::string_view key, float amount) {
-    const LocalizationManager* lang = LocalizationManager::Instance();
-    return lang ? lang->GetStringFormat(key, {amount}) : std::string(key);
-}
-
 }  // namespace
 
 void DailyBenefitsItem::Awake() {
@@ -49,10 +43,11 @@ WithDrawVideoData* DailyBenefitsItem::Data() const {
 void DailyBenefitsItem::InitializeItemProgress(const WithDrawVideoConfig& config) {
     _config = config;
     if (priceText) {
-        priceText->text = Format("withdrawvideo_price", config.amount);
+        priceText->text = LocalizationManager::FormatOf("withdrawvideo_price", {config.amount});
     }
     if (showProgressText) {
-        showProgressText->text = Format("withdrawvideo_showProgressText", config.amount);
+        showProgressText->text =
+            LocalizationManager::FormatOf("withdrawvideo_showProgressText", {config.amount});
     }
     RefreshProgress();
 }

@@ -36,12 +36,6 @@ namespace {
 // The top hero level when the tuning table does not say.
 constexpr int kDefaultMaxLevel = 999;
 
-// A localised text (the key itself without a localisation manager).
-std::string Localized(std::string_view key) {
-    const LocalizationManager* lang = LocalizationManager::Instance();
-    return lang ? lang->GetString(key) : std::string(key);
-}
-
 }  // namespace
 
 void HandBookView::Init() {
@@ -118,10 +112,10 @@ void HandBookView::BindValue() {
         EveryDayMoney->text = FormatArg(payout).Text() + "元";
     }
     if (Desc) {
-        Desc->text = Localized("bouns_get1");
+        Desc->text = LocalizationManager::TextOf("bouns_get1");
     }
     if (Title) {
-        Title->text = Localized("bouns_title4");
+        Title->text = LocalizationManager::TextOf("bouns_title4");
     }
 }
 

@@ -20,18 +20,6 @@ namespace zeph {
 
 namespace {
 
-// A localised format with one number (the key itself without a localisation manager).
-std::string Format(const LocalizationManager* lang, std::string_view key, int number) {
-    return lang ? lang->GetStringFormat(key, {number}) : std::string(key);
-}
-
-// Shows a localised tip.
-void Tip(const LocalizationManager* lang, std::string_view key) {
-    if (TipsView* tips = TipsView::Instance()) {
-        tips->Show(lang ? lang->GetString(key) : std::string(key));
-    }
-}
-
 // Sets an image's sprite, optionally at the sprite's natural size (nothing for nullptr).
 void SetSprite(engine::Image* image, std::string_view sprite, bool nativeSize) {
     if (!image) {
@@ -83,7 +71,6 @@ void LevelUpRewardItem::Awake() {
 
 void LevelUpRewardItem::Init(const LevelUpConfig& config, std::function<void()> rewardFinish) {
     _config = config;
-    _lang = LocalizationManager::Instance();
     DataManager* data = DataManager::Instance();
     _player = data && data->Store() ? &data->Player() : nullptr;
     _data = _player ? &_player->LevelUpRewardData : nullptr;
@@ -95,9 +82,11 @@ void LevelUpRewardItem::BindValue() {
     if (!_player || !Desc || !RewardCount || !RewardExpCount || !RewardBtn || !Finished) {
         return;
     }
-    Desc->text = Format(_lang, "levelupreward_desc", _config.Level);
-    RewardExpCount->text = Format(_lang, "levelupreward_exp", _config.LevelUpAddExp);
-    RewardCount->text = Format(_lang, "levelupreward_rewardtype1", _config.LevelUpRewardCount);
+    Desc->text = LocalizationManager::FormatOf("levelupreward_desc", {_config.Level});
+    RewardExpCount->text =
+        LocalizationManager::FormatOf("levelupreward_exp", {_config.LevelUpAddExp});
+    RewardCount->text =
+        LocalizationManager::FormatOf("levelupreward_rewardtype1", {_config.LevelUpRewardCount});
     const bool claimed = _data->IsClaimed(_config.Level);
     if (_player->PlayerLevel >= _config.Level && !claimed) {
         if (auto* face = RewardBtn->Object().GetComponent<engine::Image>()) {
@@ -121,10 +110,11 @@ void LevelUpRewardItem::BindReward() {
         RewardIcon->Object().SetActive(!look->icon.empty());
         SetSprite(RewardIcon, look->icon, false);
     }
-    RewardCount->text =
-        look->countKey.empty() ? std::to_string(count) : Format(_lang, look->countKey, count);
+    RewardCount->text = look->countKey.empty()
+                            ? std::to_string(count)
+                            : LocalizationManager::FormatOf(look->countKey, {count});
     if (!look->expKey.empty()) {
-        RewardExpCount->text = Format(_lang, look->expKey, count);
+        RewardExpCount->text = LocalizationManager::FormatOf(look->expKey, {count});
     }
     SetSprite(RewardBtnIcon, look->face, look->nativeFace);
 }
@@ -135,10 +125,10 @@ void LevelUpRewardItem::OnClickGetAward() {
     }
     switch (LevelUpRewardClaim::Check(_config, *_player)) {
         case LevelUpRewardClaim::Outcome::NotReached:
-            Tip(_lang, "levelupreward_cannotreward");
+            TipsView::TipByKey("levelupreward_cannotreward");
             return;
         case LevelUpRewardClaim::Outcome::Claimed:
-            Tip(_lang, "levelupreward_rewarded");
+            TipsView::TipByKey("levelupreward_rewarded");
             return;
         case LevelUpRewardClaim::Outcome::Offered:
             break;

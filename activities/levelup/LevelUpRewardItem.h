@@ -14,7 +14,6 @@ class Text;
 
 namespace zeph {
 
-class LocalizationManager;
 class PlayerData;
 struct LevelUpRewardData;
 
@@ -47,7 +46,6 @@ private:
     void BindReward();
 
     LevelUpConfig _config;  // the row's record
-    const LocalizationManager* _lang = nullptr;
     PlayerData* _player = nullptr;
     LevelUpRewardData* _data = nullptr;   // the player's claims
     std::function<void()> _rewardFinish;  // runs after each claim click

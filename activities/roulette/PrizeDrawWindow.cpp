@@ -41,9 +41,7 @@ void PrizeDrawWindow::RequestDraw() {
     }
     switch (_draw->Check()) {
         case RouletteDraw::Request::NoCount:
-            if (TipsView* tips = TipsView::Instance()) {
-                tips->ShowByKey("roulette_nocount");
-            }
+            TipsView::TipByKey("roulette_nocount");
             return;
         case RouletteDraw::Request::Now:
             StartDraw();

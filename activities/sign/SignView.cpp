@@ -157,9 +157,7 @@ void SignView::ClickOnline() {
             return;
         }
     }
-    if (TipsView* tips = TipsView::Instance()) {
-        tips->ShowByKey("online_timeNotEnough");
-    }
+    TipsView::TipByKey("online_timeNotEnough");
 }
 
 void SignView::TakeOnline(std::size_t index) {

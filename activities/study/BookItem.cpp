@@ -1,4 +1,5 @@
 #include "activities/study/BookItem.h"
+#include "ui/TipsView.h"
 
 #include "core/Utils.h"
 #include "engine/log/Log.h"
@@ -119,7 +120,7 @@ void BookItem::OnClickStudy() {
         return;
     }
     if (DailyLimitReached()) {
-        Tip("leftcountNoEnough");
+        TipsView::TipByKey("leftcountNoEnough");
         return;
     }
     if (Config.LookAdvertising != 1) {

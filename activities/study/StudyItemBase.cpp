@@ -74,9 +74,7 @@ void StudyItemBase::ShowCount(std::string_view key) const {
         return;
     }
     const int left = std::max(Config.WatchCount - entry->TodayCurrentStudyCount, 0);
-    const LocalizationManager* lang = LocalizationManager::Instance();
-    studyCount->text =
-        lang ? lang->GetStringFormat(key, {left, Config.WatchCount}) : std::string(key);
+    studyCount->text = LocalizationManager::FormatOf(key, {left, Config.WatchCount});
 }
 
 std::optional<StudyItemBase::Offer> StudyItemBase::MakeOffer(int awardType, int amount,
@@ -113,12 +111,6 @@ PlayerData* StudyItemBase::Player() {
 void StudyItemBase::SavePlayer() {
     if (DataManager* data = DataManager::Instance(); !data || !data->SavePlayerData()) {
         engine::Log::Warning("study: the player record could not be saved");
-    }
-}
-
-void StudyItemBase::Tip(std::string_view key) {
-    if (TipsView* tips = TipsView::Instance()) {
-        tips->ShowByKey(key);
     }
 }
 

@@ -71,8 +71,6 @@ protected:
     static PlayerData* Player();
     // Stores the player record.
     static void SavePlayer();
-    // Shows the floating tip of a localisation key.
-    static void Tip(std::string_view key);
     // Opens a pop-up.
     static void Open(Offer offer);
 

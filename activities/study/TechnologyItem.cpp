@@ -1,4 +1,5 @@
 #include "activities/study/TechnologyItem.h"
+#include "ui/TipsView.h"
 
 #include "engine/math/SaturatingMath.h"
 #include "engine/scene/GameObject.h"
@@ -66,7 +67,7 @@ void TechnologyItem::OnClickBuy() {
         return;
     }
     if (player->Money < PriceCoins()) {
-        Tip("shop_fail");
+        TipsView::TipByKey("shop_fail");
         return;
     }
     if (Config.AwardType == kVideoAward) {

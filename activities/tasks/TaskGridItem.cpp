@@ -78,14 +78,10 @@ void TaskGridItem::OnClickGetAward() {
     }
     switch (TaskClaim::Check(_row, *_player)) {
         case TaskClaim::Outcome::NotFinished:
-            if (TipsView* tips = TipsView::Instance()) {
-                tips->ShowByKey("task_cannotreward");
-            }
+            TipsView::TipByKey("task_cannotreward");
             return;
         case TaskClaim::Outcome::Rewarded:
-            if (TipsView* tips = TipsView::Instance()) {
-                tips->ShowByKey("task_rewarded");
-            }
+            TipsView::TipByKey("task_rewarded");
             return;
         case TaskClaim::Outcome::Offered:
             break;

@@ -55,12 +55,6 @@ constexpr std::string_view kVideoTurnSprite = "ui_btn_djcj_1";
 // Days the activity runs from the seven-day event's start.
 constexpr int kEventDays = 7;
 
-// The localised text of a key (the key itself without a localisation manager).
-std::string Localized(std::string_view key) {
-    const LocalizationManager* lang = LocalizationManager::Instance();
-    return lang ? lang->GetString(key) : std::string(key);
-}
-
 // Shows a tip text as it stands.
 void Tip(std::string_view text) {
     if (TipsView* tips = TipsView::Instance()) {
@@ -91,7 +85,7 @@ void WinPhoneView::Init() {
     OnClick(TurnBtn, this, [this] { Turn(); });
     OnClick(tipsBtn, this, [this] {
         if (tipsDesc) {
-            tipsDesc->text = Localized("win_phone_tips_desc");
+            tipsDesc->text = LocalizationManager::TextOf("win_phone_tips_desc");
         }
         SceneRefs::SetShown(tips, true);
     });
@@ -139,7 +133,7 @@ void WinPhoneView::OnEnter(const UIArgs& /*args*/) {
     std::optional<WinPhoneTurntable> turntable =
         _player ? WinPhoneTurntable::Loaded(*_player) : std::nullopt;
     if (!turntable || !turntable->IsOpen()) {
-        Tip(Localized("win_phoneNotOpen"));
+        Tip(LocalizationManager::TextOf("win_phoneNotOpen"));
         return;
     }
     const bool advanced = turntable->AdvancePool();
@@ -204,7 +198,7 @@ void WinPhoneView::Turn() {
         return;
     }
     if (_player->WinPhoneTurnCount <= 0) {
-        Tip(Localized("win_phone_no_drawtimes"));
+        Tip(LocalizationManager::TextOf("win_phone_no_drawtimes"));
         return;
     }
     std::optional<WinPhoneTurntable> turntable = WinPhoneTurntable::Loaded(*_player);
@@ -241,10 +235,10 @@ void WinPhoneView::StartSpin() {
     const WinPhoneTurntable::Spin spin = turntable->Turn();
     switch (spin.outcome) {
         case WinPhoneTurntable::Outcome::NotOpen:
-            Tip(Localized("win_phoneNotOpen"));
+            Tip(LocalizationManager::TextOf("win_phoneNotOpen"));
             return;
         case WinPhoneTurntable::Outcome::NoTurns:
-            Tip(Localized("win_phone_noCount"));
+            Tip(LocalizationManager::TextOf("win_phone_noCount"));
             return;
         case WinPhoneTurntable::Outcome::NoPrize:
             return;
