@@ -97,6 +97,9 @@ void SceneRenderer::Render(const SceneManager& scenes) {
         static_cast<int>(std::lround(RectTransform::kCanvasHeight * _canvas.Scale()))};
 
     const SDL_Rect whole{0, 0, _target.Width(), _target.Height()};
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(renderer, &info);
+    _software = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     Color bars = barColor;
     Color background = backgroundColor;
     bars.a = background.a = 1;
@@ -108,9 +111,7 @@ void SceneRenderer::Render(const SceneManager& scenes) {
     for (const GameObject* root : scenes.DrawOrder()) {
         DrawTree(*root, canvas);
     }
-    SDL_RendererInfo info{};
-    SDL_GetRendererInfo(renderer, &info);
-    _painter.Flush({whole.w, whole.h}, (info.flags & SDL_RENDERER_SOFTWARE) != 0);
+    _painter.Flush({whole.w, whole.h}, _software);
     _target.Present();
     if (!_presented && _target.Window()) {
         _presented = true;
@@ -181,13 +182,14 @@ std::optional<SceneRenderer::SpriteQuad> SceneRenderer::SpriteRegion(
                              texture.opaque,
                              texture.inked};
     };
-    // An axis-aligned quad copies the sprite at its drawn size. A turned one (when allowed)
-    // copies the sprite's picture turned at that size, upright with its centre on the quad's to
-    // the nearest pixel; a turn that rounds to none makes it the axis-aligned quad there.
-    // Anything else maps the sprite whole.
+    // An axis-aligned quad copies the sprite at its drawn size. On the software renderer, which
+    // maps textures onto triangles pixel by pixel, a turned one (when allowed) copies the
+    // sprite's picture turned at that size, upright with its centre on the quad's to the nearest
+    // pixel; a turn that rounds to none makes it the axis-aligned quad there. Anything else maps
+    // the sprite whole.
     std::array<Vec2, 4> shown = corners;
     std::optional<QuadTurn> turn;
-    if (mayTurn && !Painter::AlignedRect(corners)) {
+    if (mayTurn && _software && !Painter::AlignedRect(corners)) {
         turn = QuadTurn::Of(corners);
     }
     if (turn && turn->turn == PictureTurn{}) {

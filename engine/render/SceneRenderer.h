@@ -90,6 +90,7 @@ private:
     std::unique_ptr<TextCache> _texts;  // text textures; nullptr without a font
     CanvasScaler _canvas;               // canvas to target mapping of the frame being drawn
     bool _presented = false;            // a frame was shown in the window (logged once)
+    bool _software = false;             // the frame being drawn is drawn by the software renderer
 };
 
 }  // namespace engine

@@ -1,10 +1,40 @@
 #include "engine/render/TurnedPicture.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
 
 namespace engine {
+
+namespace {
+
+// Narrows [first, last] to the pixels x (give or take one) where start + x * step lies in
+// [0, limit).
+void NarrowSpan(double start, double step, int limit, int& first, int& last) {
+    if (step == 0) {
+        if (start < 0 || start >= limit) {
+            last = first - 1;
+        }
+        return;
+    }
+    // Where the value crosses 0 and `limit`, in pixels of the row.
+    const double atZero = -start / step;
+    const double atLimit = (limit - start) / step;
+    const double low = std::min(atZero, atLimit);
+    const double high = std::max(atZero, atLimit);
+    if (low > last + 1.0 || high < first - 1.0) {
+        last = first - 1;
+        return;
+    }
+    // Held to the span before the conversion: a step near zero puts the crossings far off.
+    const double from = std::max(low, static_cast<double>(first));
+    const double to = std::min(high, static_cast<double>(last));
+    first = std::max(first, static_cast<int>(std::floor(from)) - 1);
+    last = std::min(last, static_cast<int>(std::ceil(to)) + 1);
+}
+
+}  // namespace
 
 SDL_Point TurnedPicture::BoundsOf(int width, int height, double radians) {
     const double cosine = std::fabs(std::cos(radians));
@@ -42,22 +72,41 @@ SDL_Surface* TurnedPicture::Make(const SDL_Surface& source, const SDL_Rect& rect
     const double stepV = -sine * yScale;   // source y per picture pixel to the right
     const double firstX = 0.5 - bounds.x * 0.5;
     const double firstY = 0.5 - bounds.y * 0.5;
+    constexpr double kOne = 65536;
+    const std::int64_t fixedU = std::llround(stepU * kOne);
+    const std::int64_t fixedV = std::llround(stepV * kOne);
+    const auto columns = static_cast<std::uint64_t>(rect.w);
+    const auto lines = static_cast<std::uint64_t>(rect.h);
+    // Mirrored, column 0 of the rectangle is read from its right edge.
+    const int firstColumn = turn.mirrored ? rect.x + rect.w - 1 : rect.x;
+    const int direction = turn.mirrored ? -1 : 1;
+    const auto* pixels = static_cast<const std::uint8_t*>(source.pixels);
     for (int y = 0; y < bounds.y; ++y) {
         auto* out = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(picture->pixels) +
                                                      y * picture->pitch);
         const double dy = firstY + y;
-        double u = (firstX * cosine + dy * sine) * xScale + rect.w * 0.5;
-        double v = (-firstX * sine + dy * cosine) * yScale + rect.h * 0.5;
-        for (int x = 0; x < bounds.x; ++x, u += stepU, v += stepV) {
-            std::uint32_t pixel = 0;
-            if (u >= 0 && v >= 0 && u < rect.w && v < rect.h) {
-                const auto* row = static_cast<const std::uint8_t*>(source.pixels) +
-                                  (rect.y + static_cast<int>(v)) * source.pitch;
-                const int column = static_cast<int>(u);
-                const int sourceX = rect.x + (turn.mirrored ? rect.w - 1 - column : column);
-                std::memcpy(&pixel, row + sourceX * 4, sizeof pixel);
+        const double u0 = (firstX * cosine + dy * sine) * xScale + rect.w * 0.5;
+        const double v0 = (-firstX * sine + dy * cosine) * yScale + rect.h * 0.5;
+        // Only the pixels of the row that can land inside the rectangle are walked (the picture
+        // starts transparent); the test in the loop settles the ones at the span's ends.
+        int first = 0;
+        int last = bounds.x - 1;
+        NarrowSpan(u0, stepU, rect.w, first, last);
+        NarrowSpan(v0, stepV, rect.h, first, last);
+        // The walk in 16.16 fixed point: over a row of a few hundred pixels the rounding of the
+        // steps moves a sample by less than a hundredth of a pixel.
+        std::int64_t u = std::llround((u0 + first * stepU) * kOne);
+        std::int64_t v = std::llround((v0 + first * stepV) * kOne);
+        for (int x = first; x <= last; ++x, u += fixedU, v += fixedV) {
+            // Negative positions become large unsigned ones, so one test covers both ends.
+            const auto column = static_cast<std::uint64_t>(u >> 16);
+            const auto line = static_cast<std::uint64_t>(v >> 16);
+            if (column < columns && line < lines) {
+                const auto* row = pixels + (rect.y + static_cast<int>(line)) * source.pitch;
+                const int sourceX =
+                    static_cast<int>(firstColumn + direction * static_cast<int>(column));
+                std::memcpy(out + x, row + sourceX * 4, sizeof(std::uint32_t));
             }
-            out[x] = pixel;
         }
     }
     return picture;
