@@ -20,9 +20,6 @@ public:
     // Lists shorter than this are written in full: comparing and copying would not pay.
     static constexpr std::size_t kLeastEntries = 64;
 
-    // Forgets every list (after a write that failed half-way).
-    void Clear() { _slots.clear(); }
-
 private:
     friend class JsonWriter;
 

@@ -44,15 +44,10 @@ public:
 
     // Writes the record's text into `text` as above, copying from `lists` the text of the leading
     // entries of its long lists that equal those the cache last saw, and leaving in the cache what
-    // this write wrote (see JsonListCache). A write that throws empties the cache.
+    // this write wrote (see JsonListCache).
     template <class T>
     static void Write(const T& record, std::string& text, JsonListCache& lists) {
-        try {
-            WriteWith(record, text, &lists);
-        } catch (...) {
-            lists.Clear();
-            throw;
-        }
+        WriteWith(record, text, &lists);
     }
 
     // Receives the fields of a record from zeph_visit_fields: `key` is the quoted field name
@@ -266,8 +261,9 @@ private:
         Put(']');
     }
 
-    // Copies the text of the leading entries equal to the slot's copies, writes the rest, and
-    // leaves in the slot the entries and text of this write.
+    // Copies the text of the leading entries equal to the slot's copies and writes the rest. The
+    // slot is cut to the equal entries first and each entry written is added to it at once, so
+    // it always holds entries with their text, even when writing one throws.
     template <class T>
     void CachedList(const std::vector<T>& list, JsonListCache::ListSlot<T>& slot) {
         const std::size_t limit = std::min(list.size(), slot.entries.size());
@@ -275,24 +271,22 @@ private:
         while (same < limit && list[same] == slot.entries[same]) {
             ++same;
         }
-        const std::size_t kept = same == 0 ? 0 : slot.ends[same - 1];
-        Put('[');
-        const std::size_t start = _used;
-        Put(std::string_view(slot.text).substr(0, kept));
+        slot.entries.erase(slot.entries.begin() + static_cast<std::ptrdiff_t>(same),
+                           slot.entries.end());
         slot.ends.resize(same);
+        slot.text.resize(same == 0 ? 0 : slot.ends.back());
+        Put('[');
+        Put(slot.text);
         for (std::size_t i = same; i < list.size(); ++i) {
+            const std::size_t from = _used;
             if (i > 0) {
                 Put(',');
             }
             Value(list[i]);
-            slot.ends.push_back(_used - start);
+            slot.text.append(_text.data() + from, _used - from);
+            slot.ends.push_back(slot.text.size());
+            slot.entries.push_back(list[i]);
         }
-        slot.text.resize(kept);
-        slot.text.append(_text.data() + start + kept, _used - start - kept);
-        slot.entries.erase(slot.entries.begin() + static_cast<std::ptrdiff_t>(same),
-                           slot.entries.end());
-        slot.entries.insert(slot.entries.end(), list.begin() + static_cast<std::ptrdiff_t>(same),
-                            list.end());
         Put(']');
     }
 

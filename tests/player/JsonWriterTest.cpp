@@ -166,10 +166,12 @@ TEST(JsonWriterTest, WritesWithTheListCacheExactlyTheFreshText) {
         EXPECT_EQ(text, engine::RecordToText(player)) << c.change;
     }
 
-    // A write that fails half-way leaves nothing wrong behind.
+    // A write that fails half-way leaves nothing wrong behind, also when the entry it failed on
+    // gets back the value the cache saw.
+    const RedPocketRecord before = log[60];
     log[60].Time = "\xff";
     EXPECT_THROW(engine::JsonWriter::Write(player, text, cache), engine::JsonError);
-    log[60].Time = "z";
+    log[60] = before;
     engine::JsonWriter::Write(player, text, cache);
     EXPECT_EQ(text, engine::RecordToText(player));
 }
