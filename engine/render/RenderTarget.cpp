@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 
 namespace engine {
 
@@ -59,8 +60,11 @@ std::unique_ptr<RenderTarget> RenderTarget::CreateSoftware(int width, int height
         Log::Error("Render target size must be positive");
         return nullptr;
     }
+    // ARGB8888, the layout of window surfaces: SDL's software renderer has dedicated blitters
+    // for tinted and scaled copies onto it, while onto RGBA32 it takes a generic per-pixel path
+    // several times slower. Frames are read back as RGBA32.
     SDL_Surface* surface =
-        SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+        SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!surface) {
         Log::Error(std::string("Cannot create the frame image: ") + SDL_GetError());
         return nullptr;
@@ -158,7 +162,7 @@ void RenderTarget::Present() {
 SDL_Surface* RenderTarget::ReadFrame() const {
     SDL_RenderFlush(_renderer);
     if (_surface) {
-        return SDL_DuplicateSurface(_surface);
+        return SDL_ConvertSurfaceFormat(_surface, SDL_PIXELFORMAT_RGBA32, 0);
     }
     SDL_Surface* frame =
         SDL_CreateRGBSurfaceWithFormat(0, Width(), Height(), 32, SDL_PIXELFORMAT_RGBA32);
@@ -181,8 +185,9 @@ Pixel RenderTarget::PixelAt(int x, int y) const {
     Pixel pixel;
     if (source && x >= 0 && y >= 0 && x < source->w && y < source->h) {
         const auto* row = static_cast<const std::uint8_t*>(source->pixels) + y * source->pitch;
-        const std::uint8_t* p = row + x * 4;
-        pixel = {p[0], p[1], p[2], p[3]};
+        std::uint32_t value = 0;
+        std::memcpy(&value, row + x * 4, sizeof value);
+        SDL_GetRGBA(value, source->format, &pixel.r, &pixel.g, &pixel.b, &pixel.a);
     }
     if (copy) {
         SDL_FreeSurface(copy);
