@@ -5,6 +5,7 @@
 #include "engine/log/Log.h"
 #include "engine/render/FillShape.h"
 #include "engine/render/GreyScale.h"
+#include "engine/render/QuadTurn.h"
 #include "engine/render/RenderTarget.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/scene/GameObject.h"
@@ -52,6 +53,16 @@ SDL_Rect ClipOf(const std::array<Vec2, 4>& corners, const SDL_Rect& clip) {
     SDL_Rect cut{clip.x, clip.y, 0, 0};
     SDL_IntersectRect(&box, &clip, &cut);
     return cut;
+}
+
+// The corners (bottom-left, bottom-right, top-right, top-left) of an upright rectangle of whole
+// pixels whose centre is nearest `centre`.
+std::array<Vec2, 4> UprightCorners(Vec2 centre, int width, int height) {
+    const float left = std::round(centre.x - static_cast<float>(width) * 0.5f);
+    const float top = std::round(centre.y - static_cast<float>(height) * 0.5f);
+    const float right = left + static_cast<float>(width);
+    const float bottom = top + static_cast<float>(height);
+    return {Vec2{left, bottom}, Vec2{right, bottom}, Vec2{right, top}, Vec2{left, top}};
 }
 
 // Maps an object's pivot-centred local space (skeletons, particles) to the world.
@@ -156,25 +167,47 @@ const Sprite* SceneRenderer::FindSprite(const std::string& name, bool& found) co
     return sprite;
 }
 
-std::optional<TextureRegion> SceneRenderer::SpriteRegion(const Sprite* sprite, bool grey,
-                                                         const std::array<Vec2, 4>& corners) {
+std::optional<SceneRenderer::SpriteQuad> SceneRenderer::SpriteRegion(
+    const Sprite* sprite, bool grey, const std::array<Vec2, 4>& corners, bool mayTurn) {
     if (!sprite) {
-        return TextureRegion{};
+        return SpriteQuad{TextureRegion{}, corners};
     }
-    // An axis-aligned quad copies the sprite at its drawn size; anything else maps it whole.
-    const std::optional<SDL_Rect> drawn = Painter::AlignedRect(corners);
+    const auto regionOf = [](const SpriteTexture& texture) {
+        return TextureRegion{texture.texture,
+                             0,
+                             0,
+                             static_cast<float>(texture.width),
+                             static_cast<float>(texture.height),
+                             texture.opaque,
+                             texture.inked};
+    };
+    // An axis-aligned quad copies the sprite at its drawn size. A turned one (when allowed)
+    // copies the sprite's picture turned at that size, upright with its centre on the quad's to
+    // the nearest pixel; a turn that rounds to none makes it the axis-aligned quad there.
+    // Anything else maps the sprite whole.
+    std::array<Vec2, 4> shown = corners;
+    std::optional<QuadTurn> turn;
+    if (mayTurn && !Painter::AlignedRect(corners)) {
+        turn = QuadTurn::Of(corners);
+    }
+    if (turn && turn->turn == PictureTurn{}) {
+        shown = UprightCorners(turn->centre, turn->width, turn->height);
+    } else if (turn) {
+        const SpriteTexture* texture =
+            _spriteTextures.Get(*sprite, turn->width, turn->height, grey, turn->turn);
+        if (!texture) {
+            return std::nullopt;
+        }
+        return SpriteQuad{regionOf(*texture),
+                          UprightCorners(turn->centre, texture->width, texture->height)};
+    }
+    const std::optional<SDL_Rect> drawn = Painter::AlignedRect(shown);
     const SpriteTexture* texture = _spriteTextures.Get(*sprite, drawn ? drawn->w : sprite->w,
                                                        drawn ? drawn->h : sprite->h, grey);
     if (!texture) {
         return std::nullopt;
     }
-    return TextureRegion{texture->texture,
-                         0,
-                         0,
-                         static_cast<float>(texture->width),
-                         static_cast<float>(texture->height),
-                         texture->opaque,
-                         texture->inked};
+    return SpriteQuad{regionOf(*texture), shown};
 }
 
 void SceneRenderer::DrawImage(const Image& image) {
@@ -196,25 +229,31 @@ void SceneRenderer::DrawImage(const Image& image) {
         max = min + shown;
     }
     const Affine2 toWorld = rect.WorldMatrix();
-    const auto region = SpriteRegion(sprite, image.grey, Corners(toWorld, min, max));
-    if (!region) {
+    const bool whole = fill >= 1;
+    const auto drawn = SpriteRegion(sprite, image.grey, Corners(toWorld, min, max), whole);
+    if (!drawn) {
         return;
     }
+    if (whole) {
+        _painter.DrawQuad(drawn->region, drawn->corners, tint);
+        return;
+    }
+    const TextureRegion& region = drawn->region;
     const Vec2 span = max - min;
-    if (fill < 1 && image.fillMethod == FillMethod::Radial360) {
+    if (image.fillMethod == FillMethod::Radial360) {
         std::vector<Vec2> points;
         for (const Vec2& f : FillShape::Pie(fill)) {
             points.push_back(_canvas.CanvasToScreen(toWorld.Apply(min + Vec2::Scale(f, span))));
         }
-        _painter.DrawPolygon(*region, points, FillShape::Pie(fill), tint);
+        _painter.DrawPolygon(region, points, FillShape::Pie(fill), tint);
         return;
     }
     const auto [low, high] = FillShape::Box(image.fillMethod, fill);
-    TextureRegion shown = *region;
-    shown.x += region->w * low.x;
-    shown.w = region->w * (high.x - low.x);
-    shown.y += region->h * (1 - high.y);
-    shown.h = region->h * (high.y - low.y);
+    TextureRegion shown = region;
+    shown.x += region.w * low.x;
+    shown.w = region.w * (high.x - low.x);
+    shown.y += region.h * (1 - high.y);
+    shown.h = region.h * (high.y - low.y);
     _painter.DrawQuad(
         shown, Corners(toWorld, min + Vec2::Scale(low, span), min + Vec2::Scale(high, span)), tint);
 }
@@ -263,10 +302,10 @@ void SceneRenderer::DrawSkeleton(const SkeletonAnimation& animation) {
                           0.5f;
         const auto corners =
             Corners(base * skeleton->BoneMatrix(static_cast<int>(i)), Vec2{0, 0} - half, half);
-        if (auto region = SpriteRegion(sprite, false, corners)) {
+        if (auto drawn = SpriteRegion(sprite, false, corners, true)) {
             Color tint = animation.color;
             tint.a *= skeleton->Pose()[i].alpha;
-            _painter.DrawQuad(*region, corners, tint);
+            _painter.DrawQuad(drawn->region, drawn->corners, tint);
         }
     }
 }
@@ -284,8 +323,8 @@ void SceneRenderer::DrawParticles(const ParticleEffect& effect) {
     for (const Particle& particle : effect.Particles()) {
         const Vec2 half = Vec2{1, 1} * (effect.SizeOf(particle) * 0.5f);
         const auto corners = Corners(base, particle.position - half, particle.position + half);
-        if (auto region = SpriteRegion(sprite, false, corners)) {
-            _painter.DrawQuad(*region, corners, effect.ColorOf(particle));
+        if (auto drawn = SpriteRegion(sprite, false, corners, true)) {
+            _painter.DrawQuad(drawn->region, drawn->corners, effect.ColorOf(particle));
         }
     }
 }

@@ -69,10 +69,16 @@ private:
     // The target pixels of a local rectangle's corners (bottom-left, bottom-right, top-right,
     // top-left) through a local-to-world matrix.
     std::array<Vec2, 4> Corners(const Affine2& toWorld, Vec2 min, Vec2 max) const;
-    // The region to draw a sprite from onto a quad (a plain colour for no sprite); nullopt when
-    // it cannot be drawn.
-    std::optional<TextureRegion> SpriteRegion(const Sprite* sprite, bool grey,
-                                              const std::array<Vec2, 4>& corners);
+    // A texture region and the quad (target pixels) it is drawn onto.
+    struct SpriteQuad {
+        TextureRegion region;         // what is drawn
+        std::array<Vec2, 4> corners;  // where: bottom-left, bottom-right, top-right, top-left
+    };
+    // The region to draw a sprite from onto a quad (a plain colour for no sprite), and the quad:
+    // the one given, or for a turned quad (when `mayTurn`) the upright bounds of the sprite's
+    // turned picture. nullopt when it cannot be drawn.
+    std::optional<SpriteQuad> SpriteRegion(const Sprite* sprite, bool grey,
+                                           const std::array<Vec2, 4>& corners, bool mayTurn);
     // The sprite of a name, with `found` false when a name is given that no atlas holds; nullptr
     // (and `found` true) for "".
     const Sprite* FindSprite(const std::string& name, bool& found) const;

@@ -2,6 +2,7 @@
 
 #include "engine/log/Log.h"
 #include "engine/render/GreyScale.h"
+#include "engine/render/TurnedPicture.h"
 
 #include <SDL2/SDL.h>
 
@@ -41,6 +42,7 @@ SpriteCache::SpriteCache(SDL_Renderer* renderer, std::uint32_t pixelFormat,
     : _renderer(renderer), _format(pixelFormat), _atlases(std::move(atlases)) {}
 
 SpriteCache::~SpriteCache() {
+    DropTransient();
     for (auto& [key, entry] : _entries) {
         if (entry.texture.texture) {
             SDL_DestroyTexture(entry.texture.texture);
@@ -48,17 +50,25 @@ SpriteCache::~SpriteCache() {
     }
 }
 
-const SpriteTexture* SpriteCache::Get(const Sprite& sprite, int width, int height, bool grey) {
+const SpriteTexture* SpriteCache::Get(const Sprite& sprite, int width, int height, bool grey,
+                                      PictureTurn turn) {
     if (width < 1 || height < 1) {
         return nullptr;
     }
-    Key key{sprite.atlas, sprite.x, sprite.y, sprite.w, sprite.h, width, height, grey};
+    Key key{sprite.atlas, sprite.x, sprite.y, sprite.w, sprite.h, width, height, grey, turn};
     auto found = _entries.find(key);
-    if (found == _entries.end() && (width != sprite.w || height != sprite.h)) {
+    if (found == _entries.end() &&
+        (width != sprite.w || height != sprite.h || turn != PictureTurn{})) {
         // Only a size asked for in an earlier frame too is worth a texture of its own.
         auto asked = _asked.try_emplace(key, _frame).first;
         if (asked->second == _frame) {
-            return Get(sprite, sprite.w, sprite.h, grey);
+            if (turn == PictureTurn{}) {
+                return Get(sprite, sprite.w, sprite.h, grey);
+            }
+            // A turned picture is made for this frame only: mapping the upright sprite onto
+            // triangles while drawing costs more than turning it here.
+            SpriteTexture& made = _transient.emplace_back(Make(key));
+            return made.texture ? &made : nullptr;
         }
         _asked.erase(asked);
     }
@@ -79,26 +89,34 @@ SpriteTexture SpriteCache::Make(const Key& key) {
         Log::Error("A sprite of atlas " + std::to_string(key.atlas) + " lies outside its image");
         return {};
     }
-    SDL_Surface* pixels =
-        SDL_CreateRGBSurfaceWithFormat(0, key.width, key.height, 32, SDL_PIXELFORMAT_RGBA32);
-    const bool copied = pixels && (key.width == key.w && key.height == key.h
-                                       ? SDL_BlitSurface(atlas, &source, pixels, nullptr)
-                                       : SDL_BlitScaled(atlas, &source, pixels, nullptr)) == 0;
+    SDL_Surface* pixels = nullptr;
+    bool copied = false;
+    if (key.turn != PictureTurn{}) {
+        pixels = TurnedPicture::Make(*atlas, source, key.width, key.height, key.turn);
+        copied = pixels != nullptr;
+    } else {
+        pixels =
+            SDL_CreateRGBSurfaceWithFormat(0, key.width, key.height, 32, SDL_PIXELFORMAT_RGBA32);
+        copied = pixels && (key.width == key.w && key.height == key.h
+                                ? SDL_BlitSurface(atlas, &source, pixels, nullptr)
+                                : SDL_BlitScaled(atlas, &source, pixels, nullptr)) == 0;
+    }
     SpriteTexture made;
     if (copied) {
         if (key.grey) {
             GreyScale::Desaturate(pixels);
         }
-        made.width = key.width;
-        made.height = key.height;
+        made.width = pixels->w;
+        made.height = pixels->h;
+        made.turn = key.turn;
         ReadAlpha(pixels, made);
-        made.texture =
-            SDL_CreateTexture(_renderer, _format, SDL_TEXTUREACCESS_STATIC, key.width, key.height);
+        made.texture = SDL_CreateTexture(_renderer, _format, SDL_TEXTUREACCESS_STATIC, made.width,
+                                         made.height);
     }
     if (made.texture) {
-        std::vector<std::uint8_t> converted(static_cast<std::size_t>(key.width) * key.height * 4);
-        const int pitch = key.width * 4;
-        if (SDL_ConvertPixels(key.width, key.height, SDL_PIXELFORMAT_RGBA32, pixels->pixels,
+        std::vector<std::uint8_t> converted(static_cast<std::size_t>(made.width) * made.height * 4);
+        const int pitch = made.width * 4;
+        if (SDL_ConvertPixels(made.width, made.height, SDL_PIXELFORMAT_RGBA32, pixels->pixels,
                               pixels->pitch, _format, converted.data(), pitch) != 0 ||
             SDL_UpdateTexture(made.texture, nullptr, converted.data(), pitch) != 0) {
             SDL_DestroyTexture(made.texture);
@@ -112,8 +130,18 @@ SpriteTexture SpriteCache::Make(const Key& key) {
     return made;
 }
 
+void SpriteCache::DropTransient() {
+    for (const SpriteTexture& made : _transient) {
+        if (made.texture) {
+            SDL_DestroyTexture(made.texture);
+        }
+    }
+    _transient.clear();
+}
+
 void SpriteCache::EndFrame() {
     ++_frame;
+    DropTransient();
     for (auto it = _entries.begin(); it != _entries.end();) {
         if (_frame - it->second.lastUsedFrame > kKeepFrames) {
             if (it->second.texture.texture) {

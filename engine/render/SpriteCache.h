@@ -1,11 +1,13 @@
 #pragma once
 
 #include "engine/render/AtlasDecoder.h"
+#include "engine/render/QuadTurn.h"
 #include "engine/render/SpriteLibrary.h"
 
 #include <SDL2/SDL_rect.h>
 
 #include <cstdint>
+#include <deque>
 #include <map>
 #include <memory>
 
@@ -21,14 +23,17 @@ struct SpriteTexture {
     int height = 0;                  // texture height in pixels
     bool opaque = false;             // no pixel lets anything show through
     SDL_Rect inked{};                // the pixels that are not fully transparent (empty: none)
+    PictureTurn turn;                // the turn it is drawn with
 };
 
 // Textures of sprites at the sizes they are drawn at, made from the atlases' decoded pixels, so
 // that a frame copies sprites without scaling them. A size asked for the first time is answered
 // with the sprite at its own size (the caller scales it while drawing, as for a size that changes
-// every frame); asked again in a later frame it gets a texture of its own. The grey material's
-// variant is made the same way, only for the sprites drawn grey. Textures not asked for during
-// the last frames are dropped.
+// every frame); asked again in a later frame it gets a texture of its own. Turned sprites are
+// kept the same way, at the turn they are drawn with (QuadTurn), in a texture of their turned
+// bounds; asked for the first time, they get a texture made for that frame only. The grey
+// material's variant is made the same way, only for the sprites drawn grey. Textures not asked for
+// during the last frames are dropped.
 class SpriteCache {
 public:
     // Frames an unused texture is kept.
@@ -42,11 +47,14 @@ public:
     SpriteCache(const SpriteCache&) = delete;
     SpriteCache& operator=(const SpriteCache&) = delete;
 
-    // The sprite drawn at `width` x `height` pixels, grey when asked: a texture of that size, or
-    // of the sprite's own size as said above. nullptr when its atlas has no pixels, the size is
-    // below 1 or the sprite lies outside its atlas image (logged once).
-    const SpriteTexture* Get(const Sprite& sprite, int width, int height, bool grey);
-    // Ends a frame: drops textures not asked for during the last kKeepFrames frames.
+    // The sprite drawn at `width` x `height` pixels, turned by `turn`, grey when asked: a texture
+    // of that size (of its turned bounds when turned), or, upright, of the sprite's own size as
+    // said above. nullptr when its atlas has no pixels, the size is below 1 or the sprite lies
+    // outside its atlas image (logged once).
+    const SpriteTexture* Get(const Sprite& sprite, int width, int height, bool grey,
+                             PictureTurn turn = {});
+    // Ends a frame: drops the textures made for it only, and those not asked for during the last
+    // kKeepFrames frames.
     void EndFrame();
 
     // Number of textures held.
@@ -63,6 +71,7 @@ private:
         int width = 0;  // the texture's size
         int height = 0;
         bool grey = false;  // desaturated
+        PictureTurn turn;   // mirrored and turned
 
         auto operator<=>(const Key&) const = default;
     };
@@ -73,12 +82,15 @@ private:
     };
     // The texture of a key, made now.
     SpriteTexture Make(const Key& key);
+    // Destroys the textures made for the current frame only.
+    void DropTransient();
 
     SDL_Renderer* _renderer;                 // owner of the textures
     std::uint32_t _format;                   // pixel format of the textures
     std::unique_ptr<AtlasDecoder> _atlases;  // the atlases' pixels
     std::map<Key, Entry> _entries;           // the kept textures
     std::map<Key, std::int64_t> _asked;      // sizes asked once, with the frame they were asked in
+    std::deque<SpriteTexture> _transient;    // turned pictures made for this frame only
     std::int64_t _frame = 0;                 // frames ended so far
 };
 

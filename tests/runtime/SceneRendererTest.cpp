@@ -233,6 +233,57 @@ TEST_F(SceneRendererTest, ImagesTurnedByAQuarterTurnAreDrawnTurned) {
     }
 }
 
+// Turned and mirrored images are drawn from pictures turned once; red and blue must land where
+// the turn puts the left and right halves of "pair".
+TEST_F(SceneRendererTest, TurnedAndMirroredImagesPutEachHalfWhereTheTurnTakesIt) {
+    struct Case {
+        float rotation;  // degrees counter-clockwise
+        bool mirrored;   // scale -1 across
+        float blueX;     // canvas offset from the centre where blue must be
+        float blueY;
+    };
+    const float d = 35.355f;  // 50 units at 45 degrees
+    for (const Case c : {Case{0, true, -50, 0}, Case{90, true, 0, -50}, Case{180, true, 50, 0},
+                         Case{45, false, d, d}, Case{45, true, -d, -d},
+                         Case{-30, false, 43.3f, -25}, Case{135, true, d, -d}}) {
+        SCOPED_TRACE(testing::Message() << c.rotation << (c.mirrored ? " mirrored" : ""));
+        Image* image = AddImage(nullptr, "Pair", 0, 0, 200, 100, "pair");
+        engine::RectTransform& rect = image->Object().Transform();
+        rect.pivot = {0.5f, 0.5f};
+        rect.anchoredPosition = {360, 640};
+        rect.localRotation = c.rotation;
+        rect.localScale = {c.mirrored ? -1.0f : 1.0f, 1};
+        for (int frame = 0; frame < 2; ++frame) {  // made for one frame, then kept
+            Render();
+            EXPECT_TRUE(Near(At(360 + c.blueX, 640 + c.blueY), 0, 0, 255))
+                << Describe(At(360 + c.blueX, 640 + c.blueY));
+            EXPECT_TRUE(Near(At(360 - c.blueX, 640 - c.blueY), 255, 0, 0))
+                << Describe(At(360 - c.blueX, 640 - c.blueY));
+            EXPECT_TRUE(Near(At(360 - c.blueY * 2, 640 + c.blueX * 2), 0, 0, 0))
+                << "nothing beyond the image's short sides";
+        }
+        image->Object().Destroy();
+        _game.Step(0);
+    }
+}
+
+TEST_F(SceneRendererTest, ATurnedPictureIsKeptOnlyWhenAskedForInTwoFrames) {
+    Image* image = AddImage(nullptr, "Turned", 300, 300, 120, 60, "pair");
+    engine::RectTransform& rect = image->Object().Transform();
+    rect.pivot = {0.5f, 0.5f};
+    rect.localRotation = 30;
+    Render();
+    const int before = _renderer->Sprites().Size();
+    EXPECT_TRUE(Near(At(360, 330), 0, 0, 0)) << "drawn turned at once, upright nowhere";
+    rect.localRotation = 31.4f;  // a turn of another step: the first picture is not kept
+    Render();
+    EXPECT_EQ(_renderer->Sprites().Size(), before);
+    Render();
+    EXPECT_EQ(_renderer->Sprites().Size(), before + 1) << "asked for again, it is kept";
+    Render();
+    EXPECT_EQ(_renderer->Sprites().Size(), before + 1) << "and reused";
+}
+
 TEST_F(SceneRendererTest, DrawsTextGlyphsInTheirColour) {
     GameObject* object = _game.Scenes().Active().CreateObject("Label");
     object->Transform().sizeDelta = {600, 200};
