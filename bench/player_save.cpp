@@ -221,10 +221,9 @@ void EncryptRecord(benchmark::State& state) {
     const std::string json =
         engine::JsonWriter::Write(FullRecord(static_cast<int>(state.range(0))));
     const SaveCodec codec = *SaveCodec::Create(kTestSaveKey);
-    engine::Bytes cipher;
     std::string stored;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(codec.Encrypt(json, cipher, stored));
+        benchmark::DoNotOptimize(codec.Encrypt(json, stored));
     }
 }
 BENCHMARK(EncryptRecord)->Arg(3000)->Arg(10000);

@@ -56,6 +56,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!store.SavePlayerData()) {
         return 0;  // a text field that is not UTF-8 cannot be written; the earlier text stays
     }
+    // The store writes and encrypts again only what changed since its last save: its text must
+    // be that of a fresh write.
+    if (prefs->GetString(zeph::PlayerStore::kPlayerKey) !=
+        codec->Encrypt(engine::RecordToText(store.Player()))) {
+        std::abort();
+    }
     const zeph::SaveStore reader(*prefs, *codec);
     if (reader.Load<zeph::PlayerData>(zeph::PlayerStore::kPlayerKey).status !=
         zeph::SaveStore::Status::Loaded) {

@@ -13,6 +13,9 @@ struct RedPocketRecord {
     float Rmb = 0;                   // coins gained, or minus the yuan cashed out
     std::int32_t RedPocketType = 0;  // the EGetMoneyType number of the change
 
+    // Field by field; a save compares the money log's entries with those it last wrote.
+    bool operator==(const RedPocketRecord&) const = default;
+
     ZEPH_RECORD(RedPocketRecord, Time, Rmb, RedPocketType)
 };
 

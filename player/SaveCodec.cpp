@@ -13,22 +13,18 @@ std::optional<SaveCodec> SaveCodec::Create(std::string_view key) {
 }
 
 std::optional<std::string> SaveCodec::Encrypt(std::string_view plain) const {
-    engine::Bytes cipher;
     std::string stored;
-    if (!Encrypt(plain, cipher, stored)) {
+    if (!Encrypt(plain, stored)) {
         return std::nullopt;
     }
     return stored;
 }
 
-bool SaveCodec::Encrypt(std::string_view plain, engine::Bytes& cipher, std::string& stored) const {
-    if (!engine::Crypto::AesEcbEncryptInto(engine::Crypto::AsBytes(_key),
-                                           engine::Crypto::AsBytes(plain), cipher)) {
-        stored.clear();
-        return false;
-    }
-    engine::Crypto::Base64EncodeInto(cipher, stored);
-    return true;
+bool SaveCodec::Encrypt(std::string_view plain, std::string& stored,
+                        std::string_view previous) const {
+    return engine::Crypto::AesEcbEncryptBase64(engine::Crypto::AsBytes(_key),
+                                               engine::Crypto::AsBytes(plain), stored,
+                                               engine::Crypto::AsBytes(previous));
 }
 
 SaveCodec::Decoded SaveCodec::Decrypt(std::string_view stored) const {

@@ -24,10 +24,12 @@ public:
 
     // The stored text of a plain text; nullopt when the cipher fails.
     std::optional<std::string> Encrypt(std::string_view plain) const;
-    // Writes the stored text of a plain text into `stored`, with `cipher` as the cipher text's
-    // buffer; both are replaced but keep their capacity, so a caller that saves often reuses
-    // them. False (and `stored` empty) when the cipher fails.
-    bool Encrypt(std::string_view plain, engine::Bytes& cipher, std::string& stored) const;
+    // Writes the stored text of a plain text into `stored`, replacing its content but keeping its
+    // capacity, so a caller that saves often reuses it. A caller whose `stored` holds what this
+    // codec wrote for an earlier plain text passes that text as `previous`: what did not change
+    // is then not encrypted again (the result is the same). False (and `stored` empty) when the
+    // cipher fails.
+    bool Encrypt(std::string_view plain, std::string& stored, std::string_view previous = {}) const;
     // The plain text of a stored text, or the reason it cannot be read (bad Base64, wrong key or
     // truncated cipher text).
     Decoded Decrypt(std::string_view stored) const;

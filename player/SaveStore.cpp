@@ -4,6 +4,7 @@
 #include "engine/time/Clock.h"
 
 #include <string>
+#include <utility>
 
 namespace zeph {
 
@@ -24,12 +25,21 @@ SaveStore::Status SaveStore::Read(std::string_view key, const Parser& parse, std
     return Status::Unreadable;
 }
 
-bool SaveStore::Write(std::string_view key, std::string_view plain, std::string& error) {
-    if (!_codec.Encrypt(plain, _cipher, _stored)) {
+SaveStore::Saved& SaveStore::SavedFor(std::string_view key) {
+    const auto found = _saved.find(key);
+    return found != _saved.end() ? found->second : _saved[std::string(key)];
+}
+
+bool SaveStore::Write(std::string_view key, Saved& saved, std::string& error) {
+    // `stored` holds the text of `plain` (or is empty with it), so what did not change since is
+    // not encrypted again.
+    if (!_codec.Encrypt(saved.next, saved.stored, saved.plain)) {
+        saved.plain.clear();
         error = "the record does not encrypt";
         return false;
     }
-    if (!_prefs.SetString(key, _stored)) {
+    std::swap(saved.plain, saved.next);
+    if (!_prefs.SetString(key, saved.stored)) {
         error = "the preference store refused the write";
         return false;
     }

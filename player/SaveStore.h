@@ -6,6 +6,7 @@
 #include "player/SaveCodec.h"
 
 #include <functional>
+#include <map>
 #include <string>
 #include <string_view>
 
@@ -57,13 +58,14 @@ public:
     // the write failed (the earlier text stays).
     template <class T>
     bool Save(std::string_view key, const T& record, std::string& error) {
+        Saved& saved = SavedFor(key);
         try {
-            engine::JsonWriter::Write(record, _plain);
+            engine::JsonWriter::Write(record, saved.next, saved.lists);
         } catch (const engine::JsonError& e) {
             error = e.what();  // a text field that is not UTF-8
             return false;
         }
-        return Write(key, _plain, error);
+        return Write(key, saved, error);
     }
 
     // The cipher of the stored texts.
@@ -75,18 +77,25 @@ private:
     // Parses a plain text into the caller's record; false and the reason when it does not fit.
     using Parser = std::function<bool(std::string_view plain, std::string& error)>;
 
+    // What the last save under one key left, kept so that the next save of a similar record
+    // writes and encrypts only what changed, and allocates (and page-faults) nothing new.
+    struct Saved {
+        engine::JsonListCache lists;  // the text of the record's long lists
+        std::string next;             // the buffer the JSON text of a save is written into
+        std::string plain;            // the JSON text `stored` was encrypted from
+        std::string stored;           // the stored text last written
+    };
+
     Status Read(std::string_view key, const Parser& parse, std::string& error,
                 std::string& backupKey) const;
-    bool Write(std::string_view key, std::string_view plain, std::string& error);
+    Saved& SavedFor(std::string_view key);
+    // Encrypts the JSON text in `saved.next` and stores it under the key.
+    bool Write(std::string_view key, Saved& saved, std::string& error);
     std::string Backup(std::string_view key, std::string_view text) const;
 
     engine::Prefs& _prefs;
     SaveCodec _codec;
-    // The buffers of the last save, kept with their capacity so that a save of a large record
-    // allocates (and page-faults) nothing new: the JSON text, its cipher text and the stored text.
-    std::string _plain;
-    engine::Bytes _cipher;
-    std::string _stored;
+    std::map<std::string, Saved, std::less<>> _saved;  // by key
 };
 
 }  // namespace zeph

@@ -61,6 +61,55 @@ constexpr std::array<std::array<char, 2>, 4096> kBase64Pairs = [] {
 }
 #endif
 
+// Writes the Base64 of `size` bytes at `out`, which has room for (size + 2) / 3 * 4 characters.
+// Written in place: a save encodes the whole player record, so this runs after every change.
+void Base64Write(const std::uint8_t* in, std::size_t size, char* out) {
+    const std::size_t whole = size / 3 * 3;
+    std::size_t i = 0;
+#if defined(__x86_64__)
+    if (size >= 16 && __builtin_cpu_supports("ssse3")) {
+        // Whole 12-byte groups whose 16-byte loads stay inside the data.
+        const std::size_t wide = (size - 4) / 12 * 12;
+        Base64EncodeSsse3(in, wide, out);
+        i = wide;
+        out += wide / 3 * 4;
+    }
+#endif
+    // Six bytes (eight characters) a step: one eight-byte read, four pair look-ups, one store.
+    for (; i + 8 <= size; i += 6, out += 8) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, in + i, 8);
+        if constexpr (std::endian::native == std::endian::little) {
+            word = __builtin_bswap64(word);
+        }
+        char chars[8];
+        std::memcpy(chars, kBase64Pairs[word >> 52].data(), 2);
+        std::memcpy(chars + 2, kBase64Pairs[(word >> 40) & 0xFFF].data(), 2);
+        std::memcpy(chars + 4, kBase64Pairs[(word >> 28) & 0xFFF].data(), 2);
+        std::memcpy(chars + 6, kBase64Pairs[(word >> 16) & 0xFFF].data(), 2);
+        std::memcpy(out, chars, 8);
+    }
+    for (; i < whole; i += 3, out += 4) {
+        const std::uint32_t group = static_cast<std::uint32_t>(in[i]) << 16 |
+                                    static_cast<std::uint32_t>(in[i + 1]) << 8 | in[i + 2];
+        std::memcpy(out, kBase64Pairs[group >> 12].data(), 2);
+        std::memcpy(out + 2, kBase64Pairs[group & 0xFFF].data(), 2);
+    }
+    const std::size_t rest = size - whole;
+    if (rest > 0) {
+        std::uint32_t group = static_cast<std::uint32_t>(in[whole]) << 16;
+        if (rest > 1) {
+            group |= static_cast<std::uint32_t>(in[whole + 1]) << 8;
+        }
+        for (std::size_t k = 0; k <= rest; ++k) {
+            out[k] = kBase64Alphabet[(group >> (18 - 6 * k)) & 0x3F];
+        }
+        for (std::size_t k = rest + 1; k < 4; ++k) {
+            out[k] = '=';
+        }
+    }
+}
+
 // The AES-ECB cipher for a key length in bytes; null for unsupported lengths.
 const EVP_CIPHER* AesEcbFor(std::size_t keySize) {
     switch (keySize) {
@@ -75,31 +124,45 @@ const EVP_CIPHER* AesEcbFor(std::size_t keySize) {
     }
 }
 
+using CipherContext = std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)>;
+
+// A context running AES-ECB with PKCS#7 padding over `size` input bytes with the key; null for a
+// bad key length, an input too long for the library's lengths or a failure of the library.
+CipherContext StartAesEcb(std::span<const std::uint8_t> key, std::size_t size, bool encrypt) {
+    const EVP_CIPHER* cipher = AesEcbFor(key.size());
+    CipherContext context(EVP_CIPHER_CTX_new(), &EVP_CIPHER_CTX_free);
+    if (cipher == nullptr || size > static_cast<std::size_t>(INT_MAX) - 32 || !context ||
+        EVP_CipherInit_ex(context.get(), cipher, nullptr, key.data(), nullptr, encrypt ? 1 : 0) !=
+            1) {
+        context.reset();
+    }
+    return context;
+}
+
 // Runs AES-ECB with PKCS#7 padding in one piece into `output`, whose content is overwritten
 // (not cleared first, so a reused buffer is not zeroed on every call); false (and `output` empty)
 // on any failure, bad padding included.
 bool AesEcb(std::span<const std::uint8_t> key, std::span<const std::uint8_t> input, bool encrypt,
             Bytes& output) {
-    const EVP_CIPHER* cipher = AesEcbFor(key.size());
-    std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> context(EVP_CIPHER_CTX_new(),
-                                                                            &EVP_CIPHER_CTX_free);
-    const bool ready =
-        cipher != nullptr && input.size() <= static_cast<std::size_t>(INT_MAX) - 32 && context &&
-        EVP_CipherInit_ex(context.get(), cipher, nullptr, key.data(), nullptr, encrypt ? 1 : 0) ==
-            1;
-    if (ready) {
+    const CipherContext context = StartAesEcb(key, input.size(), encrypt);
+    if (context) {
         output.resize(input.size() + 16);
     }
     int written = 0;
     int finalWritten = 0;
     const bool done =
-        ready &&
+        context &&
         EVP_CipherUpdate(context.get(), output.data(), &written, input.data(),
                          static_cast<int>(input.size())) == 1 &&
         EVP_CipherFinal_ex(context.get(), output.data() + written, &finalWritten) == 1;
     output.resize(done ? static_cast<std::size_t>(written + finalWritten) : 0);
     return done;
 }
+
+// Plain bytes the fused cipher encrypts and encodes in one step: a multiple of both the cipher's
+// 16-byte block and Base64's 3-byte group (so each step's characters stand on their own), and
+// small enough for the cipher text to stay in the first-level cache.
+constexpr std::size_t kCipherChunk = 48 * 64;
 
 // The result of AesEcb as a new buffer; nullopt on failure.
 std::optional<Bytes> AesEcbToNew(std::span<const std::uint8_t> key,
@@ -145,9 +208,43 @@ std::optional<Bytes> Crypto::AesEcbEncrypt(std::span<const std::uint8_t> key,
     return AesEcbToNew(key, plain, true);
 }
 
-bool Crypto::AesEcbEncryptInto(std::span<const std::uint8_t> key,
-                               std::span<const std::uint8_t> plain, Bytes& out) {
-    return AesEcb(key, plain, true, out);
+bool Crypto::AesEcbEncryptBase64(std::span<const std::uint8_t> key,
+                                 std::span<const std::uint8_t> plain, std::string& out,
+                                 std::span<const std::uint8_t> previous) {
+    const CipherContext context = StartAesEcb(key, plain.size(), true);
+    if (!context) {
+        out.clear();
+        return false;
+    }
+    out.resize((plain.size() / 16 * 16 + 16 + 2) / 3 * 4);
+    std::array<std::uint8_t, kCipherChunk + 16> cipher;  // one step's cipher text
+    int written = 0;
+    const std::size_t whole = plain.size() / kCipherChunk * kCipherChunk;
+    for (std::size_t at = 0; at < whole; at += kCipherChunk) {
+        // ECB encrypts each block on its own: an unchanged chunk at an unchanged place has the
+        // characters `out` already holds.
+        if (at + kCipherChunk <= previous.size() &&
+            std::memcmp(plain.data() + at, previous.data() + at, kCipherChunk) == 0) {
+            continue;
+        }
+        if (EVP_EncryptUpdate(context.get(), cipher.data(), &written, plain.data() + at,
+                              static_cast<int>(kCipherChunk)) != 1) {
+            out.clear();
+            return false;
+        }
+        Base64Write(cipher.data(), kCipherChunk, out.data() + at / 3 * 4);
+    }
+    // The rest and the padding, at most one chunk.
+    int finalWritten = 0;
+    if (EVP_EncryptUpdate(context.get(), cipher.data(), &written, plain.data() + whole,
+                          static_cast<int>(plain.size() - whole)) != 1 ||
+        EVP_EncryptFinal_ex(context.get(), cipher.data() + written, &finalWritten) != 1) {
+        out.clear();
+        return false;
+    }
+    Base64Write(cipher.data(), static_cast<std::size_t>(written + finalWritten),
+                out.data() + whole / 3 * 4);
+    return true;
 }
 
 std::optional<Bytes> Crypto::AesEcbDecrypt(std::span<const std::uint8_t> key,
@@ -190,54 +287,8 @@ std::string Crypto::Base64Encode(std::span<const std::uint8_t> data) {
 }
 
 void Crypto::Base64EncodeInto(std::span<const std::uint8_t> data, std::string& text) {
-    // Written in place: a save encodes the whole player record, so this runs after every change.
     text.resize((data.size() + 2) / 3 * 4);
-    char* out = text.data();
-    const std::uint8_t* in = data.data();
-    const std::size_t whole = data.size() / 3 * 3;
-    std::size_t i = 0;
-#if defined(__x86_64__)
-    if (data.size() >= 16 && __builtin_cpu_supports("ssse3")) {
-        // Whole 12-byte groups whose 16-byte loads stay inside the data.
-        const std::size_t wide = (data.size() - 4) / 12 * 12;
-        Base64EncodeSsse3(in, wide, out);
-        i = wide;
-        out += wide / 3 * 4;
-    }
-#endif
-    // Six bytes (eight characters) a step: one eight-byte read, four pair look-ups, one store.
-    for (; i + 8 <= data.size(); i += 6, out += 8) {
-        std::uint64_t word = 0;
-        std::memcpy(&word, in + i, 8);
-        if constexpr (std::endian::native == std::endian::little) {
-            word = __builtin_bswap64(word);
-        }
-        char chars[8];
-        std::memcpy(chars, kBase64Pairs[word >> 52].data(), 2);
-        std::memcpy(chars + 2, kBase64Pairs[(word >> 40) & 0xFFF].data(), 2);
-        std::memcpy(chars + 4, kBase64Pairs[(word >> 28) & 0xFFF].data(), 2);
-        std::memcpy(chars + 6, kBase64Pairs[(word >> 16) & 0xFFF].data(), 2);
-        std::memcpy(out, chars, 8);
-    }
-    for (; i < whole; i += 3, out += 4) {
-        const std::uint32_t group = static_cast<std::uint32_t>(in[i]) << 16 |
-                                    static_cast<std::uint32_t>(in[i + 1]) << 8 | in[i + 2];
-        std::memcpy(out, kBase64Pairs[group >> 12].data(), 2);
-        std::memcpy(out + 2, kBase64Pairs[group & 0xFFF].data(), 2);
-    }
-    const std::size_t rest = data.size() - whole;
-    if (rest > 0) {
-        std::uint32_t group = static_cast<std::uint32_t>(data[whole]) << 16;
-        if (rest > 1) {
-            group |= static_cast<std::uint32_t>(data[whole + 1]) << 8;
-        }
-        for (std::size_t k = 0; k <= rest; ++k) {
-            out[k] = kBase64Alphabet[(group >> (18 - 6 * k)) & 0x3F];
-        }
-        for (std::size_t k = rest + 1; k < 4; ++k) {
-            out[k] = '=';
-        }
-    }
+    Base64Write(data.data(), data.size(), text.data());
 }
 
 std::optional<Bytes> Crypto::Base64Decode(std::string_view text) {

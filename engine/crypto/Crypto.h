@@ -19,10 +19,16 @@ public:
     // Encrypts with a 16-, 24- or 32-byte key (AES-128/192/256); nullopt for any other length.
     static std::optional<Bytes> AesEcbEncrypt(std::span<const std::uint8_t> key,
                                               std::span<const std::uint8_t> plain);
-    // Encrypts as AesEcbEncrypt into `out`, replacing its content but keeping its capacity, so a
-    // caller that encrypts often reuses one buffer; false (and `out` empty) on a bad key length.
-    static bool AesEcbEncryptInto(std::span<const std::uint8_t> key,
-                                  std::span<const std::uint8_t> plain, Bytes& out);
+    // Writes the Base64 of AesEcbEncrypt's cipher text into `out` (replacing its content, keeping
+    // its capacity), encrypting and encoding a few KB at a time so the cipher text never goes
+    // through a buffer of its own. A caller that encrypts similar texts again and again passes as
+    // `previous` the plain text of the call that left `out` as it is (same key): the parts of
+    // `plain` equal to `previous` at the same place keep the characters `out` holds instead of
+    // being encrypted again. `previous` must be empty when `out` holds anything else. False (and
+    // `out` empty) on a bad key length.
+    static bool AesEcbEncryptBase64(std::span<const std::uint8_t> key,
+                                    std::span<const std::uint8_t> plain, std::string& out,
+                                    std::span<const std::uint8_t> previous = {});
     // Decrypts; nullopt for a bad key length, a length not a multiple of 16 or bad padding.
     static std::optional<Bytes> AesEcbDecrypt(std::span<const std::uint8_t> key,
                                               std::span<const std::uint8_t> cipher);

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "engine/json/Json.h"
+#include "engine/json/JsonListCache.h"
 
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <concepts>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -37,10 +39,15 @@ public:
     // caller that writes often reuses one buffer.
     template <class T>
     static void Write(const T& record, std::string& text) {
-        text.resize(std::max(text.capacity(), kFirstRoom));
-        JsonWriter writer(text);
-        writer.Value(record);
-        text.resize(writer._used);
+        WriteWith(record, text, nullptr);
+    }
+
+    // Writes the record's text into `text` as above, copying from `lists` the text of the leading
+    // entries of its long lists that equal those the cache last saw, and leaving in the cache what
+    // this write wrote (see JsonListCache).
+    template <class T>
+    static void Write(const T& record, std::string& text, JsonListCache& lists) {
+        WriteWith(record, text, &lists);
     }
 
     // Receives the fields of a record from zeph_visit_fields: `key` is the quoted field name
@@ -65,8 +72,16 @@ private:
     // The most characters a number takes (digits, sign, point, exponent).
     static constexpr std::size_t kNumberRoom = 64;
 
-    explicit JsonWriter(std::string& text)
-        : _text(text), _leaves(nlohmann::detail::output_adapter<char>(_leaf), ' ') {}
+    JsonWriter(std::string& text, JsonListCache* lists)
+        : _text(text), _lists(lists), _leaves(nlohmann::detail::output_adapter<char>(_leaf), ' ') {}
+
+    template <class T>
+    static void WriteWith(const T& record, std::string& text, JsonListCache* lists) {
+        text.resize(std::max(text.capacity(), kFirstRoom));
+        JsonWriter writer(text, lists);
+        writer.Value(record);
+        text.resize(writer._used);
+    }
 
     // A type with ZEPH_RECORD fields.
     template <class T>
@@ -210,8 +225,32 @@ private:
         _used += size + 2;
     }
 
+    // A list of records outside any other has a place in the record (its order among them); a
+    // long one of comparable entries is written through the cache's slot for that place.
     template <class T>
     void Value(const std::vector<T>& list) {
+        if constexpr (IsRecord<T>) {
+            if (!_inList) {
+                const std::size_t place = _listPlace++;
+                _inList = true;
+                if constexpr (std::equality_comparable<T>) {
+                    if (_lists != nullptr && list.size() >= JsonListCache::kLeastEntries) {
+                        CachedList(list, _lists->SlotFor<T>(place));
+                        _inList = false;
+                        return;
+                    }
+                }
+                List(list);
+                _inList = false;
+                return;
+            }
+        }
+        List(list);
+    }
+
+    // Writes every entry of the list.
+    template <class T>
+    void List(const std::vector<T>& list) {
         Put('[');
         for (std::size_t i = 0; i < list.size(); ++i) {
             if (i > 0) {
@@ -222,10 +261,42 @@ private:
         Put(']');
     }
 
-    std::string& _text;     // the buffer: the text so far, then room not yet written
-    std::size_t _used = 0;  // characters of the text written so far
-    std::string _leaf;      // the last leaf written by nlohmann's serializer
-    Serializer _leaves;     // writes into _leaf
+    // Copies the text of the leading entries equal to the slot's copies and writes the rest. The
+    // slot is cut to the equal entries first and each entry written is added to it at once, so
+    // it always holds entries with their text, even when writing one throws.
+    template <class T>
+    void CachedList(const std::vector<T>& list, JsonListCache::ListSlot<T>& slot) {
+        const std::size_t limit = std::min(list.size(), slot.entries.size());
+        std::size_t same = 0;
+        while (same < limit && list[same] == slot.entries[same]) {
+            ++same;
+        }
+        slot.entries.erase(slot.entries.begin() + static_cast<std::ptrdiff_t>(same),
+                           slot.entries.end());
+        slot.ends.resize(same);
+        slot.text.resize(same == 0 ? 0 : slot.ends.back());
+        Put('[');
+        Put(slot.text);
+        for (std::size_t i = same; i < list.size(); ++i) {
+            const std::size_t from = _used;
+            if (i > 0) {
+                Put(',');
+            }
+            Value(list[i]);
+            slot.text.append(_text.data() + from, _used - from);
+            slot.ends.push_back(slot.text.size());
+            slot.entries.push_back(list[i]);
+        }
+        Put(']');
+    }
+
+    std::string& _text;          // the buffer: the text so far, then room not yet written
+    std::size_t _used = 0;       // characters of the text written so far
+    JsonListCache* _lists;       // the text of long lists last written, when the caller keeps one
+    std::size_t _listPlace = 0;  // lists of records written so far, outside any other list
+    bool _inList = false;        // inside a list of records that has a place
+    std::string _leaf;           // the last leaf written by nlohmann's serializer
+    Serializer _leaves;          // writes into _leaf
     bool _firstField = false;
 };
 

@@ -71,17 +71,55 @@ TEST(CryptoTest, AesEcbMatchesTheStandardVectorsAndAddsOnePaddingBlock) {
 
 TEST(CryptoTest, AesPadsEveryLengthAndIdenticalInputsGiveIdenticalOutput) {
     const Bytes key = FromHex("000102030405060708090a0b0c0d0e0f");
-    Bytes reused(64, 0xAA);  // longer than any cipher text below: nothing of it may remain
+    std::string reused(100, 'x');  // longer than any stored text below: nothing of it may remain
     for (std::size_t length = 0; length <= 33; ++length) {
         const Bytes plain(length, static_cast<std::uint8_t>(length));
         const auto cipher = Crypto::AesEcbEncrypt(key, plain);
         ASSERT_TRUE(cipher.has_value());
         EXPECT_EQ(cipher->size(), (length / 16 + 1) * 16) << length;
         EXPECT_EQ(Crypto::AesEcbEncrypt(key, plain), cipher) << length;
-        ASSERT_TRUE(Crypto::AesEcbEncryptInto(key, plain, reused)) << length;
-        EXPECT_EQ(reused, *cipher) << length;
+        ASSERT_TRUE(Crypto::AesEcbEncryptBase64(key, plain, reused)) << length;
+        EXPECT_EQ(reused, Crypto::Base64Encode(*cipher)) << length;
         EXPECT_EQ(Crypto::AesEcbDecrypt(key, *cipher), plain) << length;
     }
+}
+
+// The fused cipher works a few KB at a time and keeps what an earlier call wrote for unchanged
+// parts: after any change (in the middle, at either end, of the length) its text must be exactly
+// that of encrypting and encoding the new text afresh.
+TEST(CryptoTest, AesInBase64GivesTheFreshTextAfterEveryChange) {
+    const Bytes key(32, 7);
+    Bytes plain(20'000);
+    for (std::size_t i = 0; i < plain.size(); ++i) {
+        plain[i] = static_cast<std::uint8_t>(i * 131 + i / 7);
+    }
+    auto fresh = [&key](const Bytes& text) {
+        return Crypto::Base64Encode(*Crypto::AesEcbEncrypt(key, text));
+    };
+    std::string out;
+    Bytes previous;
+    auto check = [&](const char* change) {
+        ASSERT_TRUE(Crypto::AesEcbEncryptBase64(key, plain, out, previous)) << change;
+        EXPECT_EQ(out, fresh(plain)) << change;
+        previous = plain;
+    };
+    check("first");
+    check("unchanged");
+    plain[5000] ^= 1;
+    check("one byte in the middle");
+    plain.front() ^= 1;
+    plain.back() ^= 1;
+    check("the first and the last byte");
+    plain.insert(plain.end(), 7'000, 0x42);
+    check("grown");
+    plain.resize(6'144);
+    check("cut to whole steps");
+    plain.resize(3'071);
+    check("cut inside the first step");
+    plain.insert(plain.begin(), 0x11);
+    check("shifted by one byte");
+    plain.clear();
+    check("emptied");
 }
 
 TEST(CryptoTest, AesRefusesBadKeysLengthsAndPadding) {
@@ -95,9 +133,9 @@ TEST(CryptoTest, AesRefusesBadKeysLengthsAndPadding) {
     for (std::size_t size : badKeySizes) {
         const Bytes key(size, 1);
         EXPECT_EQ(Crypto::AesEcbEncrypt(key, block), std::nullopt) << size;
-        Bytes out(8, 1);
-        EXPECT_FALSE(Crypto::AesEcbEncryptInto(key, block, out)) << size;
-        EXPECT_EQ(out, Bytes{}) << size;
+        std::string out(8, 'x');
+        EXPECT_FALSE(Crypto::AesEcbEncryptBase64(key, block, out)) << size;
+        EXPECT_EQ(out, "") << size;
         EXPECT_EQ(Crypto::AesEcbDecrypt(key, *unpadded), std::nullopt) << size;
     }
     EXPECT_EQ(Crypto::AesEcbDecrypt(key16, Bytes{}), std::nullopt);

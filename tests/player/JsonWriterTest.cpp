@@ -115,5 +115,66 @@ TEST(JsonWriterTest, ReusesTheGivenBufferAndRefusesTextsThatAreNotUtf8) {
     EXPECT_THROW(engine::JsonWriter::Write(record), engine::JsonError);
 }
 
+// A writer with a cache copies the text of the leading entries of long lists that did not change:
+// after every kind of change to them the text must be exactly that of a fresh write.
+TEST(JsonWriterTest, WritesWithTheListCacheExactlyTheFreshText) {
+    PlayerData player;
+    for (int i = 0; i < 200; ++i) {
+        player.RedRecordList.push_back({"2026-03-10", static_cast<float>(i) + 0.25F, i % 7});
+        player.WithDrawData.WithDrawRecordList.push_back({"2026-03-09", -0.3F, 10});
+    }
+    std::vector<RedPocketRecord>& log = player.RedRecordList;
+    const struct {
+        const char* change;
+        void (*apply)(PlayerData&);
+    } changes[] = {
+        {"unchanged", [](PlayerData&) {}},
+        {"appended",
+         [](PlayerData& p) {
+             p.RedRecordList.push_back({"2026-03-11", 7, 6});
+         }},
+        {"trimmed at the front",
+         [](PlayerData& p) {
+             p.RedRecordList.erase(p.RedRecordList.begin(), p.RedRecordList.begin() + 30);
+         }},
+        {"changed in the middle", [](PlayerData& p) { p.RedRecordList[90].Time = "2026-04-01"; }},
+        {"a text to escape", [](PlayerData& p) { p.RedRecordList[91].Time = "北京\\"; }},
+        {"NaN amount",
+         [](PlayerData& p) { p.RedRecordList[40].Rmb = std::numeric_limits<float>::quiet_NaN(); }},
+        {"NaN kept, one appended",
+         [](PlayerData& p) {
+             p.RedRecordList.push_back({"2026-03-12", -1, 10});
+         }},
+        {"the other list changed",
+         [](PlayerData& p) { p.WithDrawData.WithDrawRecordList[150].RedPocketType = 11; }},
+        {"cut below the least length", [](PlayerData& p) { p.RedRecordList.resize(10); }},
+        {"grown back",
+         [](PlayerData& p) {
+             p.RedRecordList.resize(300, {"x", 1, 2});
+         }},
+        {"emptied", [](PlayerData& p) { p.RedRecordList.clear(); }},
+        {"refilled",
+         [](PlayerData& p) {
+             p.RedRecordList.resize(100, {"y", 3, 4});
+         }},
+    };
+    engine::JsonListCache cache;
+    std::string text;
+    for (const auto& c : changes) {
+        c.apply(player);
+        engine::JsonWriter::Write(player, text, cache);
+        EXPECT_EQ(text, engine::RecordToText(player)) << c.change;
+    }
+
+    // A write that fails half-way leaves nothing wrong behind, also when the entry it failed on
+    // gets back the value the cache saw.
+    const RedPocketRecord before = log[60];
+    log[60].Time = "\xff";
+    EXPECT_THROW(engine::JsonWriter::Write(player, text, cache), engine::JsonError);
+    log[60] = before;
+    engine::JsonWriter::Write(player, text, cache);
+    EXPECT_EQ(text, engine::RecordToText(player));
+}
+
 }  // namespace
 }  // namespace zeph

@@ -1,4 +1,5 @@
 #include "PlayerFixture.h"
+#include "player/PlayerData.h"
 #include "player/SaveCodec.h"
 #include "player/SaveStore.h"
 #include "player/WithDrawData.h"
@@ -22,12 +23,11 @@ TEST(SaveCodecTest, EncryptsAsAes256EcbWithPkcs7InBase64) {
         {"", "nIhreGMnOMn/0kCT/PMPFA=="},
         {"0123456789abcdef", "1vc+8kyeF4kDG7ZI+Jcj5pyIa3hjJzjJ/9JAk/zzDxQ="},
     };
-    engine::Bytes cipher(100, 0xAA);  // reused buffers with something left in them
-    std::string stored(100, 'x');
+    std::string stored(100, 'x');  // a reused buffer with something left in it
     for (const Case& c : cases) {
         EXPECT_EQ(codec->Encrypt(c.plain), c.stored);
         EXPECT_EQ(codec->Decrypt(c.stored).plain, c.plain);
-        ASSERT_TRUE(codec->Encrypt(c.plain, cipher, stored));
+        ASSERT_TRUE(codec->Encrypt(c.plain, stored));
         EXPECT_EQ(stored, c.stored);
     }
 }
@@ -54,6 +54,48 @@ TEST(SaveCodecTest, EarlierStoredTextsLoadAndSaveToTheSameText) {
     ASSERT_TRUE(store.Save("Other", longer, error)) << error;
     ASSERT_TRUE(store.Save("Record", loaded.record, error)) << error;
     EXPECT_EQ(prefs->GetString("Record"), earlier);
+}
+
+// A store keeps, per key, what its last save wrote and writes and encrypts again only what
+// changed: after each kind of change (a field before the log keeping or changing its length, the
+// log appended, a failed save, a save under another key in between) the stored text must be
+// exactly that of a fresh codec.
+TEST(SaveCodecTest, ResavesStoreTheFreshTextAfterEveryChange) {
+    const SaveCodec codec = *SaveCodec::Create(kTestSaveKey);
+    auto prefs = engine::Prefs::InMemory();
+    SaveStore store(*prefs, codec);
+    PlayerData player;
+    player.RedRecordList.assign(500, {"2026-03-10", 100, 6});
+    PlayerData other;
+    other.RedRecordList.assign(300, {"2026-01-01", 1, 2});
+    const struct {
+        const char* change;
+        void (*apply)(PlayerData&);
+        bool saves;
+    } changes[] = {
+        {"first", [](PlayerData&) {}, true},
+        {"a number of the same length", [](PlayerData& p) { p.EndTime = 7; }, true},
+        {"a longer number", [](PlayerData& p) { p.Money = 1'000'000; }, true},
+        {"appended",
+         [](PlayerData& p) {
+             p.RedRecordList.push_back({"2026-03-11", 0.5F, 3});
+         },
+         true},
+        {"not UTF-8", [](PlayerData& p) { p.NickName = "\xff"; }, false},
+        {"mended", [](PlayerData& p) { p.NickName = "小红"; }, true},
+        {"shortened", [](PlayerData& p) { p.RedRecordList.resize(70); }, true},
+    };
+    std::optional<std::string> expected;
+    for (const auto& c : changes) {
+        c.apply(player);
+        std::string error;
+        ASSERT_EQ(store.Save("Record", player, error), c.saves) << c.change << ": " << error;
+        if (c.saves) {
+            expected = codec.Encrypt(engine::RecordToText(player));
+        }
+        EXPECT_EQ(prefs->GetString("Record"), expected) << c.change;
+        ASSERT_TRUE(store.Save("Other", other, error)) << error;
+    }
 }
 
 TEST(SaveCodecTest, OnlyThirtyTwoAsciiDigitsMakeAKey) {
