@@ -169,7 +169,9 @@ double Median(std::vector<double> values) {
 }
 
 // One save and one bare commit of its stored text per iteration, their order swapped every
-// iteration; counters: the medians of each side and their ratios (save over bare).
+// iteration; counters: the medians of each side and their ratios (save over bare). Arguments:
+// the money log's entries, and whether the record changes before each save as in play (a gain
+// logged) or not at all (only the save's time, which every save writes).
 void SaveAgainstBareCommit(benchmark::State& state) {
     engine::LogCapture quiet;
     SetTuning();
@@ -184,10 +186,19 @@ void SaveAgainstBareCommit(benchmark::State& state) {
     }
     PlayerStore& store = *file.store;
     store.SavePlayerData();
-    const std::string stored = *file.prefs->GetString(PlayerStore::kPlayerKey);
+    std::string stored = *file.prefs->GetString(PlayerStore::kPlayerKey);
+    const bool playing = state.range(1) != 0;
     std::vector<double> saveWall, saveCpu, bareWall, bareCpu;
     bool saveFirst = true;
     for (auto _ : state) {
+        if (playing) {
+            // As after a gain in play: more coins and one more entry in the money log.
+            state.PauseTiming();
+            PlayerData& player = store.Player();
+            player.Money += 37;
+            player.RedRecordList.push_back({"2026-03-11", 37, 3});
+            state.ResumeTiming();
+        }
         Cost save;
         Cost commit;
         auto runSave = [&] { save = Cost::Of([&] { store.SavePlayerData(); }); };
@@ -198,6 +209,11 @@ void SaveAgainstBareCommit(benchmark::State& state) {
         saveCpu.push_back(save.cpu);
         bareWall.push_back(commit.wall);
         bareCpu.push_back(commit.cpu);
+        if (playing) {
+            state.PauseTiming();
+            stored = *file.prefs->GetString(PlayerStore::kPlayerKey);
+            state.ResumeTiming();
+        }
     }
     state.counters["save_wall_us"] = Median(saveWall);
     state.counters["bare_wall_us"] = Median(bareWall);
@@ -206,7 +222,10 @@ void SaveAgainstBareCommit(benchmark::State& state) {
     state.counters["wall_ratio"] = Median(saveWall) / Median(bareWall);
     state.counters["cpu_ratio"] = Median(saveCpu) / Median(bareCpu);
 }
-BENCHMARK(SaveAgainstBareCommit)->Arg(3000)->Arg(10000)->MinTime(2);
+BENCHMARK(SaveAgainstBareCommit)
+    ->ArgsProduct({{3000, 10000}, {0, 1}})
+    ->ArgNames({"entries", "playing"})
+    ->MinTime(2);
 
 // The parts of a save before the commit.
 void SerialiseRecord(benchmark::State& state) {
