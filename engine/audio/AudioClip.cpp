@@ -26,8 +26,22 @@ std::shared_ptr<AudioClip> AudioClip::Load(std::string_view resourcePath) {
             Log::Error("Cannot decode sound " + std::string(resourcePath) + ": " + Mix_GetError());
             return nullptr;
         }
+        FitSamples(*chunk);
     }
     return std::shared_ptr<AudioClip>(new AudioClip(name, chunk));
+}
+
+void AudioClip::FitSamples(Mix_Chunk& chunk) {
+    // The decoder leaves the samples in the buffer they were converted in, sized for the widest
+    // step of the conversion to the device's rate and channels (about three times the result
+    // for the game's sounds); giving back the rest keeps some 10 MB out of memory. The buffer
+    // stays SDL's, which frees it with the chunk.
+    if (chunk.allocated == 0 || chunk.alen == 0) {
+        return;
+    }
+    if (auto* fitted = static_cast<Uint8*>(SDL_realloc(chunk.abuf, chunk.alen))) {
+        chunk.abuf = fitted;
+    }
 }
 
 AudioClip::AudioClip(std::string name, Mix_Chunk* chunk) : _name(std::move(name)), _chunk(chunk) {}

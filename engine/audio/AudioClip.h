@@ -28,6 +28,8 @@ public:
 private:
     // Takes ownership of the decoded samples (may be nullptr).
     AudioClip(std::string name, Mix_Chunk* chunk);
+    // Shrinks a decoded chunk's sample buffer to the samples.
+    static void FitSamples(Mix_Chunk& chunk);
     std::string _name;            // file name without extension
     Mix_Chunk* _chunk = nullptr;  // decoded samples, nullptr when silent
 };
