@@ -1,26 +1,16 @@
 #include "AutoplayReport.h"
 
+#include "core/Utils.h"
 #include "engine/json/Json.h"
 #include "engine/log/Log.h"
 #include "player/PlayerData.h"
 
-#include <cstdio>
 #include <fstream>
 #include <system_error>
 
 namespace zeph {
 
 namespace {
-
-// Coins as yuan with two decimals, cents cut towards zero ("12.34").
-std::string Yuan(std::int64_t coins) {
-    const std::int64_t cents = coins / (PlayerData::kCoinsPerYuan / 100);
-    char text[32];
-    std::snprintf(text, sizeof text, "%s%lld.%02lld", cents < 0 ? "-" : "",
-                  static_cast<long long>((cents < 0 ? -cents : cents) / 100),
-                  static_cast<long long>((cents < 0 ? -cents : cents) % 100));
-    return text;
-}
 
 // Writes a whole text file; false when it cannot.
 bool WriteFile(const std::filesystem::path& file, const std::string& text) {
@@ -69,7 +59,7 @@ std::string AutoplayReport::Summary(unsigned seed, const PlayerData* player,
     summary["topBattleLevel"] = player ? player->TopGameLevel : 0;
     summary["topHeroLevel"] = player ? player->Level : 0;
     summary["coins"] = player ? player->Money : 0;
-    summary["cashYuan"] = Yuan(player ? player->Money : 0);
+    summary["cashYuan"] = Utils::RmbFromCoins(player ? player->Money : 0);
     summary["energy"] = player ? player->Energy : 0;
     summary["adCoins"] = player ? player->AdCoin : 0;
     summary["videos"] = player ? player->TotalADCount : 0;
@@ -99,7 +89,7 @@ bool AutoplayReport::Write(const std::filesystem::path& folder, unsigned seed,
     for (const Row& row : _rows) {
         csv += std::to_string(row.minute) + ',' + std::to_string(row.battleLevel) + ',' +
                std::to_string(row.topHeroLevel) + ',' + std::to_string(row.coins) + ',' +
-               Yuan(row.coins) + ',' + std::to_string(row.energy) + ',' +
+               Utils::RmbFromCoins(row.coins) + ',' + std::to_string(row.energy) + ',' +
                std::to_string(row.adCoins) + ',' + std::to_string(row.videos) + ',' +
                std::to_string(row.windows) + ',' + std::to_string(row.errors) + '\n';
     }

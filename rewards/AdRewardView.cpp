@@ -6,6 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "player/PlayerData.h"
+#include "ui/SceneRefs.h"
 #include "ui/UIGallery.h"
 
 #include <string>
@@ -56,7 +57,7 @@ void AdRewardView::OnEnter(const UIArgs& args) {
 
 void AdRewardView::SetButtonsLocked(bool locked) {
     SetEnabled(AdSureButton, !locked);
-    SetShown(CloseBtn, !locked);
+    SceneRefs::SetShown(CloseBtn, !locked);
 }
 
 void AdRewardView::Take() {

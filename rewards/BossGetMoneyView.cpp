@@ -5,6 +5,7 @@
 #include "host/SDKManager.h"
 #include "player/DataManager.h"
 #include "player/PlayerData.h"
+#include "ui/SceneRefs.h"
 #include "ui/UIGallery.h"
 
 #include <string>
@@ -44,14 +45,14 @@ void BossGetMoneyView::OnEnter(const UIArgs& /*args*/) {
                           ? std::to_string(player->BossRedPocketList.front())
                           : std::string();
     }
-    SetShown(CloseButton, false);
+    SceneRefs::SetShown(CloseButton, false);
     if (InAudit()) {
         return;
     }
     if (SDKManager* sdk = SDKManager::Instance()) {
         sdk->PlayFeedAd();
     }
-    Later(kCloseDelay, [this] { SetShown(CloseButton, true); });
+    Later(kCloseDelay, [this] { SceneRefs::SetShown(CloseButton, true); });
 }
 
 void BossGetMoneyView::OnClickGet() {

@@ -4,6 +4,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "grid/PackageItemContainer.h"
+#include "ui/SceneRefs.h"
 #include "ui/UIGallery.h"
 
 #include <algorithm>
@@ -48,8 +49,8 @@ void GetBoxView::OnEnter(const UIArgs& args) {
     if (Count) {
         Count->text = LocalizationManager::FormatOf("box_name", {count});
     }
-    SetShown(FreeGetBtn, isFree);
-    SetShown(AdGetBtn, !isFree);
+    SceneRefs::SetShown(FreeGetBtn, isFree);
+    SceneRefs::SetShown(AdGetBtn, !isFree);
 }
 
 void GetBoxView::Take() {

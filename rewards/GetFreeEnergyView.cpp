@@ -5,6 +5,7 @@
 #include "engine/ui/Text.h"
 #include "player/ETaskType.h"
 #include "player/PlayerData.h"
+#include "ui/SceneRefs.h"
 #include "ui/UIGallery.h"
 
 #include <string>
@@ -60,8 +61,8 @@ void GetFreeEnergyView::OnEnter(const UIArgs& args) {
     if (Count) {
         Count->text = std::to_string(energyCount);
     }
-    SetShown(FreeSureBtn, isFree);
-    SetShown(SureBtn, !isFree);
+    SceneRefs::SetShown(FreeSureBtn, isFree);
+    SceneRefs::SetShown(SureBtn, !isFree);
     GuardButtons(true);
     if (isFree) {
         MaybeInterstitial();
@@ -71,7 +72,7 @@ void GetFreeEnergyView::OnEnter(const UIArgs& args) {
 void GetFreeEnergyView::SetButtonsLocked(bool locked) {
     SetEnabled(SureBtn, !locked);
     SetEnabled(FreeSureBtn, !locked);
-    SetShown(CloseBtn, !locked);
+    SceneRefs::SetShown(CloseBtn, !locked);
 }
 
 void GetFreeEnergyView::Take() {

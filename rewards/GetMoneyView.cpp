@@ -9,6 +9,7 @@
 #include "grid/PackageItemContainer.h"
 #include "player/ELevelUpExpType.h"
 #include "player/PlayerData.h"
+#include "ui/SceneRefs.h"
 #include "ui/UIGallery.h"
 
 #include <string>
@@ -86,11 +87,11 @@ void GetMoneyView::OnEnter(const UIArgs& args) {
             _doubleAd = !_ad;
             break;
     }
-    SetShown(CloseBtn, false);
-    SetShown(SmallGetBtn, false);
-    SetShown(GetBtn, !_ad && !_doubleAd);
-    SetShown(AdGetBtn, _ad);
-    SetShown(AdDoubleGetBtn, _doubleAd);
+    SceneRefs::SetShown(CloseBtn, false);
+    SceneRefs::SetShown(SmallGetBtn, false);
+    SceneRefs::SetShown(GetBtn, !_ad && !_doubleAd);
+    SceneRefs::SetShown(AdGetBtn, _ad);
+    SceneRefs::SetShown(AdDoubleGetBtn, _doubleAd);
     SetEnabled(GetBtn, false);
     if (AdGetCount) {
         AdGetCount->text = TakeLabel(_money);
@@ -116,9 +117,9 @@ void GetMoneyView::SetButtonsLocked(bool locked) {
 }
 
 void GetMoneyView::Unlock() {
-    SetShown(CloseBtn, true);
+    SceneRefs::SetShown(CloseBtn, true);
     if (_doubleAd) {
-        SetShown(SmallGetBtn, true);
+        SceneRefs::SetShown(SmallGetBtn, true);
     } else if (!_ad) {
         SetEnabled(GetBtn, true);
     }

@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "rewards/RewardKinds.h"
+#include "ui/SceneRefs.h"
 #include "ui/UIGallery.h"
 
 #include <string>
@@ -55,7 +56,7 @@ void RewardView::OnEnter(const UIArgs& args) {
 
 void RewardView::SetButtonsLocked(bool locked) {
     SetEnabled(SureButton, !locked);
-    SetShown(CloseBtn, !locked);
+    SceneRefs::SetShown(CloseBtn, !locked);
 }
 
 void RewardView::OnClickClose() {

@@ -160,12 +160,6 @@ void RewardWindow::SetEnabled(engine::Button* button, bool enabled) {
     }
 }
 
-void RewardWindow::SetShown(engine::Button* button, bool shown) {
-    if (button) {
-        button->Object().SetActive(shown);
-    }
-}
-
 PlayerData* RewardWindow::Player() {
     const DataManager* data = DataManager::Instance();
     return data && data->Store() ? &data->Player() : nullptr;

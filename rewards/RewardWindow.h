@@ -80,8 +80,6 @@ protected:
 
     // Disables and greys a button, or undoes it (nothing for nullptr).
     static void SetEnabled(engine::Button* button, bool enabled);
-    // Shows or hides a button's object (nothing for nullptr).
-    static void SetShown(engine::Button* button, bool shown);
 
     // The loaded player record, or nullptr.
     static PlayerData* Player();

@@ -63,7 +63,6 @@ void GuideManager::OnDestroy() {
 }
 
 void GuideManager::Start() {
-    Lang = LocalizationManager::Instance();
     DataManager* data = DataManager::Instance();
     if (!data || !data->Store()) {
         engine::Log::Error("GuideManager: no player record is loaded; the tutorial stays hidden");
@@ -194,7 +193,7 @@ void GuideManager::PlaceDialog(const engine::GameObject& target, engine::Vec2 of
         const engine::Vec2 local = DialogText->Object().Transform().LocalPosition();
         DialogText->Object().Transform().SetLocalPosition(
             {local.x, below ? _textY - kFlippedTextDrop : _textY});
-        DialogText->text = Lang ? Lang->GetString(key) : std::string(key);
+        DialogText->text = LocalizationManager::TextOf(key);
     }
 }
 

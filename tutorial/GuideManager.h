@@ -21,7 +21,6 @@ class Text;
 namespace zeph {
 
 class GuideItem;
-class LocalizationManager;
 class PackageGrid;
 class PlayerData;
 
@@ -126,7 +125,6 @@ private:
     static bool InAudit();
 
     PlayerData* _player = nullptr;                  // the player record
-    const LocalizationManager* Lang = nullptr;      // the localised texts
     int _guideStep = 0;                             // current step; -1 once stopped
     engine::Vec2 _offset;                           // from the pointer to the dragged cell
     float _textY = 0;                               // the bubble text's height in the layout

@@ -125,9 +125,7 @@ void DailyBenefitsView::OnWatchAds() {
             return;
         }
         if (UIManager* ui = UIManager::Instance()) {
-            const LocalizationManager* lang = LocalizationManager::Instance();
-            ui->ShowUI("ui_tipsView", {lang ? lang->GetString("withdrawvideo_showtip")
-                                            : std::string("withdrawvideo_showtip")});
+            ui->ShowUI("ui_tipsView", {LocalizationManager::TextOf("withdrawvideo_showtip")});
         }
         auto& entries = _player->WithDrawVideoDataList;
         for (DailyBenefitsItem* item : _itemList) {

@@ -162,7 +162,7 @@ void BookItem::OnClickReward() {
         return;
     }
     const engine::Handle<BookItem> self(this);
-    std::optional<Offer> offer =
+    std::optional<RewardOffer> offer =
         MakeOffer(Config.AwardType, WholeAmount(Config.AwardCount), [self] {
             if (BookItem* item = self.Get()) {
                 item->RewardTaken();
@@ -173,7 +173,7 @@ void BookItem::OnClickReward() {
                              std::to_string(Config.AwardType));
         return;
     }
-    Open(std::move(*offer));
+    offer->Show();
 }
 
 void BookItem::RewardTaken() {

@@ -12,7 +12,6 @@
 #include "player/TechonologyData.h"
 #include "ui/LocalizationManager.h"
 #include "ui/TipsView.h"
-#include "ui/UIManager.h"
 
 #include <any>
 #include <cmath>
@@ -77,18 +76,17 @@ void StudyItemBase::ShowCount(std::string_view key) const {
     studyCount->text = LocalizationManager::FormatOf(key, {left, Config.WatchCount});
 }
 
-std::optional<StudyItemBase::Offer> StudyItemBase::MakeOffer(int awardType, int amount,
-                                                             std::function<void()> grant) {
-    const std::int64_t coins = amount;
+std::optional<RewardOffer> StudyItemBase::MakeOffer(int awardType, int amount,
+                                                    std::function<void()> grant) {
     switch (awardType) {
         case 1:
-            return Offer{"ui_getmoney", {coins, EGetMoneyType::Tech, std::any{}, grant, grant}};
+            return RewardOffer::Money(amount, EGetMoneyType::Tech, std::move(grant));
         case 2:
-            return Offer{"ui_getEnergy", {true, amount, grant}};
+            return RewardOffer::Energy(amount, std::move(grant));
         case 3:
-            return Offer{"ui_getBox", {true, amount, grant}};
+            return RewardOffer::Box(amount, std::move(grant));
         case 4:
-            return Offer{"ui_getAuditMoney", {coins, EGetMoneyType::Sell, std::any{}, grant}};
+            return RewardOffer::AuditMoney(amount, std::move(grant));
         default:
             return std::nullopt;
     }
@@ -111,12 +109,6 @@ PlayerData* StudyItemBase::Player() {
 void StudyItemBase::SavePlayer() {
     if (DataManager* data = DataManager::Instance(); !data || !data->SavePlayerData()) {
         engine::Log::Warning("study: the player record could not be saved");
-    }
-}
-
-void StudyItemBase::Open(Offer offer) {
-    if (UIManager* windows = UIManager::Instance()) {
-        windows->ShowUI(offer.window, std::move(offer.args));
     }
 }
 

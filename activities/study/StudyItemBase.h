@@ -2,7 +2,7 @@
 
 #include "config/tables/StudyItemConfig.h"
 #include "player/StudyTable.h"
-#include "ui/UIArgs.h"
+#include "rewards/RewardOffer.h"
 #include "ui/UIItemBase.h"
 
 #include <cstdint>
@@ -26,12 +26,6 @@ struct TechonologyItemData;
 // table and the number.
 class StudyItemBase : public UIItemBase {
 public:
-    // A reward pop-up and its arguments.
-    struct Offer {
-        std::string window;  // window name
-        UIArgs args;         // its arguments
-    };
-
     engine::Text* studyCount = nullptr;  // today's count left, shown for rows with a daily count
 
     std::int32_t ID = 0;     // the item's number
@@ -47,7 +41,8 @@ public:
     // "ui_getmoney" {coins (int64), Tech, none, grant, grant}, 2 "ui_getEnergy" and 3 "ui_getBox"
     // {true, amount (int32), grant}, 4 "ui_getAuditMoney" {coins (int64), Sell, none, grant};
     // nullopt for any other type.
-    static std::optional<Offer> MakeOffer(int awardType, int amount, std::function<void()> grant);
+    static std::optional<RewardOffer> MakeOffer(int awardType, int amount,
+                                                std::function<void()> grant);
     // A table amount as a whole number, truncated toward zero and kept within 0 and the largest
     // 32-bit count.
     static int WholeAmount(float amount);
@@ -71,8 +66,6 @@ protected:
     static PlayerData* Player();
     // Stores the player record.
     static void SavePlayer();
-    // Opens a pop-up.
-    static void Open(Offer offer);
 
 private:
     bool _bound = false;  // the row was found

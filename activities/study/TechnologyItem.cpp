@@ -91,14 +91,14 @@ void TechnologyItem::OfferAward() {
         return;
     }
     const engine::Handle<TechnologyItem> self(this);
-    std::optional<Offer> offer =
+    std::optional<RewardOffer> offer =
         MakeOffer(Config.AwardType, WholeAmount(Config.AwardCount), [self] {
             if (TechnologyItem* item = self.Get()) {
                 item->Granted();
             }
         });
     if (offer) {
-        Open(std::move(*offer));
+        offer->Show();
     }
 }
 

@@ -1,5 +1,7 @@
 #include "activities/winphone/DeliveryForm.h"
 
+#include "engine/text/Utf8.h"
+
 namespace zeph {
 
 namespace {
@@ -12,11 +14,6 @@ constexpr std::string_view kWrongAddress = "请输入正确的地址";
 
 bool IsDigit(char c) {
     return c >= '0' && c <= '9';
-}
-
-// A continuation byte of a UTF-8 sequence.
-bool IsContinuation(char c) {
-    return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
 }
 
 }  // namespace
@@ -91,11 +88,7 @@ std::string DeliveryForm::Clean(std::string_view text) {
 }
 
 int DeliveryForm::Characters(std::string_view text) {
-    int count = 0;
-    for (const char c : text) {
-        count += IsContinuation(c) ? 0 : 1;
-    }
-    return count;
+    return engine::Utf8::Count(text);
 }
 
 }  // namespace zeph

@@ -133,7 +133,7 @@ void WinPhoneView::OnEnter(const UIArgs& /*args*/) {
     std::optional<WinPhoneTurntable> turntable =
         _player ? WinPhoneTurntable::Loaded(*_player) : std::nullopt;
     if (!turntable || !turntable->IsOpen()) {
-        Tip(LocalizationManager::TextOf("win_phoneNotOpen"));
+        TipsView::TipByKey("win_phoneNotOpen");
         return;
     }
     const bool advanced = turntable->AdvancePool();
@@ -198,7 +198,7 @@ void WinPhoneView::Turn() {
         return;
     }
     if (_player->WinPhoneTurnCount <= 0) {
-        Tip(LocalizationManager::TextOf("win_phone_no_drawtimes"));
+        TipsView::TipByKey("win_phone_no_drawtimes");
         return;
     }
     std::optional<WinPhoneTurntable> turntable = WinPhoneTurntable::Loaded(*_player);
@@ -235,10 +235,10 @@ void WinPhoneView::StartSpin() {
     const WinPhoneTurntable::Spin spin = turntable->Turn();
     switch (spin.outcome) {
         case WinPhoneTurntable::Outcome::NotOpen:
-            Tip(LocalizationManager::TextOf("win_phoneNotOpen"));
+            TipsView::TipByKey("win_phoneNotOpen");
             return;
         case WinPhoneTurntable::Outcome::NoTurns:
-            Tip(LocalizationManager::TextOf("win_phone_noCount"));
+            TipsView::TipByKey("win_phone_noCount");
             return;
         case WinPhoneTurntable::Outcome::NoPrize:
             return;
