@@ -72,8 +72,7 @@ int Worth(const engine::Button& button) {
 
 // The player record, or nullptr before it is loaded.
 const PlayerData* Player() {
-    const DataManager* data = DataManager::Instance();
-    return data && data->Store() ? &data->Player() : nullptr;
+    return DataManager::LoadedPlayer();
 }
 
 }  // namespace

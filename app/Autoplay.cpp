@@ -23,8 +23,7 @@ constexpr int kFramesPerMinute = 3600;
 
 // The player record, or nullptr before it is loaded.
 const PlayerData* Player() {
-    const DataManager* data = DataManager::Instance();
-    return data && data->Store() ? &data->Player() : nullptr;
+    return DataManager::LoadedPlayer();
 }
 
 // Peak resident memory of the process in KiB.

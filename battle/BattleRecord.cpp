@@ -6,8 +6,7 @@
 namespace zeph {
 
 PlayerData* BattleRecord::Player() {
-    const DataManager* data = DataManager::Instance();
-    return data && data->Store() ? &data->Player() : nullptr;
+    return DataManager::LoadedPlayer();
 }
 
 void BattleRecord::Save() {

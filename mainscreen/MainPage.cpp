@@ -144,8 +144,7 @@ void MainPage::Start() {
     if (sdk) {
         sdk->GameEntrance();
     }
-    const DataManager* data = DataManager::Instance();
-    _player = data && data->Store() ? &data->Player() : nullptr;
+    _player = DataManager::LoadedPlayer();
     _lang = LocalizationManager::Instance();
     try {
         _maxEnergy = Config::Get<int>("MaxEnergy");

@@ -25,6 +25,11 @@ public:
     PlayerStore* Store() const { return _store.get(); }
     // The player record; Init must have run.
     PlayerData& Player() const { return _store->Player(); }
+    // The player record of the scene's manager once it is initialised, else nullptr.
+    static PlayerData* LoadedPlayer() {
+        const DataManager* data = Instance();
+        return data && data->Store() ? &data->Player() : nullptr;
+    }
     // The public record; Init must have run.
     PublicData& Public() const { return _store->Public(); }
     // Stores the player record now; false (logged) before Init or when it could not be stored.

@@ -161,8 +161,7 @@ void RewardWindow::SetEnabled(engine::Button* button, bool enabled) {
 }
 
 PlayerData* RewardWindow::Player() {
-    const DataManager* data = DataManager::Instance();
-    return data && data->Store() ? &data->Player() : nullptr;
+    return DataManager::LoadedPlayer();
 }
 
 void RewardWindow::SavePlayer() {

@@ -56,8 +56,7 @@ void DailyBenefitsView::Init() {
 }
 
 void DailyBenefitsView::OnEnter(const UIArgs& /*args*/) {
-    DataManager* data = DataManager::Instance();
-    _player = data && data->Store() ? &data->Player() : nullptr;
+    _player = DataManager::LoadedPlayer();
     if (SDKManager* sdk = SDKManager::Instance()) {
         sdk->PlayFeedAd(
             [this] {

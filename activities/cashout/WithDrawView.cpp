@@ -45,8 +45,7 @@ constexpr float kOptionRowHeight = 140;
 
 // The player record, or nullptr before the records are loaded.
 PlayerData* LoadedPlayer() {
-    DataManager* data = DataManager::Instance();
-    return data && data->Store() ? &data->Player() : nullptr;
+    return DataManager::LoadedPlayer();
 }
 
 }  // namespace

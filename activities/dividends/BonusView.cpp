@@ -45,8 +45,7 @@ void BonusView::Init() {
 }
 
 void BonusView::OnEnter(const UIArgs& /*args*/) {
-    DataManager* data = DataManager::Instance();
-    _player = data && data->Store() ? &data->Player() : nullptr;
+    _player = DataManager::LoadedPlayer();
     Lang = LocalizationManager::Instance();
     for (const engine::Handle<engine::GameObject>& row : DetailItems) {
         if (engine::GameObject* object = row.Get()) {

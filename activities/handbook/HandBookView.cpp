@@ -49,8 +49,7 @@ void HandBookView::Init() {
 
 void HandBookView::OnEnter(const UIArgs& /*args*/) {
     ClearView();
-    DataManager* data = DataManager::Instance();
-    _player = data && data->Store() ? &data->Player() : nullptr;
+    _player = DataManager::LoadedPlayer();
     BindValue();
     if (AuditMode::IsOn()) {
         SceneRefs::SetShown(CircleBg, false);

@@ -71,8 +71,7 @@ void LevelUpRewardItem::Awake() {
 
 void LevelUpRewardItem::Init(const LevelUpConfig& config, std::function<void()> rewardFinish) {
     _config = config;
-    DataManager* data = DataManager::Instance();
-    _player = data && data->Store() ? &data->Player() : nullptr;
+    _player = DataManager::LoadedPlayer();
     _data = _player ? &_player->LevelUpRewardData : nullptr;
     _rewardFinish = std::move(rewardFinish);
     BindValue();

@@ -46,8 +46,7 @@ void LevelUpRewardView::Init() {
 
 void LevelUpRewardView::OnEnter(const UIArgs& /*args*/) {
     _lang = LocalizationManager::Instance();
-    DataManager* data = DataManager::Instance();
-    _player = data && data->Store() ? &data->Player() : nullptr;
+    _player = DataManager::LoadedPlayer();
     if (Text) {
         if (auto* label = Text->GetComponent<engine::Text>()) {
             label->text = _lang ? _lang->GetString("levelup_text") : "levelup_text";

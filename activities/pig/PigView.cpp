@@ -34,8 +34,7 @@ void PigView::Init() {
 }
 
 void PigView::OnEnter(const UIArgs& /*args*/) {
-    DataManager* data = DataManager::Instance();
-    _player = data && data->Store() ? &data->Player() : nullptr;
+    _player = DataManager::LoadedPlayer();
     BindValue();
     PlayBannerAd();
 }

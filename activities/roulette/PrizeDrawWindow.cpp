@@ -20,8 +20,7 @@ void PrizeDrawWindow::OnBack() {
 }
 
 void PrizeDrawWindow::TakeRecord() {
-    DataManager* data = DataManager::Instance();
-    _player = data && data->Store() ? &data->Player() : nullptr;
+    _player = DataManager::LoadedPlayer();
     _rouletteData = _player ? &_player->RouletteData : nullptr;
     Lang = LocalizationManager::Instance();
     if (_player) {

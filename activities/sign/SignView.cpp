@@ -78,7 +78,7 @@ void SignView::Init() {
 
 void SignView::OnEnter(const UIArgs& /*args*/) {
     DataManager* data = DataManager::Instance();
-    _player = data && data->Store() ? &data->Player() : nullptr;
+    _player = DataManager::LoadedPlayer();
     if (_player && _player->SignData.Check()) {
         data->SavePlayerData();
     }

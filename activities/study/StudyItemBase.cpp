@@ -102,8 +102,7 @@ int StudyItemBase::WholeAmount(float amount) {
 }
 
 PlayerData* StudyItemBase::Player() {
-    DataManager* data = DataManager::Instance();
-    return data && data->Store() ? &data->Player() : nullptr;
+    return DataManager::LoadedPlayer();
 }
 
 void StudyItemBase::SavePlayer() {

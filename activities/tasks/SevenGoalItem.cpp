@@ -31,8 +31,7 @@ constexpr std::string_view kAdGotoSprite = "ui_btn_gk";
 
 // The loaded player record, or nullptr.
 PlayerData* Player() {
-    DataManager* data = DataManager::Instance();
-    return data && data->Store() ? &data->Player() : nullptr;
+    return DataManager::LoadedPlayer();
 }
 
 // Closes the shown window, then opens `window` (none: only closes).

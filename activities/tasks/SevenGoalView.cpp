@@ -66,8 +66,7 @@ void SevenGoalView::Init() {
 }
 
 void SevenGoalView::OnEnter(const UIArgs& /*args*/) {
-    DataManager* data = DataManager::Instance();
-    _player = data && data->Store() ? &data->Player() : nullptr;
+    _player = DataManager::LoadedPlayer();
     // The tabs are labelled on entry: the texts are not loaded when the windows are created.
     for (std::size_t i = 0; i < DayItems.size(); ++i) {
         if (DayItems[i]) {

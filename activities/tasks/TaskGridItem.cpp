@@ -31,8 +31,7 @@ void TaskGridItem::Awake() {
 void TaskGridItem::Init(const TaskConfig& row, std::function<void()> redraw) {
     _row = row;
     _redraw = std::move(redraw);
-    DataManager* data = DataManager::Instance();
-    _player = data && data->Store() ? &data->Player() : nullptr;
+    _player = DataManager::LoadedPlayer();
     BindValue();
 }
 

@@ -50,8 +50,7 @@ void TaskView::Init() {
 }
 
 void TaskView::OnEnter(const UIArgs& /*args*/) {
-    DataManager* data = DataManager::Instance();
-    _player = data && data->Store() ? &data->Player() : nullptr;
+    _player = DataManager::LoadedPlayer();
     if (_player) {
         TaskList::CreateEntries(_player->TaskData);
     }

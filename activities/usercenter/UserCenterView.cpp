@@ -43,8 +43,7 @@ void UserCenterView::BindEvent() {
 }
 
 void UserCenterView::OnEnter(const UIArgs& /*args*/) {
-    DataManager* data = DataManager::Instance();
-    _player = data && data->Store() ? &data->Player() : nullptr;
+    _player = DataManager::LoadedPlayer();
     if (const AudioManager* audio = AudioManager::Instance()) {
         if (MusicToggle) {
             MusicToggle->SetIsOn(audio->GetSoundInfo() == 0, false);

@@ -128,8 +128,7 @@ void WinPhoneView::OnEnter(const UIArgs& /*args*/) {
         ClearHighlights();
         SetWheelAngle(TurntableSpin::RestAngle(_restSlot));
     }
-    DataManager* data = DataManager::Instance();
-    _player = data && data->Store() ? &data->Player() : nullptr;
+    _player = DataManager::LoadedPlayer();
     std::optional<WinPhoneTurntable> turntable =
         _player ? WinPhoneTurntable::Loaded(*_player) : std::nullopt;
     if (!turntable || !turntable->IsOpen()) {
