@@ -252,8 +252,9 @@ void AutoPlayer::PlayMain(double now) {
     if (!cells) {
         return;
     }
+    const std::vector<PackageItem*> items = cells->GetComponentsInChildren<PackageItem>();
     bool empty = false;
-    for (const PackageItem* cell : cells->GetComponentsInChildren<PackageItem>()) {
+    for (const PackageItem* cell : items) {
         // A red bag takes taps only while its money may be collected.
         const bool bag =
             cell->CurrentType == ItemType::Bag && cell->TopImage && cell->TopImage->raycastTarget;
@@ -265,7 +266,7 @@ void AutoPlayer::PlayMain(double now) {
     if (Shown("Main/Effects/FlyReward") && Press(*Find("Main/Effects/FlyReward"))) {
         return;
     }
-    if (Merge(now)) {
+    if (Merge(now, items)) {
         return;
     }
     if (now >= _nextActivity && VisitActivity()) {
@@ -282,15 +283,14 @@ void AutoPlayer::PlayMain(double now) {
         return;
     }
     if (!empty) {
-        Sell(now);
+        Sell(now, items);
     }
 }
 
-bool AutoPlayer::Merge(double now) {
+bool AutoPlayer::Merge(double now, const std::vector<PackageItem*>& cells) {
     const PackageItem* pair[2] = {nullptr, nullptr};
     std::map<int, const PackageItem*> firstOfLevel;
-    for (const PackageItem* cell :
-         Find("Main/Package/Cells")->GetComponentsInChildren<PackageItem>()) {
+    for (const PackageItem* cell : cells) {
         if (cell->CurrentType != ItemType::Item || cell->IsMerging() ||
             cell->Level >= PackageGrid::kTopLevel) {
             continue;
@@ -341,10 +341,9 @@ bool AutoPlayer::VisitActivity() {
     return false;
 }
 
-bool AutoPlayer::Sell(double now) {
+bool AutoPlayer::Sell(double now, const std::vector<PackageItem*>& cells) {
     const PackageItem* lowest = nullptr;
-    for (const PackageItem* cell :
-         Find("Main/Package/Cells")->GetComponentsInChildren<PackageItem>()) {
+    for (const PackageItem* cell : cells) {
         if (cell->CurrentType == ItemType::Item && !cell->IsMerging() &&
             (!lowest || cell->Level < lowest->Level)) {
             lowest = cell;

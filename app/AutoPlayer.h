@@ -6,6 +6,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 class Game;
@@ -64,12 +65,12 @@ private:
     bool PlayTutorial(double now);
     // The grid, the floating rewards and the activities.
     void PlayMain(double now);
-    // Drags the highest pair of equal heroes together; false when there is none.
-    bool Merge(double now);
+    // Drags the highest pair of equal heroes of `cells` together; false when there is none.
+    bool Merge(double now, const std::vector<PackageItem*>& cells);
     // Opens the next activity whose window exists; false when none could be opened now.
     bool VisitActivity();
-    // Drags the lowest hero onto the sell area; false when there is none.
-    bool Sell(double now);
+    // Drags the lowest hero of `cells` onto the sell area; false when there is none.
+    bool Sell(double now, const std::vector<PackageItem*>& cells);
     // Taps an object when the pointer would hit it; false when something covers it.
     bool Press(const engine::GameObject& object);
     // The object at a path, or nullptr.

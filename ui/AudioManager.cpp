@@ -101,11 +101,7 @@ bool AudioManager::IsMusicChannel(const engine::AudioChannel& channel) {
 }
 
 void AudioManager::PlayMain() {
-    for (const Waiting& sound : _waiting) {
-        if (sound.name == kMainClip) {
-            return;
-        }
-    }
+    // Music still waiting for its clip is asked for again, which keeps the one request.
     for (const auto& channel : _audioSourceList) {
         if (IsMusicChannel(*channel) && channel->IsPlaying()) {
             return;
