@@ -1,6 +1,7 @@
 #include "activities/cashout/DailyBenefitsItem.h"
 
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Handle.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -87,12 +88,12 @@ void DailyBenefitsItem::withDrawBtnClickAction() {
     }
     _pending = true;
     RefreshButton();
-    const std::weak_ptr<int> alive = _alive;
+    const engine::Handle<DailyBenefitsItem> self(this);
     const int targetId = _config.id;
-    const auto settled = [this, alive] {
-        if (!alive.expired()) {
-            _pending = false;
-            RefreshProgress();
+    const auto settled = [self] {
+        if (DailyBenefitsItem* item = self.Get()) {
+            item->_pending = false;
+            item->RefreshProgress();
         }
     };
     const bool answered = wechat->WithDraw(

@@ -3,8 +3,6 @@
 #include "config/tables/WithDrawVideoTbl.h"
 #include "ui/UIItemBase.h"
 
-#include <memory>
-
 namespace engine {
 class Button;
 class GameObject;
@@ -49,9 +47,8 @@ private:
     // Enables the withdraw button unless a withdrawal of the row is under way.
     void RefreshButton();
 
-    WithDrawVideoConfig _config;                            // the row's target
-    bool _pending = false;                                  // a withdrawal is under way
-    std::shared_ptr<int> _alive = std::make_shared<int>();  // expires with the row
+    WithDrawVideoConfig _config;  // the row's target
+    bool _pending = false;        // a withdrawal is under way
 };
 
 }  // namespace zeph

@@ -6,6 +6,7 @@
 #include "config/tables/WithDrawVideoTbl.h"
 #include "core/Utils.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Handle.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollRect.h"
 #include "host/SDKManager.h"
@@ -13,6 +14,7 @@
 #include "player/WithDrawVideoData.h"
 #include "ui/AtlasManager.h"
 #include "ui/LocalizationManager.h"
+#include "ui/SceneRefs.h"
 #include "ui/TipsView.h"
 #include "ui/UIGallery.h"
 #include "ui/UIManager.h"
@@ -58,15 +60,17 @@ void DailyBenefitsView::Init() {
 void DailyBenefitsView::OnEnter(const UIArgs& /*args*/) {
     _player = DataManager::LoadedPlayer();
     if (SDKManager* sdk = SDKManager::Instance()) {
+        // The feed advertisement may answer after the window is gone.
+        const engine::Handle<DailyBenefitsView> self(this);
         sdk->PlayFeedAd(
-            [this] {
-                if (closeBtn) {
-                    closeBtn->Object().SetActive(false);
+            [self] {
+                if (DailyBenefitsView* view = self.Get()) {
+                    SceneRefs::SetShown(view->closeBtn, false);
                 }
             },
-            [this] {
-                if (closeBtn) {
-                    closeBtn->Object().SetActive(true);
+            [self] {
+                if (DailyBenefitsView* view = self.Get()) {
+                    SceneRefs::SetShown(view->closeBtn, true);
                 }
             });
     }
@@ -119,15 +123,16 @@ void DailyBenefitsView::OnWatchAds() {
     if (!sdk) {
         return;
     }
-    sdk->PlayVideoAd(AdType::ADWithDrawVideoHB, [this, alive = std::weak_ptr<int>(_alive)] {
-        if (alive.expired() || !_player) {
+    sdk->PlayVideoAd(AdType::ADWithDrawVideoHB, [self = engine::Handle<DailyBenefitsView>(this)] {
+        DailyBenefitsView* view = self.Get();
+        if (!view || !view->_player) {
             return;
         }
         if (UIManager* ui = UIManager::Instance()) {
             ui->ShowUI("ui_tipsView", {LocalizationManager::TextOf("withdrawvideo_showtip")});
         }
-        auto& entries = _player->WithDrawVideoDataList;
-        for (DailyBenefitsItem* item : _itemList) {
+        auto& entries = view->_player->WithDrawVideoDataList;
+        for (DailyBenefitsItem* item : view->_itemList) {
             const auto entry =
                 std::ranges::find(entries, item->Config().id, &WithDrawVideoData::Id);
             if (entry != entries.end()) {

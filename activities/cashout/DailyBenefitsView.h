@@ -2,7 +2,6 @@
 
 #include "ui/ActivityWindow.h"
 
-#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -56,10 +55,9 @@ private:
     // Enables the free-energy button only while free energy is left today.
     void RefreshEnergyButton();
 
-    std::vector<DailyBenefitsItem*> _itemList;              // the rows, in table order
-    PlayerData* _player = nullptr;                          // the player record
-    bool _playFull = true;                                  // the next ad is the full-screen one
-    std::shared_ptr<int> _alive = std::make_shared<int>();  // expires with the window
+    std::vector<DailyBenefitsItem*> _itemList;  // the rows, in table order
+    PlayerData* _player = nullptr;              // the player record
+    bool _playFull = true;                      // the next ad is the full-screen one
 };
 
 }  // namespace zeph

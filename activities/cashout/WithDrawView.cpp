@@ -1,5 +1,4 @@
 #include "activities/cashout/WithDrawView.h"
-#include "ui/SceneRefs.h"
 
 #include "activities/cashout/WithDrawRecordItem.h"
 #include "activities/cashout/WithDrawToggle.h"
@@ -7,6 +6,7 @@
 #include "config/tables/WithDrawTbl.h"
 #include "core/Utils.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Handle.h"
 #include "engine/time/Clock.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -14,6 +14,7 @@
 #include "player/EGetMoneyType.h"
 #include "ui/AtlasManager.h"
 #include "ui/LocalizationManager.h"
+#include "ui/SceneRefs.h"
 #include "ui/TipsView.h"
 #include "ui/UIGallery.h"
 #include "wechat/WeChatUtil.h"
@@ -224,20 +225,20 @@ void WithDrawView::OnGetMoney(int id) {
     }
     _pendingWithdrawal = *withdrawId;
     RefreshButton();
-    const std::weak_ptr<int> alive = _alive;
-    const auto settled = [this, alive] {
-        if (!alive.expired()) {
-            _pendingWithdrawal.reset();
-            RefreshButton();
+    const engine::Handle<WithDrawView> self(this);
+    const auto settled = [self] {
+        if (WithDrawView* view = self.Get()) {
+            view->_pendingWithdrawal.reset();
+            view->RefreshButton();
         }
     };
     const bool answered = wechat->WithDraw(
         *withdrawId, kWithDrawType,
-        [this, alive, option, settled] {
+        [self, option, settled] {
             RecordCashOut(option);
             settled();
-            if (!alive.expired()) {
-                BuildOptions();
+            if (WithDrawView* view = self.Get()) {
+                view->BuildOptions();
             }
         },
         settled);

@@ -3,7 +3,6 @@
 #include "ui/ActivityWindow.h"
 
 #include <cstdint>
-#include <memory>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -86,12 +85,11 @@ private:
     // Enables the withdraw button unless a withdrawal is under way.
     void RefreshButton();
 
-    PlayerData* _player = nullptr;                          // the player record
-    std::vector<WithDrawToggle*> _withDrawToggles;          // the option controls shown
-    std::vector<WithDrawRecordItem*> _recordItems;          // the record rows shown
-    std::optional<int> _pendingWithdrawal;                  // withdrawal id under way
-    std::optional<std::int64_t> _shownMoney;                // balance shown last
-    std::shared_ptr<int> _alive = std::make_shared<int>();  // expires with the window
+    PlayerData* _player = nullptr;                  // the player record
+    std::vector<WithDrawToggle*> _withDrawToggles;  // the option controls shown
+    std::vector<WithDrawRecordItem*> _recordItems;  // the record rows shown
+    std::optional<int> _pendingWithdrawal;          // withdrawal id under way
+    std::optional<std::int64_t> _shownMoney;        // balance shown last
 };
 
 }  // namespace zeph
