@@ -3,6 +3,7 @@
 #include "engine/json/Json.h"
 #include "engine/log/Log.h"
 #include "engine/resources/Resources.h"
+#include "engine/text/Utf8.h"
 
 #include <algorithm>
 
@@ -32,7 +33,8 @@ bool ReadTable(const zeph::TableJson* published, const std::string& name, std::v
         return true;
     }
     try {
-        engine::ReadJsonValue(engine::Json::parse(*text), rows);
+        // Read as the game reads its tables, a leading byte-order mark included.
+        engine::ReadJsonValue(engine::Json::parse(engine::Utf8::SkipBom(*text)), rows);
     } catch (const engine::JsonError& e) {
         error = "the table " + name + " does not read as its records: " + e.what();
         return false;

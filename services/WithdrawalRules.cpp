@@ -15,12 +15,6 @@ std::int32_t CountOf(const Counts& counts, std::int32_t rowId) {
     return it != counts.end() ? it->second : 0;
 }
 
-// How often an option may be paid: once for a one-time option (-1), else maxCount; 0 for a
-// disabled option (0) and for a maxCount that means nothing (below -1).
-std::int32_t UsesOf(const zeph::WithDrawConfig& option) {
-    return option.maxCount == -1 ? 1 : std::max(option.maxCount, 0);
-}
-
 // The first row of a table with the id, or nullptr.
 template <class Record>
 const Record* RowOf(const std::vector<Record>& rows, std::int32_t id) {
@@ -94,20 +88,20 @@ std::optional<WithdrawalRules::Payout> WithdrawalRules::DecideCashOut(const zeph
         reason = "no such row in the table";
         return std::nullopt;
     }
-    if (UsesOf(*option) == 0) {
+    if (option->Uses() == 0) {
         reason = "the option is disabled";
         return std::nullopt;
     }
     // Options unlock in table order: every enabled one before it must be used up.
     const bool blocked =
         std::any_of(options.begin(), option, [&](const zeph::WithDrawConfig& earlier) {
-            return CountOf(paidCounts, earlier.id) < UsesOf(earlier);
+            return CountOf(paidCounts, earlier.id) < earlier.Uses();
         });
     if (blocked) {
         reason = "an earlier option is not used up";
         return std::nullopt;
     }
-    auto payout = NextPayout(id, option->amount, UsesOf(*option), paidCounts, reason);
+    auto payout = NextPayout(id, option->amount, option->Uses(), paidCounts, reason);
     if (!payout) {
         return std::nullopt;
     }

@@ -35,14 +35,6 @@ PlayerStore* WeChatUtil::Store() {
     return store;
 }
 
-void WeChatUtil::ShowTip(const char* key) {
-    if (TipsView* tips = TipsView::Instance()) {
-        tips->ShowByKey(key);
-    } else {
-        engine::Log::Warning(std::string("WeChat: no tips in the scene for \"") + key + "\"");
-    }
-}
-
 bool WeChatUtil::CheckWeChat() {
     PlayerStore* store = Store();
     if (store && store->Player().BindWeChat) {
@@ -55,7 +47,7 @@ bool WeChatUtil::CheckWeChat() {
 void WeChatUtil::BindWeChat() {
     PlayerStore* store = Store();
     if (!store) {
-        ShowTip(kBindFail);
+        TipsView::TipByKey(kBindFail);
         return;
     }
     const PlayerData& player = store->Player();
@@ -66,7 +58,7 @@ void WeChatUtil::BindWeChat() {
     SDKManager* sdk = SDKManager::Instance();
     if (!sdk) {
         engine::Log::Error("WeChat: no host bridge to log in with");
-        ShowTip(kBindFail);
+        TipsView::TipByKey(kBindFail);
         return;
     }
     sdk->WLogin([this, alive = std::weak_ptr<int>(_alive)](const std::string& answer) {
@@ -85,12 +77,12 @@ void WeChatUtil::WLoginCallback(const std::string& callbackJson) {
         engine::Log::Warning(callbackJson.empty()
                                  ? "WeChat login failed"
                                  : "WeChat login answer is not \"openId:userId\"; nothing stored");
-        ShowTip(kBindFail);
+        TipsView::TipByKey(kBindFail);
         return;
     }
     PlayerStore* store = Store();
     if (!store) {
-        ShowTip(kBindFail);
+        TipsView::TipByKey(kBindFail);
         return;
     }
     PlayerData& player = store->Player();
@@ -111,7 +103,7 @@ void WeChatUtil::RealBindWeChat() {
         if (!net) {
             engine::Log::Error("WeChat: no game-server client to bind with");
         }
-        ShowTip(kBindFail);
+        TipsView::TipByKey(kBindFail);
         return;
     }
     const PlayerData& player = store->Player();
@@ -124,7 +116,7 @@ void WeChatUtil::RealBindWeChat() {
         },
         [this] {
             _bindRequest.reset();
-            ShowTip(kBindFail);
+            TipsView::TipByKey(kBindFail);
         });
 }
 
@@ -134,7 +126,7 @@ void WeChatUtil::OnBindAnswer(const std::string& answer) {
     if (!resp || !resp->success) {
         engine::Log::Warning(resp ? "WeChat binding refused by the server"
                                   : "bindwechat answer is not a binding record: " + error);
-        ShowTip(kBindFail);
+        TipsView::TipByKey(kBindFail);
         return;
     }
     if (PlayerStore* store = Store()) {
@@ -142,7 +134,7 @@ void WeChatUtil::OnBindAnswer(const std::string& answer) {
         store->Player().BindWeChat = true;
         store->SavePlayerData();
     }
-    ShowTip(kBindSuccess);
+    TipsView::TipByKey(kBindSuccess);
 }
 
 bool WeChatUtil::WithDraw(int id, std::string withDrawType, Action successAction,
@@ -199,14 +191,14 @@ void WeChatUtil::OnWithdrawAnswer(const std::string& answer, const Action& succe
         FailWithdrawal(failAction);
         return;
     }
-    ShowTip(kWithdrawSuccess);
+    TipsView::TipByKey(kWithdrawSuccess);
     if (successAction) {
         successAction();
     }
 }
 
 void WeChatUtil::FailWithdrawal(const Action& failAction) {
-    ShowTip(kWithdrawFail);
+    TipsView::TipByKey(kWithdrawFail);
     if (failAction) {
         failAction();
     }

@@ -65,8 +65,6 @@ private:
     static void FailWithdrawal(const Action& failAction);
     // The player store, or nullptr (logged) before the records are loaded.
     static PlayerStore* Store();
-    // Shows the floating tip of a localisation key (logged when the scene has no tips).
-    static void ShowTip(const char* key);
 
     std::shared_ptr<IRequest> _bindRequest;                 // the binding under way
     std::map<int, std::shared_ptr<IRequest>> _withdrawals;  // withdrawals under way, by id

@@ -3,6 +3,8 @@
 #include "config/tables/IntListText.h"
 #include "engine/log/Log.h"
 
+#include <algorithm>
+
 namespace zeph {
 
 std::optional<int32_t> WithDrawConfig::GetCostAdCoin(int withdrawnCount) const {
@@ -20,6 +22,10 @@ std::optional<int32_t> WithDrawConfig::GetCostAdCoin(int withdrawnCount) const {
 
 int32_t WithDrawConfig::GetWithDrawTimes(int withdrawnCount) const {
     return maxCount == -1 ? 1 : withdrawnCount + 1;
+}
+
+int32_t WithDrawConfig::Uses() const {
+    return maxCount == -1 ? 1 : std::max(maxCount, 0);
 }
 
 }  // namespace zeph

@@ -19,6 +19,9 @@ struct WithDrawConfig {
     // single cost of a one-time option, else the cost at that position of the list. nullopt
     // (logged) when the text holds no integer there, so a bad table never makes a cash-out free.
     std::optional<int32_t> GetCostAdCoin(int withdrawnCount) const;
+    // How often the option may be paid: once for a one-time option (-1), else maxCount; 0 for a
+    // disabled option (0) and for a maxCount that means nothing (below -1).
+    int32_t Uses() const;
     // The ordinal of the next withdrawal: 1 for a one-time option, else `withdrawnCount` + 1.
     int32_t GetWithDrawTimes(int withdrawnCount) const;
 
