@@ -20,12 +20,10 @@ void HeadIcon::GetIcon(const std::string& url, Handler handler) {
 void HeadIcon::LateUpdate(float /*deltaTime*/) {
     if (_current) {
         _http.Poll();
-        if (_answer) {
-            Finish(*_current, *std::exchange(_answer, std::nullopt));
-        }
-        if (!_current->_remove) {
+        if (!_answer) {
             return;
         }
+        Finish(*_current, *std::exchange(_answer, std::nullopt));
         _current.reset();
     }
     if (_requests.empty()) {
@@ -33,45 +31,41 @@ void HeadIcon::LateUpdate(float /*deltaTime*/) {
     }
     _current = std::move(_requests.front());
     _requests.pop_front();
-    Begin(*_current);
-    if (_current->_remove) {
+    if (Begin(*_current)) {
         _current.reset();
     }
 }
 
-void HeadIcon::Begin(Request& request) {
+bool HeadIcon::Begin(const Request& request) {
     if (const auto cached = _cache.find(request._url); cached != _cache.end()) {
-        request._sprite = cached->second;
-        request._remove = true;
         if (request._handler) {
-            request._handler(request._url, request._sprite);
+            request._handler(request._url, cached->second);
         }
-        return;
+        return true;
     }
     engine::HttpRequest get;
     get.url = request._url;
     get.timeoutSeconds = kTimeoutSeconds;
-    request._request = _http.Send(std::move(get),
-                                  [this](const engine::HttpResponse& answer) { _answer = answer; });
+    _http.Send(std::move(get), [this](const engine::HttpResponse& answer) { _answer = answer; });
+    return false;
 }
 
-void HeadIcon::Finish(Request& request, const engine::HttpResponse& answer) {
-    request._request.reset();
-    request._remove = true;
+void HeadIcon::Finish(const Request& request, const engine::HttpResponse& answer) {
+    std::string error;
+    Picture sprite;
     if (!answer.Arrived() || answer.status != 200) {
-        request._error =
-            answer.Arrived() ? "HTTP status " + std::to_string(answer.status) : answer.error;
+        error = answer.Arrived() ? "HTTP status " + std::to_string(answer.status) : answer.error;
     } else if (std::optional<engine::Picture> picture =
-                   engine::PictureDecoder::Decode(answer.body, kMaxSide, request._error)) {
-        request._sprite = std::make_shared<const engine::Picture>(std::move(*picture));
+                   engine::PictureDecoder::Decode(answer.body, kMaxSide, error)) {
+        sprite = std::make_shared<const engine::Picture>(std::move(*picture));
     }
-    if (!request._sprite) {
-        engine::Log::Error("error:" + request._error);
+    if (!sprite) {
+        engine::Log::Error("error:" + error);
         return;
     }
-    Cache(request._url, request._sprite);
+    Cache(request._url, sprite);
     if (request._handler) {
-        request._handler(request._url, request._sprite);
+        request._handler(request._url, sprite);
     }
 }
 

@@ -50,18 +50,14 @@ protected:
 private:
     // One download.
     struct Request {
-        std::string _url;                               // the address
-        Handler _handler;                               // called with the picture
-        std::optional<engine::HttpRequestId> _request;  // the transfer while under way
-        Picture _sprite;                                // the picture once decoded
-        bool _remove = false;                           // finished
-        std::string _error;                             // why it failed, "" at first
+        std::string _url;  // the address
+        Handler _handler;  // called with the picture
     };
 
-    // Starts a download: from the cache at once, else over HTTP.
-    void Begin(Request& request);
+    // Starts a download: from the cache at once (true: it is done), else over HTTP.
+    bool Begin(const Request& request);
     // Reads a finished transfer into the picture, the cache and the handler.
-    void Finish(Request& request, const engine::HttpResponse& answer);
+    void Finish(const Request& request, const engine::HttpResponse& answer);
     // Keeps a picture, dropping the oldest ones beyond kMaxCacheBytes.
     void Cache(const std::string& url, const Picture& picture);
 
