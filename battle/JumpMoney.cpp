@@ -14,8 +14,7 @@ void JumpMoney::Init(std::int64_t add, EGetMoneyType type, bool addMoney) {
     if (_playing) {
         Finish();
     }
-    const SDKManager* sdk = SDKManager::Instance();
-    if (!_isSet && sdk && sdk->InAudit() && Pic) {
+    if (!_isSet && SDKManager::IsAuditOn() && Pic) {
         Pic->sprite = kAuditIcon;
         Pic->SetNativeSize();
         _isSet = true;

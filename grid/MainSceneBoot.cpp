@@ -8,8 +8,7 @@ namespace zeph {
 
 void MainSceneBoot::Awake() {
     if (TableManager::AllDics().empty()) {
-        const SDKManager* sdk = SDKManager::Instance();
-        TableManager::Init(sdk && sdk->InAudit());
+        TableManager::Init(SDKManager::IsAuditOn());
     }
     if (DataManager* data = DataManager::Instance()) {
         data->Init();

@@ -40,8 +40,7 @@ namespace {
 
 // True in audit mode.
 bool InAudit() {
-    const SDKManager* sdk = SDKManager::Instance();
-    return sdk && sdk->InAudit();
+    return SDKManager::IsAuditOn();
 }
 
 // The object itself, or its nearest ancestor that carries a tag (a cell's lock

@@ -132,6 +132,11 @@ public:
 
     // True in audit (store-review) mode.
     bool InAudit() const override { return _inAudit; }
+    // The audit flag of the scene's manager; false when the scene has none.
+    static bool IsAuditOn() {
+        const SDKManager* sdk = Instance();
+        return sdk && sdk->InAudit();
+    }
     // Sets the audit flag.
     void SetInAudit(bool inAudit) { _inAudit = inAudit; }
     // Decides the audit flag: from the "InAudit_Zeph" preference when it exists, else true when

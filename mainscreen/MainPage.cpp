@@ -466,8 +466,7 @@ void MainPage::Open(std::string_view window) {
 }
 
 bool MainPage::InAudit() {
-    const SDKManager* sdk = SDKManager::Instance();
-    return sdk && sdk->InAudit();
+    return SDKManager::IsAuditOn();
 }
 
 }  // namespace zeph

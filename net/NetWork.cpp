@@ -68,8 +68,7 @@ void NetWork::OnDestroy() {
 }
 
 bool NetWork::InAudit() {
-    const SDKManager* sdk = SDKManager::Instance();
-    return sdk && sdk->InAudit();
+    return SDKManager::IsAuditOn();
 }
 
 PlayerStore* NetWork::Store() {

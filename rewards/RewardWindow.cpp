@@ -172,8 +172,7 @@ void RewardWindow::SavePlayer() {
 }
 
 bool RewardWindow::InAudit() {
-    const SDKManager* sdk = SDKManager::Instance();
-    return sdk && sdk->InAudit();
+    return SDKManager::IsAuditOn();
 }
 
 void RewardWindow::Update(float /*deltaTime*/) {

@@ -48,8 +48,7 @@ IdAuthentic* RealName() {
 }
 
 bool InAudit() {
-    const SDKManager* sdk = SDKManager::Instance();
-    return sdk && sdk->InAudit();
+    return SDKManager::IsAuditOn();
 }
 
 // Loads the player and public records; a second call in the same launch changes nothing.

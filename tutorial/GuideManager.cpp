@@ -333,8 +333,7 @@ void GuideManager::Save() {
 }
 
 bool GuideManager::InAudit() {
-    const SDKManager* sdk = SDKManager::Instance();
-    return sdk && sdk->InAudit();
+    return SDKManager::IsAuditOn();
 }
 
 }  // namespace zeph
