@@ -36,14 +36,14 @@ public:
     void withDrawBtnClickAction();
     // The target of the row.
     const WithDrawVideoConfig& Config() const { return _config; }
+    // The player's entry of the row's target, or nullptr.
+    WithDrawVideoData* Data() const;
 
 protected:
     // Wires the withdraw button.
     void Awake() override;
 
 private:
-    // The player's entry of the row's target, or nullptr.
-    WithDrawVideoData* Data() const;
     // Enables the withdraw button unless a withdrawal of the row is under way.
     void RefreshButton();
 

@@ -131,11 +131,8 @@ void DailyBenefitsView::OnWatchAds() {
         if (UIManager* ui = UIManager::Instance()) {
             ui->ShowUI("ui_tipsView", {LocalizationManager::TextOf("withdrawvideo_showtip")});
         }
-        auto& entries = view->_player->WithDrawVideoDataList;
         for (DailyBenefitsItem* item : view->_itemList) {
-            const auto entry =
-                std::ranges::find(entries, item->Config().id, &WithDrawVideoData::Id);
-            if (entry != entries.end()) {
+            if (WithDrawVideoData* entry = item->Data()) {
                 entry->AddProgress(item->Config().RandomResult());
             }
             item->RefreshProgress();
