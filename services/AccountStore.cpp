@@ -37,9 +37,6 @@ constexpr const char* kSchema =
     " coins INTEGER NOT NULL,"
     " PRIMARY KEY (player_id, day))";
 
-// How long a statement waits for another process's transaction on the file before it fails.
-constexpr int kBusyTimeoutMs = 2000;
-
 // The stored name of each table kind, in the order of zeph::WithdrawTable.
 constexpr std::array<const char*, 3> kTableKinds = {"cashout", "dailybenefit", "sevengoal"};
 
@@ -63,9 +60,13 @@ std::optional<std::int32_t> Int32(std::int64_t value) {
                                               : std::nullopt;
 }
 
-// The payment of the current row of a statement selecting the ledger's columns in the order of
-// the schema, or nullopt when the
-// row holds values no payment has.
+// The ledger's rows of one player, in the column order PaymentOf reads.
+constexpr const char* kSelectPayments =
+    "SELECT player_id, withdraw_id, table_kind, row_id, ordinal, amount, ad_coin_cost, paid_at"
+    " FROM payments WHERE player_id = ?1";
+
+// The payment of the current row of a kSelectPayments statement, or nullopt when the row holds
+// values no payment has.
 std::optional<Payment> PaymentOf(const SqlStatement& row) {
     const auto table = KindOf(row.Text(2));
     const auto rowId = Int32(row.Int(3));
@@ -142,15 +143,10 @@ std::unique_ptr<AccountStore> AccountStore::Open(const std::filesystem::path& fi
             return nullptr;
         }
     }
-    sqlite3* db = nullptr;
-    if (sqlite3_open_v2(name.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
-            SQLITE_OK ||
-        sqlite3_busy_timeout(db, kBusyTimeoutMs) != SQLITE_OK ||
-        sqlite3_exec(db, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr) != SQLITE_OK ||
-        sqlite3_exec(db, kSchema, nullptr, nullptr, nullptr) != SQLITE_OK) {
-        error = "cannot open the accounts file " + name + ": " +
-                (db ? sqlite3_errmsg(db) : "out of memory");
-        sqlite3_close(db);
+    std::string reason;
+    sqlite3* db = SqlStatement::OpenDatabase(name, kSchema, reason);
+    if (!db) {
+        error = "cannot open the accounts file " + name + ": " + reason;
         return nullptr;
     }
     std::unique_ptr<AccountStore> store(new AccountStore(db));
@@ -284,11 +280,8 @@ bool AccountStore::Save(const ServerAccount& account) {
 
 std::optional<Payment> AccountStore::FindPayment(const std::string& playerId,
                                                  const std::string& withdrawId) const {
-    SqlStatement select(_db,
-                        "SELECT player_id, withdraw_id, table_kind, row_id, ordinal, amount,"
-                        " ad_coin_cost, paid_at FROM payments WHERE player_id = ?1 AND"
-                        " withdraw_id = ?2",
-                        {playerId, withdrawId});
+    const std::string sql = std::string(kSelectPayments) + " AND withdraw_id = ?2";
+    SqlStatement select(_db, sql.c_str(), {playerId, withdrawId});
     const int step = select.Step();
     if (step != SQLITE_ROW && step != SQLITE_DONE) {
         engine::Log::Error(std::string("services: cannot read the ledger: ") + sqlite3_errmsg(_db));
@@ -297,10 +290,8 @@ std::optional<Payment> AccountStore::FindPayment(const std::string& playerId,
 }
 
 std::vector<Payment> AccountStore::Payments(const std::string& playerId) const {
-    SqlStatement select(_db,
-                        "SELECT player_id, withdraw_id, table_kind, row_id, ordinal, amount,"
-                        " ad_coin_cost, paid_at FROM payments WHERE player_id = ?1 ORDER BY rowid",
-                        {playerId});
+    const std::string sql = std::string(kSelectPayments) + " ORDER BY rowid";
+    SqlStatement select(_db, sql.c_str(), {playerId});
     std::vector<Payment> payments;
     while (select.Step() == SQLITE_ROW) {
         if (auto payment = PaymentOf(select)) {

@@ -33,17 +33,12 @@ constexpr std::int64_t kLastBirthDay =
 std::unique_ptr<RealNameStore> RealNameStore::Open(const std::filesystem::path& file,
                                                    std::string& error) {
     const std::string name = file.empty() ? ":memory:" : file.string();
-    sqlite3* db = nullptr;
-    if (sqlite3_open_v2(name.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
-            SQLITE_OK ||
-        sqlite3_exec(db, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr) != SQLITE_OK ||
-        sqlite3_exec(db, kSchema, nullptr, nullptr, nullptr) != SQLITE_OK) {
-        error = "cannot open the real-name records " + name + ": " +
-                (db ? sqlite3_errmsg(db) : "out of memory");
-        sqlite3_close(db);
+    std::string reason;
+    sqlite3* db = SqlStatement::OpenDatabase(name, kSchema, reason);
+    if (!db) {
+        error = "cannot open the real-name records " + name + ": " + reason;
         return nullptr;
     }
-    sqlite3_busy_timeout(db, 2000);
     return std::unique_ptr<RealNameStore>(new RealNameStore(db));
 }
 

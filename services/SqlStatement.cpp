@@ -4,6 +4,28 @@
 
 namespace services {
 
+namespace {
+
+// How long a write waits for another connection's lock before it fails.
+constexpr int kBusyTimeoutMs = 2000;
+
+}  // namespace
+
+sqlite3* SqlStatement::OpenDatabase(const std::string& name, const char* schema,
+                                    std::string& reason) {
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(name.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
+            SQLITE_OK ||
+        sqlite3_busy_timeout(db, kBusyTimeoutMs) != SQLITE_OK ||
+        sqlite3_exec(db, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr) != SQLITE_OK ||
+        sqlite3_exec(db, schema, nullptr, nullptr, nullptr) != SQLITE_OK) {
+        reason = db ? sqlite3_errmsg(db) : "out of memory";
+        sqlite3_close(db);
+        return nullptr;
+    }
+    return db;
+}
+
 SqlStatement::SqlStatement(sqlite3* db, const char* sql, std::initializer_list<SqlValue> values) {
     _ok = sqlite3_prepare_v2(db, sql, -1, &_statement, nullptr) == SQLITE_OK;
     int index = 1;

@@ -23,6 +23,11 @@ public:
     SqlStatement(const SqlStatement&) = delete;
     SqlStatement& operator=(const SqlStatement&) = delete;
 
+    // Opens (creating) the SQLite file `name` (":memory:" for none) with a busy time-out of two
+    // seconds and the WAL journal, and runs `schema` on it; nullptr and SQLite's reason in
+    // `reason` when any step fails.
+    static sqlite3* OpenDatabase(const std::string& name, const char* schema, std::string& reason);
+
     // Runs to the next row; SQLITE_ROW, SQLITE_DONE or an error code (also when preparing or
     // binding failed).
     int Step();
