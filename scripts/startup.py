@@ -54,17 +54,25 @@ def first_frame_ms(zeph, display, scene):
     process, started, data = launch(zeph, display, ["--scene", scene, "--frames", "120"])
     log = os.path.join(data, "zeph.log")
     shown = None
+    text = None
+    seen = b""  # the end of what was read, so a line split between two reads is still found
     while shown is None:
         ended = process.poll() is not None  # the log is read once more after the end
-        try:
-            with open(log, "rb") as text:
-                if READY_LINE in text.read():
-                    shown = (time.monotonic() - started) * 1000
-        except FileNotFoundError:
-            pass
+        if text is None:
+            try:
+                text = open(log, "rb")
+            except FileNotFoundError:
+                pass
+        if text is not None:
+            # Only what was appended since the last read.
+            seen = seen[-len(READY_LINE):] + text.read()
+            if READY_LINE in seen:
+                shown = (time.monotonic() - started) * 1000
         if shown is None and ended:
             break
         time.sleep(0.001)
+    if text is not None:
+        text.close()
     process.kill()
     errors = process.communicate()[1]
     shutil.rmtree(data, ignore_errors=True)
