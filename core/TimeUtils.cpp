@@ -2,7 +2,13 @@
 
 #include "core/Utils.h"
 
+#include <algorithm>
+
 namespace zeph {
+
+engine::Ticks TimeUtils::WholeDaysSince(engine::Ticks start) {
+    return std::max<engine::Ticks>(engine::Clock::Today() - start, 0) / engine::Clock::kTicksPerDay;
+}
 
 bool TimeUtils::IsDailyFirst(engine::Ticks time) {
     return time < engine::Clock::Today();

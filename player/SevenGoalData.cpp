@@ -3,6 +3,7 @@
 #include "config/TableManager.h"
 #include "config/tables/SevenGoalTbl.h"
 #include "config/tables/SevenGoalWithDrawItemTbl.h"
+#include "core/TimeUtils.h"
 #include "engine/log/Log.h"
 #include "engine/math/SaturatingMath.h"
 #include "engine/time/Clock.h"
@@ -53,8 +54,7 @@ int SevenGoalData::NowDay() {
         return -1;
     }
     // A clock set back before the first day still counts as day 1.
-    const engine::Ticks elapsed = std::max<engine::Ticks>(engine::Clock::Today() - *start, 0);
-    const engine::Ticks day = 1 + elapsed / engine::Clock::kTicksPerDay;
+    const engine::Ticks day = 1 + TimeUtils::WholeDaysSince(*start);
     if (day > kDays) {
         IsEnd = true;
         return -1;

@@ -2,6 +2,7 @@
 
 #include "config/TableManager.h"
 #include "config/tables/SignOnlineRewardTbl.h"
+#include "core/TimeUtils.h"
 #include "engine/log/Log.h"
 #include "engine/time/Clock.h"
 #include "ui/TipsView.h"
@@ -25,8 +26,7 @@ std::optional<engine::Ticks> DaysSince(const std::string& startTime) {
     if (!start) {
         return std::nullopt;
     }
-    return std::max<engine::Ticks>(engine::Clock::Today() - *start, 0) /
-           engine::Clock::kTicksPerDay;
+    return TimeUtils::WholeDaysSince(*start);
 }
 
 }  // namespace
