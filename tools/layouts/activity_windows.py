@@ -40,6 +40,17 @@ def label(name, value, x, y, width, height, size, color=DARK, align="MiddleCente
                      "wrap": False, **extra}}
 
 
+def overlay(name, title, children, close, rect, header_y, title_y=4, title_size=34):
+    """A panel over a window: a heading ribbon at `header_y` with its title, the content and the
+    panel's own close button (a node)."""
+    return {"name": name, "active": False, "rect": rect, "image": {"sprite": "panel_window"},
+            "children": [{"name": "Header", "rect": place(0, header_y, 400, 80),
+                          "image": {"sprite": "panel_header", "raycastTarget": False},
+                          "children": [label("Label", title, 0, title_y, 360, 56, title_size,
+                                             WHITE)]}]
+            + children + [close]}
+
+
 def picture(name, sprite, x, y, width, height, **extra):
     """An image that takes no pointer."""
     return {"name": name, "rect": place(x, y, width, height),

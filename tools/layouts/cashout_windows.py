@@ -7,6 +7,7 @@ Positions are offsets from the panel's centre, as for the shared pieces.
 """
 from activity_windows import (DARK, FILL, HEIGHT, RED, SOFT, TOP, WHITE, bar, label, picture,
                               place, scroll_list)
+from activity_windows import overlay as panel_overlay
 
 # An option tile of the cash-out window (WithDrawView lays them out three a row, 140 apart).
 OPTION_SIZE = (164, 124)
@@ -54,16 +55,12 @@ def record_row():
 
 
 def overlay(name, title, children, close, close_label="知道了"):
-    """A panel over the window with a ribbon title and its own close button."""
-    return {"name": name, "active": False, "rect": place(0, -5, 560, 630),
-            "image": {"sprite": "panel_window"},
-            "children": [{"name": "Header", "rect": place(0, 300, 400, 80),
-                          "image": {"sprite": "panel_header", "raycastTarget": False},
-                          "children": [label("Label", title, 0, 6, 360, 56, 36, WHITE)]}]
-            + children
-            + [{"name": close, "rect": place(0, -250, 240, 80),
-                "image": {"sprite": "btn_green"}, "button": {},
-                "children": [label("Label", close_label, 0, 2, 200, 60, 32, WHITE)]}]}
+    """A panel over the window with a ribbon title and its own green close button."""
+    button = {"name": close, "rect": place(0, -250, 240, 80),
+              "image": {"sprite": "btn_green"}, "button": {},
+              "children": [label("Label", close_label, 0, 2, 200, 60, 32, WHITE)]}
+    return panel_overlay(name, title, children, button, place(0, -5, 560, 630), header_y=300,
+                         title_y=6, title_size=36)
 
 
 def records_panel():

@@ -9,6 +9,7 @@ the banner's band and the wheel gets the room a real turntable needs.
 import math
 
 from activity_windows import DARK, RED, SOFT, WHITE, FILL, bar, label, picture, place
+from activity_windows import overlay as panel_overlay
 
 # The banner's band at the bottom of the canvas, and the panel above it.
 BANNER_TOP = 120
@@ -98,12 +99,8 @@ def input_field(name, caption, y, hint, height=72):
 
 def overlay(name, title, children, close, width=560, height=620, y=120):
     """A panel over the window: a heading ribbon, its content and its own close button."""
-    return {"name": name, "active": False, "rect": place(0, y, width, height),
-            "image": {"sprite": "panel_window"},
-            "children": [{"name": "Header", "rect": place(0, height / 2 - 10, 400, 80),
-                          "image": {"sprite": "panel_header", "raycastTarget": False},
-                          "children": [label("Label", title, 0, 4, 360, 56, 34, WHITE)]}]
-            + children + [close]}
+    return panel_overlay(name, title, children, close, place(0, y, width, height),
+                         header_y=height / 2 - 10)
 
 
 def rules_panel(w):
