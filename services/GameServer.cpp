@@ -5,23 +5,11 @@
 #include "services/RandomHex.h"
 
 #include <algorithm>
-#include <chrono>
-#include <ctime>
 #include <utility>
 
 namespace services {
 
 namespace {
-
-// The server's local date, "yyyy-MM-dd", from its own clock (never the game's).
-std::string ServerToday() {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    char text[16];
-    std::strftime(text, sizeof text, "%Y-%m-%d", &local);
-    return text;
-}
 
 using engine::Json;
 
@@ -78,9 +66,10 @@ HttpServerResponse Refusal(const std::string& key, int code, const std::string& 
 }  // namespace
 
 GameServer::GameServer(std::string messageKey, std::unique_ptr<AccountStore> accounts,
-                       WithdrawalRules rules)
+                       WithdrawalRules rules, ServicesClock clock)
     : _messageKey(std::move(messageKey)),
       _rules(std::move(rules)),
+      _clock(std::move(clock)),
       _accounts(std::move(accounts)) {}
 
 GameServer::~GameServer() = default;
@@ -184,7 +173,7 @@ HttpServerResponse GameServer::SessionMessage(const std::string& id, const std::
 }
 
 void GameServer::EarnAdCoin(ServerAccount& account) {
-    const std::string today = ServerToday();
+    const std::string today = _clock.LocalDateText();
     const std::optional<std::int32_t> earned = _accounts->AdCoinsOn(account.playerId, today);
     // A day whose count cannot be read earns nothing: the server never pays out beyond the cap.
     if (!earned || *earned >= kDailyAdCoinLimit) {
@@ -265,9 +254,7 @@ bool GameServer::PayWithdrawal(const std::string& withdrawId, ServerAccount& acc
                           .ordinal = id->ordinal,
                           .amount = payout->amount,
                           .adCoinCost = payout->adCoinCost,
-                          .paidAt = std::chrono::duration_cast<std::chrono::seconds>(
-                                        std::chrono::system_clock::now().time_since_epoch())
-                                        .count()};
+                          .paidAt = _clock.Now()};
     if (!_accounts->AddPayment(payment)) {
         return refuse("the ledger cannot be written");
     }

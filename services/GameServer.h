@@ -6,6 +6,7 @@
 #include "services/HttpServerResponse.h"
 #include "services/Payment.h"
 #include "services/ServerAccount.h"
+#include "services/ServicesClock.h"
 #include "services/WithdrawalRules.h"
 
 #include <cstdint>
@@ -46,9 +47,9 @@ public:
     static constexpr std::size_t kMaxMessageIdLength = 64;
 
     // A server whose built-in key is `messageKey` (16, 24 or 32 characters), keeping accounts
-    // and payments in `accounts` and paying by `rules`.
+    // and payments in `accounts`, paying by `rules` and dating what it records by `clock`.
     GameServer(std::string messageKey, std::unique_ptr<AccountStore> accounts,
-               WithdrawalRules rules);
+               WithdrawalRules rules, ServicesClock clock = {});
     ~GameServer();
     GameServer(const GameServer&) = delete;
     GameServer& operator=(const GameServer&) = delete;
@@ -91,6 +92,7 @@ private:
 
     std::string _messageKey;                   // the built-in key; never logged
     WithdrawalRules _rules;                    // what a withdrawal pays
+    ServicesClock _clock;                      // the dates of the ad-coin days and payments
     mutable std::mutex _mutex;                 // guards everything below
     std::unique_ptr<AccountStore> _accounts;   // the accounts and the ledger
     std::map<std::string, Session> _sessions;  // by token

@@ -11,7 +11,6 @@
 
 #include <array>
 #include <charconv>
-#include <ctime>
 #include <utility>
 
 namespace services {
@@ -82,17 +81,10 @@ std::string IdDigest(const std::string& number, const std::string& salt) {
 }  // namespace
 
 RealNameService::RealNameService(std::string appSecret, std::unique_ptr<RealNameStore> store,
-                                 Today today)
-    : _appSecret(std::move(appSecret)), _today(std::move(today)), _store(std::move(store)) {}
+                                 ServicesClock clock)
+    : _appSecret(std::move(appSecret)), _clock(std::move(clock)), _store(std::move(store)) {}
 
 RealNameService::~RealNameService() = default;
-
-std::chrono::year_month_day RealNameService::LocalToday() {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    return std::chrono::year(local.tm_year + 1900) / (local.tm_mon + 1) / local.tm_mday;
-}
 
 HttpServerResponse RealNameService::Handle(const HttpServerRequest& request) {
     const std::string_view path = request.target;
@@ -118,7 +110,7 @@ Json RealNameService::Answer(const RealNameRecord& record, const std::string& md
             {"data",
              {{"real_name", ""},
               {"id_card", ""},
-              {"age", IdCardNumber::AgeOn(record.birthDate, _today())},
+              {"age", IdCardNumber::AgeOn(record.birthDate, _clock.LocalDate())},
               {"status", kVerified},
               {"ids", {{"md5_id_card", md5IdCard}}},
               {"pi", record.pi}}},
@@ -153,7 +145,7 @@ Json RealNameService::Verify(const SignedForm& form) {
         return Refused(
             {kBadForm, "app_id, id_card, player_id, real_name and sub_app_id are required"});
     }
-    const auto number = IdCardNumber::Parse(*idCard, _today());
+    const auto number = IdCardNumber::Parse(*idCard, _clock.LocalDate());
     if (!number) {
         return Refused({kBadIdCard, "not a valid ID-card number"});
     }

@@ -4,6 +4,7 @@
 #include "services/HttpServerRequest.h"
 #include "services/HttpServerResponse.h"
 #include "services/RealNameStore.h"
+#include "services/ServicesClock.h"
 
 #include <chrono>
 #include <cstdint>
@@ -39,21 +40,16 @@ public:
     // Longest player id, person id and legal name accepted, in bytes.
     static constexpr std::size_t kMaxFieldBytes = 128;
 
-    // Today's date where the service runs.
-    using Today = std::function<std::chrono::year_month_day()>;
-
     // A service that checks signatures with `appSecret` and keeps its records in `store`;
-    // `today` gives the date ages are counted to (the local date by default).
+    // `clock` gives the date ages are counted to (the local wall-clock date by default).
     RealNameService(std::string appSecret, std::unique_ptr<RealNameStore> store,
-                    Today today = LocalToday);
+                    ServicesClock clock = {});
     ~RealNameService();
     RealNameService(const RealNameService&) = delete;
     RealNameService& operator=(const RealNameService&) = delete;
 
     // Answers one HTTP request.
     HttpServerResponse Handle(const HttpServerRequest& request);
-    // The local calendar date.
-    static std::chrono::year_month_day LocalToday();
 
 private:
     // Answers a query: the player's record, or status 0 when there is none.
@@ -66,7 +62,7 @@ private:
     engine::Json Answer(const RealNameRecord& record, const std::string& md5IdCard = "") const;
 
     std::string _appSecret;                 // signs the requests; never logged
-    Today _today;                           // the date ages are counted to
+    ServicesClock _clock;                   // the date ages are counted to
     std::mutex _mutex;                      // serialises the store
     std::unique_ptr<RealNameStore> _store;  // the records
 };

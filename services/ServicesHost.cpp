@@ -42,12 +42,14 @@ bool ServicesHost::Start(const ServicesOptions& options, std::string& error) {
     if (!payTables) {
         return false;
     }
-    _gameServer = std::make_unique<GameServer>(options.messageKey, std::move(accounts),
-                                               WithdrawalRules(std::move(*payTables)));
+    _gameServer =
+        std::make_unique<GameServer>(options.messageKey, std::move(accounts),
+                                     WithdrawalRules(std::move(*payTables)), options.clock);
     _version = std::make_unique<VersionService>(options.version, std::move(tables),
                                                 options.messageKey, options.realNameAppSecret);
     _ipLookup = std::make_unique<IpLookupService>(options.country);
-    _realName = std::make_unique<RealNameService>(options.realNameAppSecret, std::move(records));
+    _realName = std::make_unique<RealNameService>(options.realNameAppSecret, std::move(records),
+                                                  options.clock);
     _gameHttp = std::make_unique<HttpServer>(
         [this](const HttpServerRequest& request) { return AnswerGamePort(request); });
     _realNameHttp = std::make_unique<HttpServer>(

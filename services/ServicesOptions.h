@@ -2,6 +2,7 @@
 
 #include "services/HttpServer.h"
 #include "services/IpLookupService.h"
+#include "services/ServicesClock.h"
 #include "services/VersionService.h"
 
 #include <cstdint>
@@ -24,6 +25,7 @@ struct ServicesOptions {
     std::filesystem::path tablesFolder;
     VersionOptions version;  // what the version document announces
     std::string country = std::string(IpLookupService::kDefaultCountry);  // IP lookup answer
+    ServicesClock clock;  // the dates the services record and count by; the wall clock
 };
 
 }  // namespace services

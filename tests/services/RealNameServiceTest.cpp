@@ -48,8 +48,14 @@ protected:
         std::string error;
         auto store = RealNameStore::Open(file, error);
         ASSERT_TRUE(store) << error;
-        service =
-            std::make_unique<RealNameService>(kSecret, std::move(store), [this] { return today; });
+        service = std::make_unique<RealNameService>(
+            kSecret, std::move(store), ServicesClock([this] {
+                // Noon of the day, so that the local date is that day in any time zone near UTC.
+                return std::int64_t{
+                    std::chrono::duration_cast<std::chrono::seconds>(
+                        (std::chrono::sys_days(today) + std::chrono::hours(12)).time_since_epoch())
+                        .count()};
+            }));
     }
 
     // The service's answer to a form posted to `path`, signed with `secret`.
