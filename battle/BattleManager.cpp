@@ -15,6 +15,7 @@
 #include "player/PlayerData.h"
 #include "ui/AudioManager.h"
 #include "ui/LocalizationManager.h"
+#include "ui/TipsView.h"
 #include "ui/UIManager.h"
 
 #include <algorithm>
@@ -62,8 +63,6 @@ void BattleManager::Start() {
     } else {
         OpenAllHeroAudio();
     }
-    const PlayerData* player = BattleRecord::Player();
-    StartLevel(player ? player->GameLevel : 1);
 }
 
 void BattleManager::OnDestroy() {
@@ -181,9 +180,19 @@ void BattleManager::SpawnEnemy(const LevelConfig& row) {
     enemy->Object().SetAsFirstSibling();
 }
 
+bool BattleManager::HeldByTutorial() {
+    const PlayerData* player = BattleRecord::Player();
+    return player && player->InGuide;
+}
+
 void BattleManager::Update(float deltaTime) {
-    if (!_ready) {
+    if (!_ready || HeldByTutorial()) {
         return;
+    }
+    if (!_started) {
+        _started = true;
+        const PlayerData* player = BattleRecord::Player();
+        StartLevel(player ? player->GameLevel : 1);
     }
     CheckGameFail();
     CheckGameVectory(deltaTime);
@@ -221,6 +230,7 @@ void BattleManager::GameSuccess() {
         onLevelOver.Invoke(true);
         player->AddBossRedPocket();
     }
+    ShowFx(GameSuccessFx, true);
     _countDown = true;
     _updateFailTime = 0;
 }
@@ -249,6 +259,10 @@ void BattleManager::GameFail() {
     const LocalizationManager* lang = LocalizationManager::Instance();
     if (windows && lang && !windows->ShowingUI()) {
         windows->ShowUI("ui_tipsView", {lang->GetString("fail_text")});
+    } else if (windows) {
+        // The failure sign on the field lies under the open window: the tip above the windows
+        // tells the player instead.
+        TipsView::TipByKey(kLoseTextKey);
     }
 }
 

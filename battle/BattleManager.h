@@ -32,6 +32,8 @@ class Hero;
 // has run out without an overflow the level is won, and the survivors walk on into the next.
 // After either, a 2 s pause, then the next level starts by itself. The merge grid tells it which
 // hero stands in which slot: grid cell i and battle-field hero i are the same slot.
+// While the tutorial runs the battle holds: the first level starts only once it has ended, so
+// a newcomer following the hand meets no enemy, no loss and no level-clear offer.
 class BattleManager : public SingletonBehaviour<BattleManager> {
 public:
     // Seconds between two waves.
@@ -44,6 +46,8 @@ public:
     static constexpr float kShotVolume = 0.6f;
     // Name of the spawn routines, so that a loss stops them all.
     static constexpr std::string_view kSpawnRoutine = "GenerateEnemyDelay";
+    // Text of the failure sign, also shown as a tip over a window open at the loss.
+    static constexpr std::string_view kLoseTextKey = "battle_lose";
 
     engine::GameObject* EnemyObj = nullptr;       // template of a regular enemy
     engine::GameObject* BossObj = nullptr;        // template of a boss
@@ -51,7 +55,7 @@ public:
     std::vector<Hero*> HeroList;                  // the hero slots of the battle field, by index
     engine::GameObject* BossComingFx = nullptr;   // shown while a boss level runs
     engine::GameObject* GameFailFx = nullptr;     // shown from a loss until the next level
-    engine::GameObject* GameSuccessFx = nullptr;  // hidden when the next level starts
+    engine::GameObject* GameSuccessFx = nullptr;  // shown from a win until the next level
     engine::RectTransform* StartPoint = nullptr;  // with EndPoint: the enemies' growth distance
     engine::RectTransform* EndPoint = nullptr;    // (their vertical distance)
     std::string AttackAudioClip;                  // resource path of the heroes' shot sound
@@ -116,6 +120,8 @@ public:
     bool CountingDown() const { return _countDown; }
     // True while waves are being released.
     bool Generating() const { return _generateEnemy; }
+    // True while the tutorial runs: no level is started, played, won or lost.
+    static bool HeldByTutorial();
     // The shot channels.
     const std::vector<std::unique_ptr<engine::AudioChannel>>& ShotChannels() const {
         return _attackAudios;
@@ -124,9 +130,10 @@ public:
 protected:
     // The shot channels.
     void Awake() override;
-    // Reads the tuning, follows the sound-effect switch and starts the player's level.
+    // Reads the tuning and follows the sound-effect switch.
     void Start() override;
-    // Loss check, win check, wave timer, restart pause.
+    // Once the tutorial no longer holds the battle: the first level on the first such frame,
+    // then the loss check, win check, wave timer, restart pause.
     void Update(float deltaTime) override;
     // Stops following the sound-effect switch.
     void OnDestroy() override;
@@ -146,9 +153,11 @@ private:
     void CheckGameFail();
     // A level fully released and within the limit counts its grace time down, then is won.
     void CheckGameVectory(float deltaTime);
-    // Next level; the grid opens cells; the red pockets; saved every fifth level.
+    // Next level; the grid opens cells; the red pockets; saved every fifth level; the success
+    // sign.
     void GameSuccess();
-    // Back a stage or two; the road is cleared; the failure is shown.
+    // Back a stage or two; the road is cleared; the failure is shown (as a tip over a window
+    // open at that moment).
     void GameFail();
     // Stops every spawn routine and forgets what the level had left to release.
     void StopLevel();
@@ -173,6 +182,7 @@ private:
     float _updateFailTime = 0;               // seconds of that pause
     BattleTuning _tuning;                    // tuning values read at start
     bool _ready = false;                     // tuning read, scene complete
+    bool _started = false;                   // the first level has started
     std::vector<std::unique_ptr<engine::AudioChannel>> _attackAudios;  // the shot channels
     engine::Event<bool>::ListenerId _effectListener = 0;  // the sound-effect switch listener
 };

@@ -56,7 +56,6 @@ void Bullet::Init(const Hero& hero, Enemy& target, const std::string& type, floa
                                              : hero.Transform().Position());
     _target = &target;
     _targetSpawn = target.SpawnCount();
-    _aim = target.Position();
     _hero = &hero;
     if (FXObj) {
         FXObj->SetActive(false);
@@ -123,20 +122,22 @@ void Bullet::Update(float deltaTime) {
 }
 
 void Bullet::Fly(float deltaTime) {
-    if (_target && !StillThere(*_target, _targetSpawn)) {
+    if (!_target || !StillThere(*_target, _targetSpawn)) {
+        // Its enemy died or went back to the pool: the projectile gives up and vanishes, with
+        // no hit and no impact.
         _target = nullptr;
+        Over();
+        return;
     }
-    if (_target) {
-        _aim = _target->Position();
-    }
+    const engine::Vec2 aim = _target->Position();
     _flyTime += deltaTime;
     if (_flyTime > kTrailSeconds && FXObj && !FXObj->ActiveSelf()) {
         FXObj->SetActive(true);
     }
     const float step = _speed * deltaTime;
     const engine::Vec2 position = Transform().Position();
-    if (step < BattleMath::Distance(position, _aim)) {
-        const engine::Vec2 next = BattleMath::Towards(position, _aim, step);
+    if (step < BattleMath::Distance(position, aim)) {
+        const engine::Vec2 next = BattleMath::Towards(position, aim, step);
         Transform().SetPosition(next);
         const engine::Vec2 move = next - position;
         // The body's up direction points along the move.
@@ -144,8 +145,8 @@ void Bullet::Fly(float deltaTime) {
             std::atan2(move.y, move.x) * 180.0f / std::numbers::pi_v<float> - 90.0f;
         return;
     }
-    Transform().SetPosition(_aim);
-    if (_target && _hero && _hero->HeroCombat() && _target->EnemyCombat()) {
+    Transform().SetPosition(aim);
+    if (_hero && _hero->HeroCombat() && _target->EnemyCombat()) {
         _target->EnemyCombat()->Hit(*_hero->HeroCombat());
     }
     _target = nullptr;

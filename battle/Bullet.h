@@ -2,7 +2,6 @@
 
 #include "battle/BulletState.h"
 #include "engine/scene/Component.h"
-#include "engine/scene/Vec2.h"
 
 #include <cstdint>
 #include <string>
@@ -21,8 +20,8 @@ class Enemy;
 class Hero;
 
 // A hero's projectile: it homes on its enemy, hits it on arrival and plays its impact for a
-// second, then waits idle in the pool. When its enemy dies or is pooled in flight it flies on
-// to where the enemy was and bursts there without hitting anything.
+// second, then waits idle in the pool. When its enemy dies or is pooled in flight it gives up
+// and vanishes at once, with no hit and no impact.
 class Bullet : public engine::Component {
 public:
     // Suffix of skeleton asset names.
@@ -77,7 +76,6 @@ private:
     const Hero* _hero = nullptr;                        // who fired
     Enemy* _target = nullptr;                           // whom it chases
     std::uint32_t _targetSpawn = 0;                     // the target's spawn count when fired
-    engine::Vec2 _aim;                                  // where the target was last seen
     float _baseSpeed = 0;                               // Speed scaled to the screen
     float _speed = 0;                                   // flight speed of this shot
     BulletState _state = BulletState::Init;             // where it is in its life

@@ -26,6 +26,10 @@ void FlyBigRed::Init(std::function<void()> onFinished) {
 void FlyBigRed::Update(float deltaTime) {
     _waitTime += deltaTime;
     _flight.Update(Transform(), deltaTime, _waitTime < kCreepSeconds ? kCreepFactor : 1);
+    // Landed and done: the packet leaves the coin counter it flew to.
+    if (!_flight.Playing()) {
+        Object().SetActive(false);
+    }
 }
 
 }  // namespace zeph

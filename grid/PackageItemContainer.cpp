@@ -34,9 +34,11 @@ void PackageItemContainer::Unbind() {
     _player = nullptr;
     _save = {};
     _cacheTime = 0;
+    _keptEntries.clear();
 }
 
 void PackageItemContainer::InitPackage() {
+    _keptEntries.clear();
     for (std::size_t i = 0; i < _cells.size(); ++i) {
         _cells[i]->InitIndex(static_cast<int>(i));
         _cells[i]->Init(ItemType::Cell, 0, 0);
@@ -62,7 +64,9 @@ void PackageItemContainer::LoadEntry(const PackageData& entry) {
     if (data.ItemType == ItemType::Item && !TableManager::GetConfig<HeroTbl>(data.Level)) {
         engine::Log::Error("Grid record: cell " + std::to_string(entry.index) +
                            " holds a hero of level " + std::to_string(data.Level) +
-                           ", which the hero table lacks; the cell loads empty");
+                           ", which the hero table lacks; the cell shows empty and the "
+                           "stored entry is kept as it is");
+        _keptEntries.insert(entry.index);
         return;
     }
     cell->Init(data.ItemType, data.Level, data.SubType);
@@ -108,8 +112,8 @@ bool PackageItemContainer::CheckPackageEmpty() const {
 }
 
 PackageItem* PackageItemContainer::GetEmptyItem() const {
-    const auto found = std::find_if(_cells.begin(), _cells.end(), [](const PackageItem* cell) {
-        return cell->CurrentType == ItemType::Cell;
+    const auto found = std::find_if(_cells.begin(), _cells.end(), [this](const PackageItem* cell) {
+        return cell->CurrentType == ItemType::Cell && !_keptEntries.contains(cell->Index);
     });
     return found == _cells.end() ? nullptr : *found;
 }
@@ -157,6 +161,13 @@ void PackageItemContainer::RefreshPackageDic() {
 }
 
 void PackageItemContainer::WriteEntry(const PackageItem& cell) {
+    // An entry the cell could not show stays as stored until the player puts something there.
+    if (_keptEntries.contains(cell.Index)) {
+        if (cell.CurrentType == ItemType::Cell) {
+            return;
+        }
+        _keptEntries.erase(cell.Index);
+    }
     auto& entries = _player->ItemDatas;
     auto found = std::find_if(entries.begin(), entries.end(),
                               [&](const PackageData& entry) { return entry.index == cell.Index; });

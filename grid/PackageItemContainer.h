@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <set>
 #include <vector>
 
 namespace zeph {
@@ -14,7 +15,9 @@ class PlayerData;
 // The grid model shared by the whole game: the list of cells (position = cell index), the
 // player record whose grid record mirrors them, and the gift boxes waiting for room. Gift boxes
 // that found no empty cell wait in the player record (`BoxQueue`), so a restart keeps them, and
-// one is placed every 0.15 s while a cell is free.
+// one is placed every 0.15 s while a cell is free. A stored hero whose level the hero table
+// lacks (after a downloaded table) shows as an empty cell but stays in the record as it was:
+// nothing is placed there by itself and no save overwrites it until the player fills the cell.
 class PackageItemContainer {
 public:
     // Seconds between two placements of waiting gift boxes.
@@ -41,7 +44,7 @@ public:
     void AddBox(std::int32_t count);
     // True when some cell is empty.
     bool CheckPackageEmpty() const;
-    // The lowest-index empty cell, or nullptr.
+    // The lowest-index empty cell that keeps no unreadable stored entry, or nullptr.
     PackageItem* GetEmptyItem() const;
     // The cell of an index, or nullptr when the index is outside the grid.
     PackageItem* GetItemByIndex(int index) const;
@@ -65,7 +68,8 @@ public:
 
 private:
     PackageItemContainer() = default;
-    // Copies one cell into its grid-record entry, appending the entry when new.
+    // Copies one cell into its grid-record entry, appending the entry when new; an entry kept
+    // for an empty cell is left alone.
     void WriteEntry(const PackageItem& cell);
     // Applies one stored entry to its cell.
     void LoadEntry(const PackageData& entry);
@@ -74,6 +78,7 @@ private:
     PlayerData* _player = nullptr;     // the record holding the grid and the waiting boxes
     std::function<void()> _save;       // stores the record
     float _cacheTime = 0;              // seconds since the last placement of a waiting box
+    std::set<int> _keptEntries;        // cells whose unreadable stored entry is kept
 };
 
 }  // namespace zeph

@@ -218,6 +218,10 @@ void MainPage::Update(float deltaTime) {
     if (_shownMoney.Changed(_player->Money)) {
         SceneRefs::SetText(Money, std::to_string(_player->Money));
     }
+    // After a won or lost level, or any other change of the battle level.
+    if (_shownGameLevel.Changed(_player->GameLevel)) {
+        SetStageText();
+    }
     if (_lang && _shownLevel.Changed(_player->PlayerLevel)) {
         SceneRefs::SetText(Level, _lang->GetStringFormat("lv_prefix", {_player->PlayerLevel}));
     }
@@ -358,7 +362,9 @@ void MainPage::UpdateBoss() {
 }
 
 void MainPage::UpdateFlyReward() {
-    if (!FlyReward || InAudit() || FlyReward->CurrentType() != flyReward::state::end ||
+    // Like every offer that opens by itself, the packet waits for the tutorial to end.
+    if (!FlyReward || InAudit() || _player->InGuide ||
+        FlyReward->CurrentType() != flyReward::state::end ||
         (UIManager::Instance() && UIManager::Instance()->ShowingUI())) {
         return;
     }

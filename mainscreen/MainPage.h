@@ -36,7 +36,8 @@ struct OnlineRewardConfig;
 // "ui not exist"); opens the daily sign-in once on arrival when today's is not done, else the
 // lucky draw once while draws are left; runs the
 // online-time reward in audit mode; launches the floating red packet
-// when it is due (outside audit mode, while no window is open); and offers the money effects
+// when it is due (outside audit mode, after the tutorial, while no window is open); keeps the
+// stage text on the battle level; and offers the money effects
 // the battle, the grid and the reward pop-ups start (IScreenEffects).
 class MainPage : public SingletonBehaviour<MainPage>, public IScreenEffects {
 public:
@@ -147,7 +148,7 @@ private:
     void UpdateRedPoint();
     // The pending boss red packets.
     void UpdateBoss();
-    // Launches the floating red packet when one is due.
+    // Launches the floating red packet when one is due and the tutorial is over.
     void UpdateFlyReward();
     // Claims the online-time reward when due.
     void ClickOnlineReward();
@@ -174,6 +175,7 @@ private:
     // What the texts were last drawn from: they are formatted again only when it changes.
     ChangeGuard<std::int64_t> _shownMoney;                        // coins
     ChangeGuard<std::int32_t> _shownLevel;                        // player level
+    ChangeGuard<std::int32_t> _shownGameLevel;                    // battle level (the stage)
     ChangeGuard<int> _shownEnemies;                               // enemies on the field
     ChangeGuard<std::pair<bool, double>> _shownCash;              // audit mode and the cash figure
     ChangeGuard<std::size_t> _shownBoss;                          // pending boss packets

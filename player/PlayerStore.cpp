@@ -157,13 +157,12 @@ void PlayerStore::ApplyOfflineEnergy() {
         engine::Log::Warning("no offline energy added; the stored record is kept as it was");
         return;
     }
-    // Regeneration fills up to the cap; energy already above it (from rewards) stays.
-    if (_player.Energy >= *cap) {
-        return;
-    }
+    // A point per step of absence, and the total never above the cap: energy that was above it
+    // (from rewards) is cut down to it too.
     const std::int64_t gained =
-        std::min<std::int64_t>(seconds / *step, static_cast<std::int64_t>(*cap) - _player.Energy);
+        std::min<std::int64_t>(seconds / *step, std::numeric_limits<std::int32_t>::max());
     _player.AddEnergy(static_cast<std::int32_t>(gained));
+    _player.Energy = std::min(_player.Energy, *cap);
 }
 
 }  // namespace zeph

@@ -148,20 +148,19 @@ TEST_F(CombatTest, ProjectileHomesOnItsWalkingEnemyAndHitsOnce) {
     EXPECT_FALSE(bullet.Object().ActiveSelf());
 }
 
-TEST_F(CombatTest, ProjectileWhoseEnemyIsPooledInFlightHitsNothing) {
+TEST_F(CombatTest, ProjectileWhoseEnemyIsPooledInFlightVanishesWithoutAHit) {
     Enemy& enemy = OpenWithOneEnemy(1, 1);
     Bullet& bullet = FirstShot();
-    const engine::Vec2 lastSeen = enemy.Position();
     // The enemy is returned to its pool and reused by a spawn before the projectile arrives.
     enemy.RecoverState();
     ASSERT_TRUE(enemy.ResetState(1, 1, 0, 1));
     const std::int64_t full = enemy.EnemyCombat()->Health();
-    EXPECT_TRUE(RunUntil([&] { return bullet.State() != BulletState::Fly; }, 3));
-    EXPECT_EQ(bullet.State(), BulletState::Explode) << "it bursts where the enemy was";
-    EXPECT_LT((bullet.Transform().Position() - lastSeen).Length(), 1.0f);
+    game->Step(kFrame);
+    EXPECT_TRUE(bullet.IsOver()) << "it gives up in its next frame";
+    EXPECT_FALSE(bullet.Object().ActiveSelf()) << "and vanishes";
+    EXPECT_FALSE(bullet.Hit->ActiveSelf()) << "without an impact";
+    EXPECT_EQ(bullet.Target(), nullptr);
     EXPECT_EQ(enemy.EnemyCombat()->Health(), full) << "the reused enemy is not hit";
-    Seconds(Bullet::kExplodeSeconds + 2 * kFrame);
-    EXPECT_TRUE(bullet.IsOver()) << "back in the pool";
 }
 
 TEST_F(CombatTest, ProjectileWhoseEnemyDiesInFlightHitsNothingElse) {
@@ -172,7 +171,10 @@ TEST_F(CombatTest, ProjectileWhoseEnemyDiesInFlightHitsNothingElse) {
     Bullet& bullet = FirstShot();
     Enemy& target = *bullet.Target();
     target.EnemyCombat()->SetHealth(0);
-    EXPECT_TRUE(RunUntil([&] { return bullet.State() != BulletState::Fly; }, 3));
+    game->Step(kFrame);
+    EXPECT_TRUE(bullet.IsOver()) << "it gives up in its next frame";
+    EXPECT_FALSE(bullet.Object().ActiveSelf());
+    EXPECT_FALSE(bullet.Hit->ActiveSelf()) << "no impact where the enemy fell";
     for (const Enemy* enemy : Battle().Enemies()) {
         if (enemy != &target) {
             EXPECT_EQ(enemy->EnemyCombat()->Health(), enemy->EnemyCombat()->MaxHealth());

@@ -92,6 +92,23 @@ TEST_F(EffectsTest, BigPacketCreepsThenLandsAfterAboutOnePointThreeSeconds) {
     EXPECT_FALSE(big.Playing()) << "free 1.6 s after launch";
 }
 
+TEST_F(EffectsTest, BigPacketLeavesTheCoinCounterOnceItIsDone) {
+    const FlyBigRed& big = *Effects().flyBigRed;
+    for (int launch = 0; launch < 2; ++launch) {
+        SCOPED_TRACE(launch);
+        Effects().ShowFlyRed();
+        EXPECT_TRUE(big.Object().ActiveSelf());
+        Seconds(1.4);
+        EXPECT_EQ(big.Transform().Position(), big.End->Position()) << "on the counter";
+        EXPECT_TRUE(big.Object().ActiveSelf());
+        Seconds(0.25);
+        EXPECT_FALSE(big.Playing());
+        EXPECT_FALSE(big.Object().ActiveSelf()) << "gone, the counter's digits show again";
+        Seconds(5);
+        EXPECT_FALSE(big.Object().ActiveSelf()) << "and it stays gone";
+    }
+}
+
 TEST_F(EffectsTest, FloatingIconCirclesItsPathUntilHidden) {
     flyReward& icon = *Effects().FlyReward;
     EXPECT_EQ(icon.CurrentType(), flyReward::state::end);

@@ -25,6 +25,8 @@ inline constexpr RequiredText kRequiredTexts[] = {
     {"lv_prefix", 1},
     {"bossRedPocektNotExits", 0},
     {"seven_end", 0},
+    {"battle_win", 0},
+    {"battle_lose", 0},
     // Start-up, real-name check, network, host
     {"start_updatepackage", 0},
     {"IdAuthentic_age", 0},

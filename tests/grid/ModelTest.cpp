@@ -99,6 +99,56 @@ TEST_F(ModelTest, LoadingFollowsTheCellTableAndSkipsUnknownCells) {
     EXPECT_EQ(entries.size(), Container().Cells().size() + 1) << "unknown entries are kept";
 }
 
+TEST_F(ModelTest, AHeroLevelTheTableLacksStaysStoredUntilThePlayerFillsItsCell) {
+    for (const int level : {999, 0, -4}) {
+        SCOPED_TRACE(level);
+        game.reset();
+        engine::Prefs::SetCurrent(engine::Prefs::InMemory());
+        log->Clear();
+        Open([level](PlayerData& player) {
+            player.InGuide = false;
+            player.Level = 3;
+            player.ItemDatas = {Entry(0, ItemType::Item, 3), Entry(1, ItemType::Item, 3),
+                                Entry(2, ItemType::Item, level)};
+        });
+        const auto stored = [this] {
+            const PlayerData record = Stored();
+            const auto found =
+                std::find_if(record.ItemDatas.begin(), record.ItemDatas.end(),
+                             [](const PackageData& entry) { return entry.index == 2; });
+            return found == record.ItemDatas.end() ? ItemData{} : found->itemData;
+        };
+        EXPECT_EQ(Cell(2).CurrentType, ItemType::Cell) << "shown as an empty cell";
+        EXPECT_FALSE(SlotHero(2).Object().ActiveSelf());
+        EXPECT_TRUE(log->Contains(engine::LogLevel::Error, "level " + std::to_string(level)));
+
+        // A bought hero and a gift box go elsewhere; their saves keep the entry as it was.
+        Tap(Find("Main/Package/BuyBtn"));
+        Container().AddBox(1);
+        EXPECT_EQ(Cell(2).CurrentType, ItemType::Cell);
+        EXPECT_EQ(Cell(3).CurrentType, ItemType::Item);
+        EXPECT_EQ(Cell(4).CurrentType, ItemType::Box);
+        EXPECT_EQ(stored().ItemType, ItemType::Item);
+        EXPECT_EQ(stored().Level, level);
+
+        Restart();
+        EXPECT_EQ(Cell(2).CurrentType, ItemType::Cell);
+        Container().RefreshPackageDic();
+        EXPECT_EQ(stored().Level, level) << "a relaunch keeps it too";
+
+        // The player drops a hero there (once the windows a returning player is shown are
+        // closed): the cell holds it from then on.
+        while (UIManager::Instance()->ShowingUI()) {
+            UIManager::Instance()->CloseUI();
+            Seconds(1);
+        }
+        DragCell(0, 2);
+        EXPECT_EQ(Cell(2).Level, 3);
+        EXPECT_EQ(stored().ItemType, ItemType::Item);
+        EXPECT_EQ(stored().Level, 3);
+    }
+}
+
 TEST_F(ModelTest, RestartRestoresTheSameGrid) {
     Open([](PlayerData& player) {
         player.InGuide = false;

@@ -1,6 +1,6 @@
 // The main screen on the shipped main scene: the enemy pressure, the energy tank, the red dots
 // against the player record, the entry buttons, the audit layout with its online-time reward and
-// the floating red packet.
+// the floating red packet, and the stage text and the signs of a won or lost level.
 #include "battle/BattleScene.h"
 
 #include "battle/BattleManager.h"
@@ -19,6 +19,8 @@
 #include "player/PlayerData.h"
 #include "player/SevenGoalItemData.h"
 #include "player/WithDrawVideoData.h"
+#include "ui/LocalizationManager.h"
+#include "ui/TipsView.h"
 #include "ui/UIBase.h"
 #include "ui/UIManager.h"
 
@@ -329,6 +331,63 @@ TEST_F(MainScreenTest, AReturningPlayerSeesTheLuckyDrawOnceWhileDrawsAreLeft) {
             EXPECT_EQ(Shown(), "") << "once per visit";
         }
         EXPECT_EQ(Find("Main/MainPage/Drawer/Panel/RouletteBtn").ActiveSelf(), !c.audit);
+    }
+}
+
+TEST_F(MainScreenTest, AWonOrLostLevelShowsItsSignAndTheNewStage) {
+    struct Case {
+        const char* name;
+        std::int32_t level;  // the level played
+        bool win;            // it is won (else lost)
+        bool window;         // a window is open when it ends
+        const char* before;  // the stage text while it is played
+        const char* after;   // the stage text once it is over
+    };
+    const Case cases[] = {
+        {"won", 5, true, false, "第1章 第5关", "第2章 第1关"},
+        {"won under a window", 7, true, true, "第2章 第2关", "第2章 第3关"},
+        {"lost", 8, false, false, "第2章 第3关", "第2章 第1关"},
+        {"lost under a window", 14, false, true, "第3章 第4关", "第3章 第1关"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // An empty level is won after half a second; three enemies at once lose the level.
+        SetTuning({{"EnemyNextTime", "0.5"},
+                   {"BossNextTime", "0.5"},
+                   {"enemyDelaySeconds", "0"},
+                   {"TotalEnemy", "2"}});
+        SetLevels(c.win
+                      ? std::vector<LevelConfig>{}
+                      : std::vector<LevelConfig>{Row(BattleManager::TableLevel(c.level), 1, 1, 3)});
+        OpenScreen([&c](PlayerData& player) {
+            player.IsNewPlayer = true;  // no sign-in window opens by itself
+            player.GameLevel = c.level;
+            player.TopGameLevel = 100;
+        });
+        const LocalizationManager& texts = *LocalizationManager::Instance();
+        const std::string signPath = c.win ? "Main/Battle/GameSuccessFx" : "Main/Battle/GameFailFx";
+        const engine::GameObject& sign = Find(signPath);
+        const engine::GameObject& otherSign =
+            Find(c.win ? "Main/Battle/GameFailFx" : "Main/Battle/GameSuccessFx");
+        if (c.window) {
+            UIManager::Instance()->ShowUI("ui_tipsView", {std::string("a window")});
+        }
+        EXPECT_EQ(TextAt("Main/MainPage/StageGameObject/Stage"), c.before);
+        ASSERT_TRUE(RunUntil([] { return Battle().CountingDown(); }, 1));
+        Seconds(2 * kFrame);
+        EXPECT_EQ(TextAt("Main/MainPage/StageGameObject/Stage"), c.after);
+        EXPECT_TRUE(sign.ActiveSelf());
+        EXPECT_FALSE(otherSign.ActiveSelf());
+        EXPECT_EQ(TextAt(signPath + "/Label"),
+                  texts.GetString(c.win ? "battle_win" : "battle_lose"));
+        // A loss under an open window is told by the tip above the windows.
+        const TipsView& tip = *TipsView::Instance();
+        EXPECT_EQ(tip.Showing(), c.window && !c.win);
+        if (tip.Showing()) {
+            EXPECT_EQ(tip.TipsText->text, texts.GetString("battle_lose"));
+        }
+        Seconds(BattleManager::kRestartSeconds);
+        EXPECT_FALSE(sign.ActiveSelf()) << "the sign is gone when the next level starts";
     }
 }
 

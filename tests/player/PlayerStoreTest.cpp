@@ -215,7 +215,7 @@ TEST_F(PlayerStoreTest, EveryUnreadableTextKeepsABackupOfItsOwn) {
     EXPECT_EQ(prefs->GetString(BackupKey(PlayerStore::kPlayerKey, 2)), "second broken text");
 }
 
-TEST_F(PlayerStoreTest, OfflineEnergyRegeneratesUpToTheCapOnly) {
+TEST_F(PlayerStoreTest, OfflineEnergyRegeneratesUpToTheCapAndCutsWhatIsAbove) {
     struct Case {
         int energy;
         double secondsAgo;
@@ -226,8 +226,11 @@ TEST_F(PlayerStoreTest, OfflineEnergyRegeneratesUpToTheCapOnly) {
         {10, 299, 10},     // not a whole point yet
         {99, 1000, 100},   // filled to the cap
         {100, 1000, 100},  // at the cap
-        {150, 1000, 150},  // above the cap from rewards: not cut down
+        {150, 1000, 100},  // above the cap from rewards: cut down to it
+        {150, 299, 100},   // cut down even before a whole point is due
+        {101, 1, 100},     // one above, one second away
         {10, -500, 10},    // clock set back
+        {150, -500, 150},  // clock set back: nothing is counted, nothing is cut
         {10, 1e10, 100},   // very long absence
     };
     for (const Case& c : cases) {

@@ -1,16 +1,21 @@
 // The tutorial on the real main scene, driven by pointer events: the two buys, the drop beside
 // the target, the merge onto the real grid, the cash-out prompt, audit mode, and a relaunch at
-// every step that resumes there without repeating what the earlier steps did.
+// every step that resumes there without repeating what the earlier steps did, and the battle and
+// the offers that wait until it has ended.
 #include "GridScene.h"
 
+#include "battle/BattleManager.h"
+#include "battle/flyReward.h"
 #include "engine/scene/GameObject.h"
 #include "engine/storage/Prefs.h"
 #include "engine/ui/Text.h"
 #include "grid/GuideItem.h"
 #include "grid/PackageItem.h"
 #include "host/SDKManager.h"
+#include "mainscreen/MainPage.h"
 #include "tutorial/GuideManager.h"
 #include "ui/LocalizationManager.h"
+#include "ui/UIManager.h"
 
 #include <string>
 #include <vector>
@@ -166,6 +171,39 @@ TEST_F(GuideTest, ThePromptOpensTheCashOutWindowAndEndsTheTutorial) {
     Restart();
     EXPECT_FALSE(Overlay().ActiveSelf()) << "an ended tutorial does not come back";
     EXPECT_EQ(Heroes(), 1);
+}
+
+TEST_F(GuideTest, TheBattleAndTheOffersWaitForTheTutorialToEnd) {
+    // Two enemies on the road would lose the level, and a floating red packet is due each second.
+    SetTuning({{"TotalEnemy", "2"}, {"FlyRedPocketCD", "1"}});
+    Open();
+    const BattleManager& battle = *BattleManager::Instance();
+    const engine::GameObject& failSign = Find("Main/Battle/GameFailFx");
+    const flyReward& packet = *MainPage::Instance()->FlyReward;
+    // The newcomer takes twenty seconds over each step: the battle holds all along.
+    for (int step = 1; step <= 4; ++step) {
+        for (int second = 0; second < 20; ++second) {
+            Seconds(1);
+            ASSERT_TRUE(battle.Enemies().empty()) << "step " << step << ", " << second << " s";
+            ASSERT_FALSE(failSign.ActiveSelf()) << "step " << step << ", " << second << " s";
+            ASSERT_EQ(packet.CurrentType(), flyReward::state::end) << "the packet waits";
+        }
+        if (step < 3) {
+            TapBuy();
+        } else if (step == 3) {
+            Merge();
+        }
+    }
+    EXPECT_EQ(Guide().Step(), 4);
+    EXPECT_EQ(Player().GameLevel, 1);
+    EXPECT_TRUE(Openings().empty()) << "no offer opened over the tutorial";
+
+    Tap(Part("DrawButton"));
+    UIManager::Instance()->CloseUI();
+    Seconds(0.5);
+    EXPECT_GT(battle.GetTotalEnemy(), 0) << "the first level starts once the tutorial is over";
+    Seconds(1.5);
+    EXPECT_NE(packet.CurrentType(), flyReward::state::end) << "and the floating packet comes";
 }
 
 TEST_F(GuideTest, InAuditModeTheOverlayNeverShowsAndTheTutorialEndsAtOnce) {

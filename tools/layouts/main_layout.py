@@ -173,8 +173,8 @@ def bullet_template():
 
 
 def battle_fx():
-    """The boss sign (in the sky band for the whole boss level), the failure sign (on the field
-    during the pause after a loss) and the success sign (never shown)."""
+    """The boss sign (in the sky band for the whole boss level), and the failure and success
+    signs (on the field during the pause after a loss or a win)."""
     return [
         {"name": "BossComingFx", "active": False, "rect": rect(590, 1231, 220, 64),
          "image": image("", "#C0392BFF"),
@@ -184,15 +184,20 @@ def battle_fx():
               "image": image("icon_boss")},
              {"name": "Label", "rect": {"position": [24, 0], "size": [150, 48]},
               "text": text("首领来袭", 32)}]},
-        {"name": "GameFailFx", "active": False, "rect": rect(360, 960, 300, 200),
-         "children": [
-             {"name": "Icon", "rect": {"position": [0, 30], "size": [128, 128]},
-              "image": image("fx_fail")},
-             {"name": "Label", "rect": {"position": [0, -64], "size": [300, 56]},
-              "text": text("防线失守", 40, "#FFFFFFFF")}]},
-        {"name": "GameSuccessFx", "active": False, "rect": rect(360, 960, 300, 200),
-         "children": [{"name": "Icon", "rect": {"size": [128, 128]}, "image": image("fx_levelup")}]},
+        banner("GameFailFx", "fx_fail", "battle_lose"),
+        banner("GameSuccessFx", "fx_levelup", "battle_win"),
     ]
+
+
+def banner(name, icon, key):
+    """A level's end sign on the field: its picture over its localised text."""
+    return {"name": name, "active": False, "rect": rect(360, 960, 300, 200),
+            "children": [
+                {"name": "Icon", "rect": {"position": [0, 30], "size": [128, 128]},
+                 "image": image(icon)},
+                {"name": "Label", "rect": {"position": [0, -64], "size": [300, 56]},
+                 "text": text("", 40, "#FFFFFFFF"),
+                 "components": [{"type": "UILocalize", "fields": {"LanguageKey": key}}]}]}
 
 
 def battle_field():

@@ -29,6 +29,8 @@ TEXTS = {
     "lv_prefix": "Lv.{0}",
     "bossRedPocektNotExits": "暂无可领取的Boss红包",
     "seven_end": "七日活动已结束",
+    "battle_win": "过关！",
+    "battle_lose": "防线失守",
     # Start-up, real name, network, host
     "start_updatepackage": "发现新版本，请更新后继续游戏",
     "IdAuthentic_age": "根据防沉迷规定，未成年人暂时无法进入游戏",
