@@ -120,8 +120,6 @@ public:
     bool CountingDown() const { return _countDown; }
     // True while waves are being released.
     bool Generating() const { return _generateEnemy; }
-    // True while the tutorial runs: no level is started, played, won or lost.
-    static bool HeldByTutorial();
     // The shot channels.
     const std::vector<std::unique_ptr<engine::AudioChannel>>& ShotChannels() const {
         return _attackAudios;
@@ -139,6 +137,8 @@ protected:
     void OnDestroy() override;
 
 private:
+    // True while the tutorial runs: no level is started, played, won or lost.
+    static bool HeldByTutorial();
     // The hero of a slot; nullptr (logged) when the index names no slot.
     Hero* SlotHero(int index) const;
     // True when every scene reference the battle needs is set (logs the first missing one).
