@@ -8,8 +8,7 @@
 
 namespace engine {
 
-Mixer::Mixer(int rate)
-    : _rate(rate), _rampStep(1.0f / (kRampSeconds * static_cast<float>(rate))) {}
+Mixer::Mixer(int rate) : _rate(rate), _rampStep(1.0f / (kRampSeconds * static_cast<float>(rate))) {}
 
 Mixer::Voice* Mixer::Find(int channel) {
     const auto found = std::find_if(_voices.begin(), _voices.end(), [channel](const Voice& voice) {

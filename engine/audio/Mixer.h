@@ -45,13 +45,13 @@ public:
 private:
     // One sound: a clip at a frame, with its volume ramping towards a target.
     struct Voice {
-        int channel = -1;                        // its channel; -1 while it fades out
-        std::shared_ptr<const AudioClip> clip;   // what it plays
-        std::size_t frame = 0;                   // next frame of the clip
-        float volume = 0;                        // the volume reached
-        float target = 0;                        // the volume it ramps to
-        bool loop = false;                       // starts again after the last frame
-        bool ended = false;                      // silent for good, removed on the next change
+        int channel = -1;                       // its channel; -1 while it fades out
+        std::shared_ptr<const AudioClip> clip;  // what it plays
+        std::size_t frame = 0;                  // next frame of the clip
+        float volume = 0;                       // the volume reached
+        float target = 0;                       // the volume it ramps to
+        bool loop = false;                      // starts again after the last frame
+        bool ended = false;                     // silent for good, removed on the next change
     };
 
     // The channel's sound, nullptr when it has none.
@@ -61,11 +61,11 @@ private:
     // Adds one voice's next frames to the sums.
     void Add(Voice& voice, float* sums, int frames) const;
 
-    const int _rate;               // frames a second
-    const float _rampStep;         // volume change per frame
-    mutable std::mutex _lock;      // guards the voices and the sums
-    std::vector<Voice> _voices;    // the sounds; ended ones are removed off the device's thread
-    std::vector<float> _sums;      // scratch: the sums of one call of Render
+    const int _rate;             // frames a second
+    const float _rampStep;       // volume change per frame
+    mutable std::mutex _lock;    // guards the voices and the sums
+    std::vector<Voice> _voices;  // the sounds; ended ones are removed off the device's thread
+    std::vector<float> _sums;    // scratch: the sums of one call of Render
 };
 
 }  // namespace engine
