@@ -75,6 +75,12 @@ protected:
         }
     }
     static AudioManager& Audio() { return *AudioManager::Instance(); }
+    // Ends the game and starts the mix afresh, with no sound left over.
+    void StartAfresh() {
+        game.reset();
+        engine::Audio::Close();
+        engine::Audio::OpenOffline();
+    }
 
     // Runs frames for `seconds`, each followed by its share of the mix, appended to `mix`;
     // `onFrame` runs before each frame with its number.
@@ -156,6 +162,7 @@ TEST_F(BattleSoundTest, EqualHeroesShownTogetherNeverFireOnTheSameFrame) {
         },
         10));
     EXPECT_GT(shots, 150) << "twenty heroes keep firing";
+    EXPECT_EQ(framesWithTwoShots, 0);
 }
 
 // Switching a sound off fades it out over the mixer's ramp: the run is played twice, the same
@@ -181,7 +188,7 @@ TEST_F(BattleSoundTest, TheSoundSwitchesFadeTheirSoundsOutInsteadOfCuttingThem) 
     const int rampFrames = std::max(
         1, static_cast<int>(std::ceil(engine::Mixer::kRampSeconds * engine::Audio::kRate)));
     for (const Case& c : cases) {
-        // The first run finds the loudest frame start within the second to fourth seconds.
+        // The first run finds the loudest frame start from the first to the fourth second.
         std::vector<std::int16_t> heard;
         open(c);
         Record(5, heard);
@@ -194,9 +201,7 @@ TEST_F(BattleSoundTest, TheSoundSwitchesFadeTheirSoundsOutInsteadOfCuttingThem) 
         }
         const std::size_t cut = static_cast<std::size_t>(loudest) * kFramesPerStep * 2;
         ASSERT_GT(std::abs(heard[cut]), 3000) << c.what << ": a loud moment to switch at";
-        game.reset();
-        engine::Audio::Close();
-        engine::Audio::OpenOffline();
+        StartAfresh();
 
         std::vector<std::int16_t> switched;
         open(c);
@@ -221,9 +226,7 @@ TEST_F(BattleSoundTest, TheSoundSwitchesFadeTheirSoundsOutInsteadOfCuttingThem) 
         EXPECT_TRUE(std::all_of(switched.begin() + static_cast<std::ptrdiff_t>(end), switched.end(),
                                 [](std::int16_t s) { return s == 0; }))
             << c.what << ": silent after the ramp";
-        game.reset();
-        engine::Audio::Close();
-        engine::Audio::OpenOffline();
+        StartAfresh();
     }
 }
 
