@@ -54,9 +54,10 @@ private:
         bool ended = false;                     // silent for good, removed on the next change
     };
 
-    // The channel's sound, nullptr when it has none.
+    // The channel's sound, nullptr when it has none (the caller holds the lock).
     Voice* Find(int channel);
-    // Lets go of the channel's sound (it fades out) and forgets the ended sounds. Locked.
+    // Lets go of the channel's sound (it fades out) and forgets the ended sounds (the caller
+    // holds the lock).
     void Release(int channel);
     // Adds one voice's next frames to the sums.
     void Add(Voice& voice, float* sums, int frames) const;
