@@ -7,6 +7,7 @@
 #include "battle/BattleManager.h"
 #include "battle/Bullet.h"
 #include "battle/BulletPool.h"
+#include "battle/Hero.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioChannel.h"
 #include "engine/audio/Mixer.h"
@@ -142,6 +143,10 @@ TEST_F(BattleSoundTest, AFullGridFiringOverTheMusicAndThePlayersSoundsNeverClips
 // on the same frames, where their shot sounds would add up in phase.
 TEST_F(BattleSoundTest, EqualHeroesShownTogetherNeverFireOnTheSameFrame) {
     OpenFullGrid();
+    Restart();
+    for (int slot = 0; slot < 20; ++slot) {
+        ASSERT_NE(SlotHero(slot).State(), HeroState::Hide) << "slot " << slot << " restored";
+    }
     std::set<const Bullet*> flying;
     int shots = 0;
     int framesWithTwoShots = 0;
