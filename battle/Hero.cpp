@@ -16,6 +16,7 @@
 #include "engine/ui/Image.h"
 #include "ui/AtlasManager.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -31,6 +32,9 @@ void Hero::Init(std::int32_t level, bool big) {
     _big = big;
     _combat = GetComponent<Combat>();
     SetUpLevel(level);
+    if (_state == HeroState::Hide) {
+        _time = FirstShotHeadStart();
+    }
     _state = HeroState::Idle;
     Object().SetActive(true);
 }
@@ -44,6 +48,16 @@ void Hero::Hide() {
 
 void Hero::LevelUp() {
     SetUpLevel(_level + 1);
+}
+
+float Hero::FirstShotHeadStart() const {
+    // Heroes shown on the same frame (a grid restored at launch) would otherwise all fire on the
+    // same frames, and their shot sounds would add up in phase. Slot i of n starts i/n of a
+    // shot interval ahead, so equal heroes stay evenly spread over their interval.
+    const engine::GameObject* parent = Object().Parent();
+    const int slots = parent ? parent->ChildCount() : 1;
+    return _attackTime * static_cast<float>(Object().SiblingIndex()) /
+           static_cast<float>(std::max(slots, 1));
 }
 
 bool Hero::ShowsSkeleton() const {

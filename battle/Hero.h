@@ -75,6 +75,9 @@ private:
     void ShowLook(const HeroConfig& config);
     // Fires at the target when it still walks and the hero may fire; else stands idle.
     void Attack();
+    // Seconds of the shot interval a hero shown from an empty slot starts with: a share of the
+    // interval set by its place among its sibling slots.
+    float FirstShotHeadStart() const;
     // Turns towards the target's side of the field.
     void Face(const Enemy& target);
 

@@ -68,7 +68,12 @@ void AudioManager::PlayEffectAudio(std::string_view name, float volume, bool loo
 }
 
 void AudioManager::Play(std::string_view name, float volume, bool loop) {
-    const auto found = _dic.find(name);
+    auto found = _dic.find(name);
+    if (found == _dic.end() && _loader) {
+        // Decoded since the last frame but not taken yet.
+        TakeLoadedClips();
+        found = _dic.find(name);
+    }
     if (found == _dic.end() && _loader && _loader->IsPending(name)) {
         // One waiting sound per clip: asking again replaces the earlier request.
         std::erase_if(_waiting, [name](const Waiting& sound) { return sound.name == name; });
@@ -133,6 +138,11 @@ void AudioManager::ChangeSoundEffectStates(bool on) {
     _soundEffectIsOn = on ? 0 : 1;
     if (!on) {
         std::erase_if(_waiting, [](const Waiting& sound) { return sound.name != kMainClip; });
+        for (const auto& channel : _audioSourceList) {
+            if (!IsMusicChannel(*channel)) {
+                channel->Stop();
+            }
+        }
     }
     engine::Prefs::Current().SetInt(kSoundEffectPref, _soundEffectIsOn);
     onSoundEffectSwitched.Invoke(on);

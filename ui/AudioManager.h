@@ -40,9 +40,10 @@ public:
     void PlayAudio(std::string_view name, float volume, bool loop);
     // Plays a clip as an effect, unless effects are switched off.
     void PlayEffectAudio(std::string_view name, float volume, bool loop);
-    // Switches music on (the music starts) or off (it stops); the choice is stored.
+    // Switches music on (the music starts) or off (it fades out); the choice is stored.
     void ChangeSoundStates(bool on);
-    // Switches effects on or off; the choice is stored and onSoundEffectSwitched raised.
+    // Switches effects on or off (the effects sounding fade out); the choice is stored and
+    // onSoundEffectSwitched raised.
     void ChangeSoundEffectStates(bool on);
     // The music flag: 1 off, 0 on.
     std::int32_t GetSoundInfo() const { return _soundIsOn; }
@@ -50,6 +51,8 @@ public:
     std::int32_t GetSoundEffectInfo() const { return _soundEffectIsOn; }
     // True when a clip of this name is known (loaded or still loading).
     bool HasClip(std::string_view name) const;
+    // True while some clip of AudioClipList is still being decoded.
+    bool Loading() const { return _loader && _loader->Loading(); }
     // The channels made so far (they are reused; one is added only when all are busy).
     const std::vector<std::unique_ptr<engine::AudioChannel>>& Channels() const {
         return _audioSourceList;

@@ -1,12 +1,13 @@
 #include "engine/audio/Audio.h"
 
+#include "engine/audio/Mixer.h"
 #include "engine/log/Log.h"
 
 #include <SDL2/SDL.h>
-#include <SDL2/SDL_mixer.h>
 
 #include <dlfcn.h>
 
+#include <memory>
 #include <vector>
 
 namespace engine {
@@ -33,7 +34,8 @@ void SilenceAlsa() {
 }
 
 struct AudioState {
-    bool open = false;
+    std::unique_ptr<Mixer> mixer;   // set while an output is open
+    SDL_AudioDeviceID device = 0;   // the sound device, 0 when offline or silent
     std::vector<bool> channelUsed;  // by mixer channel number
 };
 
@@ -42,11 +44,18 @@ AudioState& State() {
     return state;
 }
 
+// The device's callback: fills its buffer with the mix.
+void FillDevice(void* mixer, Uint8* stream, int bytes) {
+    static_cast<Mixer*>(mixer)->Render(
+        reinterpret_cast<std::int16_t*>(stream),
+        bytes / static_cast<int>(Mixer::kOutputChannels * sizeof(std::int16_t)));
+}
+
 }  // namespace
 
 bool Audio::Open() {
     AudioState& state = State();
-    if (state.open) {
+    if (state.mixer) {
         return true;
     }
     SilenceAlsa();
@@ -54,30 +63,60 @@ bool Audio::Open() {
         Log::Warning(std::string("No sound device, playing silent: ") + SDL_GetError());
         return false;
     }
-    if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+    auto mixer = std::make_unique<Mixer>(kRate);
+    SDL_AudioSpec wanted{};
+    wanted.freq = kRate;
+    wanted.format = AUDIO_S16SYS;
+    wanted.channels = Mixer::kOutputChannels;
+    wanted.samples = 1024;
+    wanted.callback = &FillDevice;
+    wanted.userdata = mixer.get();
+    // SDL converts the mix when the device wants another format.
+    const SDL_AudioDeviceID device = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
+    if (device == 0) {
         Log::Warning(std::string("Cannot open the sound device, playing silent: ") +
-                     Mix_GetError());
+                     SDL_GetError());
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
-    Mix_AllocateChannels(static_cast<int>(state.channelUsed.size()));
-    state.open = true;
+    state.mixer = std::move(mixer);
+    state.device = device;
+    SDL_PauseAudioDevice(device, 0);
     return true;
+}
+
+void Audio::OpenOffline() {
+    AudioState& state = State();
+    if (!state.mixer) {
+        state.mixer = std::make_unique<Mixer>(kRate);
+    }
 }
 
 void Audio::Close() {
     AudioState& state = State();
-    if (!state.open) {
-        return;
+    if (state.device != 0) {
+        SDL_CloseAudioDevice(state.device);
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        state.device = 0;
     }
-    Mix_HaltChannel(-1);
-    Mix_CloseAudio();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    state.open = false;
+    state.mixer.reset();
 }
 
 bool Audio::IsSilent() {
-    return !State().open;
+    return !State().mixer;
+}
+
+Mixer* Audio::Output() {
+    return State().mixer.get();
+}
+
+bool Audio::Render(std::int16_t* out, int frames) {
+    AudioState& state = State();
+    if (!state.mixer || state.device != 0) {
+        return false;
+    }
+    state.mixer->Render(out, frames);
+    return true;
 }
 
 int Audio::ChannelsInUse() {
@@ -97,9 +136,6 @@ int Audio::AcquireChannel() {
         }
     }
     state.channelUsed.push_back(true);
-    if (state.open) {
-        Mix_AllocateChannels(static_cast<int>(state.channelUsed.size()));
-    }
     return static_cast<int>(state.channelUsed.size()) - 1;
 }
 
@@ -108,8 +144,8 @@ void Audio::ReleaseChannel(int channel) {
     if (channel < 0 || channel >= static_cast<int>(state.channelUsed.size())) {
         return;
     }
-    if (state.open) {
-        Mix_HaltChannel(channel);
+    if (state.mixer) {
+        state.mixer->Stop(channel);
     }
     state.channelUsed[static_cast<std::size_t>(channel)] = false;
 }

@@ -2,22 +2,12 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioClip.h"
-
-#include <SDL2/SDL_mixer.h>
+#include "engine/audio/Mixer.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace engine {
-
-namespace {
-
-// The mixer's volume (0..MIX_MAX_VOLUME) of a volume from 0 to 1.
-int MixerVolume(float volume) {
-    return static_cast<int>(std::lround(volume * static_cast<float>(MIX_MAX_VOLUME)));
-}
-
-}  // namespace
 
 AudioChannel::AudioChannel() : _channel(Audio::AcquireChannel()) {}
 
@@ -27,8 +17,8 @@ AudioChannel::~AudioChannel() {
 
 void AudioChannel::SetVolume(float volume) {
     _volume = std::isfinite(volume) ? std::clamp(volume, 0.0f, 1.0f) : 0.0f;
-    if (!Audio::IsSilent()) {
-        Mix_Volume(_channel, MixerVolume(_volume));
+    if (Mixer* mixer = Audio::Output()) {
+        mixer->SetVolume(_channel, _volume);
     }
 }
 
@@ -37,18 +27,18 @@ void AudioChannel::Play() {
     if (!_clip) {
         return;
     }
-    if (Audio::IsSilent() || !_clip->Chunk()) {
+    Mixer* mixer = Audio::Output();
+    if (!mixer || _clip->Frames() == 0) {
         _silentLooping = _loop;
         return;
     }
-    Mix_Volume(_channel, MixerVolume(_volume));
-    Mix_PlayChannel(_channel, _clip->Chunk(), _loop ? -1 : 0);
+    mixer->Play(_channel, _clip, _volume, _loop);
 }
 
 void AudioChannel::Stop() {
     _silentLooping = false;
-    if (!Audio::IsSilent()) {
-        Mix_HaltChannel(_channel);
+    if (Mixer* mixer = Audio::Output()) {
+        mixer->Stop(_channel);
     }
 }
 
@@ -56,7 +46,8 @@ bool AudioChannel::IsPlaying() const {
     if (_silentLooping) {
         return true;
     }
-    return !Audio::IsSilent() && Mix_Playing(_channel) != 0;
+    const Mixer* mixer = Audio::Output();
+    return mixer && mixer->Playing(_channel);
 }
 
 }  // namespace engine

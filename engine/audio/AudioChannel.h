@@ -24,16 +24,16 @@ public:
     void SetClip(std::shared_ptr<AudioClip> clip) { _clip = std::move(clip); }
     // Volume from 0 to 1.
     float Volume() const { return _volume; }
-    // Sets the volume, clamped to 0..1; applies at once to a playing sound.
+    // Sets the volume, clamped to 0..1; a playing sound ramps to it within a few milliseconds.
     void SetVolume(float volume);
     // True when Play repeats the clip until stopped.
     bool Loop() const { return _loop; }
     // Sets whether Play repeats the clip.
     void SetLoop(bool loop) { _loop = loop; }
 
-    // Starts the clip from its beginning (stops what was playing); nothing without a clip.
+    // Starts the clip from its beginning (what was playing fades out); nothing without a clip.
     void Play();
-    // Stops the sound.
+    // Stops the sound: it fades out within a few milliseconds and the channel is free at once.
     void Stop();
     // True while a sound plays on this channel.
     bool IsPlaying() const;

@@ -1,12 +1,14 @@
 #include "engine/audio/AudioClip.h"
 
 #include "engine/audio/Audio.h"
+#include "engine/audio/Mixer.h"
 #include "engine/log/Log.h"
 #include "engine/resources/Resources.h"
 
 #include <SDL2/SDL.h>
-#include <SDL2/SDL_mixer.h>
 
+#include <algorithm>
+#include <cstring>
 #include <filesystem>
 
 namespace engine {
@@ -18,38 +20,46 @@ std::shared_ptr<AudioClip> AudioClip::Load(std::string_view resourcePath) {
         Log::Error("Sound file not found: " + std::string(resourcePath));
         return nullptr;
     }
-    Mix_Chunk* chunk = nullptr;
-    if (!Audio::IsSilent()) {
-        SDL_RWops* stream = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
-        chunk = stream ? Mix_LoadWAV_RW(stream, 1) : nullptr;
-        if (!chunk) {
-            Log::Error("Cannot decode sound " + std::string(resourcePath) + ": " + Mix_GetError());
-            return nullptr;
-        }
-        FitSamples(*chunk);
+    std::vector<std::int16_t> samples;
+    if (!Audio::IsSilent() && !Decode(*bytes, Audio::kRate, samples)) {
+        Log::Error("Cannot decode sound " + std::string(resourcePath) + ": " + SDL_GetError());
+        return nullptr;
     }
-    return std::shared_ptr<AudioClip>(new AudioClip(name, chunk));
+    return std::shared_ptr<AudioClip>(new AudioClip(name, std::move(samples)));
 }
 
-void AudioClip::FitSamples(Mix_Chunk& chunk) {
-    // The decoder leaves the samples in the buffer they were converted in, sized for the widest
-    // step of the conversion to the device's rate and channels (about three times the result
-    // for the game's sounds); giving back the rest keeps some 10 MB out of memory. The buffer
-    // stays SDL's, which frees it with the chunk.
-    if (chunk.allocated == 0 || chunk.alen == 0) {
-        return;
+bool AudioClip::Decode(const std::vector<std::uint8_t>& bytes, int rate,
+                       std::vector<std::int16_t>& samples) {
+    SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    SDL_AudioSpec spec{};
+    Uint8* wav = nullptr;
+    Uint32 length = 0;
+    if (!stream || !SDL_LoadWAV_RW(stream, 1, &spec, &wav, &length)) {
+        return false;
     }
-    if (auto* fitted = static_cast<Uint8*>(SDL_realloc(chunk.abuf, chunk.alen))) {
-        chunk.abuf = fitted;
+    SDL_AudioCVT convert{};
+    if (SDL_BuildAudioCVT(&convert, spec.format, spec.channels, spec.freq, AUDIO_S16SYS,
+                          Mixer::kOutputChannels, rate) < 0) {
+        SDL_FreeWAV(wav);
+        return false;
     }
+    // The conversion runs in place in a buffer big enough for its widest step.
+    std::vector<Uint8> buffer(static_cast<std::size_t>(length) *
+                              static_cast<std::size_t>(std::max(convert.len_mult, 1)));
+    std::memcpy(buffer.data(), wav, length);
+    SDL_FreeWAV(wav);
+    convert.buf = buffer.data();
+    convert.len = static_cast<int>(length);
+    if (convert.needed && SDL_ConvertAudio(&convert) != 0) {
+        return false;
+    }
+    const int converted = convert.needed ? convert.len_cvt : convert.len;
+    samples.resize(static_cast<std::size_t>(converted) / sizeof(std::int16_t));
+    std::memcpy(samples.data(), buffer.data(), samples.size() * sizeof(std::int16_t));
+    return true;
 }
 
-AudioClip::AudioClip(std::string name, Mix_Chunk* chunk) : _name(std::move(name)), _chunk(chunk) {}
-
-AudioClip::~AudioClip() {
-    if (_chunk) {
-        Mix_FreeChunk(_chunk);
-    }
-}
+AudioClip::AudioClip(std::string name, std::vector<std::int16_t> samples)
+    : _name(std::move(name)), _samples(std::move(samples)) {}
 
 }  // namespace engine

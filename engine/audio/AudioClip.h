@@ -1,14 +1,16 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
-
-struct Mix_Chunk;
+#include <vector>
 
 namespace engine {
 
-// A decoded sound, named after its file. Silent (no device) clips keep the name only.
+// A decoded sound, named after its file: 16-bit stereo frames at the mixer's rate. Clips loaded
+// while sound is silent (no device) keep the name only.
 class AudioClip {
 public:
     // Loads a clip from a resource path such as "Sounds/click.wav"; nullptr (and a logged error)
@@ -16,22 +18,25 @@ public:
     // extension ("click").
     static std::shared_ptr<AudioClip> Load(std::string_view resourcePath);
 
-    ~AudioClip();
     AudioClip(const AudioClip&) = delete;
     AudioClip& operator=(const AudioClip&) = delete;
 
     // The file name without extension.
     const std::string& Name() const { return _name; }
-    // The decoded samples; nullptr for a silent clip.
-    Mix_Chunk* Chunk() const { return _chunk; }
+    // The samples, left and right of each frame in turn; empty for a silent clip.
+    const std::vector<std::int16_t>& Samples() const { return _samples; }
+    // Number of frames; 0 for a silent clip.
+    std::size_t Frames() const { return _samples.size() / 2; }
 
 private:
-    // Takes ownership of the decoded samples (may be nullptr).
-    AudioClip(std::string name, Mix_Chunk* chunk);
-    // Shrinks a decoded chunk's sample buffer to the samples.
-    static void FitSamples(Mix_Chunk& chunk);
-    std::string _name;            // file name without extension
-    Mix_Chunk* _chunk = nullptr;  // decoded samples, nullptr when silent
+    AudioClip(std::string name, std::vector<std::int16_t> samples);
+    // Converts a WAV file's samples to stereo 16-bit frames at `rate` into `samples`; false
+    // when the bytes are no WAV file SDL reads.
+    static bool Decode(const std::vector<std::uint8_t>& bytes, int rate,
+                       std::vector<std::int16_t>& samples);
+
+    std::string _name;                   // file name without extension
+    std::vector<std::int16_t> _samples;  // stereo frames, empty when silent
 };
 
 }  // namespace engine

@@ -21,7 +21,7 @@ TEST(AudioSilentTest, ClipsLoadByNameAndMissingFilesAreReported) {
     auto clip = AudioClip::Load("Sounds/click.wav");
     ASSERT_NE(clip, nullptr);
     EXPECT_EQ(clip->Name(), "click");
-    EXPECT_EQ(clip->Chunk(), nullptr);
+    EXPECT_EQ(clip->Frames(), 0u) << "a silent clip keeps its name only";
 
     engine::LogCapture log;
     EXPECT_EQ(AudioClip::Load("Sounds/none.wav"), nullptr);

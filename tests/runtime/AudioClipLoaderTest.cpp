@@ -64,9 +64,11 @@ TEST(AudioClipLoaderTest, WithADeviceTheClipsDecodeOnTheWorkerInListOrder) {
         EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Cannot decode sound Sounds/bad.wav"));
     }
     EXPECT_EQ(NamesOf(clips), (std::vector<std::string>{"long", "short"}));
-    for (const auto& clip : clips) {
-        EXPECT_NE(clip->Chunk(), nullptr) << clip->Name() << " is decoded";
-    }
+    // Decoded to the mix's rate: 22 050 frames a second become Audio::kRate.
+    const double ratio = static_cast<double>(Audio::kRate) / 22050;
+    ASSERT_EQ(clips.size(), 2u);
+    EXPECT_NEAR(static_cast<double>(clips[0]->Frames()), 22050 * 20 * ratio, 4);
+    EXPECT_NEAR(static_cast<double>(clips[1]->Frames()), 100 * ratio, 4);
     clips.clear();
     Audio::Close();
 }

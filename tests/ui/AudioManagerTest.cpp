@@ -5,6 +5,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioChannel.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/Mixer.h"
 #include "engine/log/Log.h"
 #include "engine/storage/Prefs.h"
 #include "tests/support/SilentWav.h"
@@ -14,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -117,6 +119,35 @@ TEST_F(AudioManagerTest, TheEffectSwitchSetsTheBattleShotVolume) {
     for (auto& shot : shots) {
         EXPECT_FLOAT_EQ(shot->Volume(), 0.6f);
     }
+}
+
+// With a mix to hear: switching effects off fades out the effects still sounding and leaves the
+// music; a sound asked for once its clip is decoded, before a frame has taken it, plays at once.
+TEST(AudioManagerMixTest, EffectsOffSilencesTheSoundingEffectsAndKeepsTheMusic) {
+    engine::Audio::OpenOffline();
+    {
+        UiScene scene;
+        ASSERT_TRUE(scene.Load("audio", kLayout));
+        AudioManager& audio = scene.Get<AudioManager>("Audio");
+        while (audio.Loading()) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        engine::LogCapture log;
+        audio.PlayMain();
+        audio.PlayEffectAudio("merge", 1, true);
+        ASSERT_EQ(audio.Channels().size(), 2u) << "played without waiting for a frame";
+        EXPECT_FALSE(log.Contains(engine::LogLevel::Error, "audio is not found"));
+        EXPECT_TRUE(audio.Channels()[0]->IsPlaying());
+        EXPECT_TRUE(audio.Channels()[1]->IsPlaying());
+
+        audio.ChangeSoundEffectStates(false);
+        EXPECT_TRUE(audio.Channels()[0]->IsPlaying()) << "the music goes on";
+        EXPECT_FALSE(audio.Channels()[1]->IsPlaying()) << "the looped effect is let go";
+        std::vector<std::int16_t> mix(static_cast<std::size_t>(engine::Audio::kRate) * 2);
+        ASSERT_TRUE(engine::Audio::Render(mix.data(), engine::Audio::kRate));
+        EXPECT_EQ(engine::Audio::Output()->Voices(), 1) << "its fade is over within a second";
+    }
+    engine::Audio::Close();
 }
 
 // Opens the preference store kept in a file for a new game, then loads the audio layout in it.

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Synthesises the game's sound clips with sox into assets/Sounds/<name>.wav (22 050 Hz, mono,
-# 16-bit). The names are the clip names the audio manager plays; "main" is the looping music.
+# 16-bit), each at the peak level of its part in the mix (below). The names are the clip names the audio manager plays; "main" is the looping music.
 # Usage: tools/art/sounds.sh [output-dir]
 set -euo pipefail
 
@@ -58,8 +58,16 @@ line() {
     sox "${parts[@]}" "$file"
 }
 
-# finish NAME FILE: normalise a clip and store it under its clip name
-finish() { sox "$2" "${FMT[@]}" "$OUT/$1.wav" norm -1; }
+# Peak levels in dBFS, set for the mix: the game plays effects at full volume and the music at
+# 0.8 over them, and a full grid fires up to six shots at once (at 0.6), so each clip peaks well
+# below full scale and the effects and shots below the music, leaving headroom for their sum.
+MUSIC_DB=-6
+EFFECT_DB=-14
+SHOT_DB=-20
+
+# finish NAME FILE [DB]: normalise a clip to a peak level (the effects' by default) and store it
+# under its clip name
+finish() { sox "$2" "${FMT[@]}" "$OUT/$1.wav" norm "${3:-$EFFECT_DB}"; }
 
 # ---- effects -------------------------------------------------------------------------------
 
@@ -120,11 +128,11 @@ done
 t="$(tmp)"; sox "${parts[@]}" "$t"; a="$(tmp)"; sox "$t" "$a" lowpass 4000; finish turntable "$a"
 
 # shot: the heroes' soft "pew"; attack_1..4: the attack voices of the four hero tiers
-t="$(tmp)"; sox -n "${FMT[@]}" "$t" synth 0.12 sine 1400-400 fade q 0.002 0.12 0.08; finish shot "$t"
-t="$(tmp)"; sox -n "${FMT[@]}" "$t" synth 0.1 triangle 900-500 fade q 0.002 0.1 0.07; finish attack_1 "$t"
-t="$(tmp)"; sox -n "${FMT[@]}" "$t" synth 0.14 square 700-250 lowpass 2000 fade q 0.002 0.14 0.1; finish attack_2 "$t"
-t="$(tmp)"; sox -n "${FMT[@]}" "$t" synth 0.22 sine 500-1600 tremolo 30 60 fade q 0.002 0.22 0.15; finish attack_3 "$t"
-t="$(tmp)"; sox -n "${FMT[@]}" "$t" synth 0.3 sawtooth 1200-90 lowpass 1800 fade q 0.002 0.3 0.22; finish attack_4 "$t"
+t="$(tmp)"; sox -n "${FMT[@]}" "$t" synth 0.12 sine 1400-400 fade q 0.002 0.12 0.08; finish shot "$t" "$SHOT_DB"
+t="$(tmp)"; sox -n "${FMT[@]}" "$t" synth 0.1 triangle 900-500 fade q 0.002 0.1 0.07; finish attack_1 "$t" "$SHOT_DB"
+t="$(tmp)"; sox -n "${FMT[@]}" "$t" synth 0.14 square 700-250 lowpass 2000 fade q 0.002 0.14 0.1; finish attack_2 "$t" "$SHOT_DB"
+t="$(tmp)"; sox -n "${FMT[@]}" "$t" synth 0.22 sine 500-1600 tremolo 30 60 fade q 0.002 0.22 0.15; finish attack_3 "$t" "$SHOT_DB"
+t="$(tmp)"; sox -n "${FMT[@]}" "$t" synth 0.3 sawtooth 1200-90 lowpass 1800 fade q 0.002 0.3 0.22; finish attack_4 "$t" "$SHOT_DB"
 
 # ---- music: "main", 8 bars at 120 beats per minute, loops seamlessly ---------------------------
 
@@ -161,6 +169,6 @@ sox "${bass_parts[@]}" "$bass"
 sox "${chord_parts[@]}" "$chords"
 sox "${drum_parts[@]}" "$drums"
 sox -m -v 0.3 "$melody" -v 0.3 "$bass" -v 0.2 "$chords" -v 0.2 "$drums" "$mix" trim 0 16
-finish main "$mix"
+finish main "$mix" "$MUSIC_DB"
 
 ls -1 "$OUT"/*.wav | wc -l | xargs echo "clips written to $OUT:"
