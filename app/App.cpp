@@ -218,6 +218,10 @@ int App::Run(const AppOptions& options) {
             std::cerr << "zeph: cannot start the local services: " << error << "\n";
             return 1;
         }
+    } else {
+        // The desktop stand-in has no server of its own: the version address it hands the game
+        // is the one the build settings name.
+        hostSettings.versionUrl = settings->versionUrl;
     }
     BuildSettings::SetCurrent(std::move(*settings));
     auto font = engine::FontLocator::FindDefault();
