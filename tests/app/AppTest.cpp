@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -176,17 +177,26 @@ TEST_F(AppTest, TheSummaryTellsTheCashOutsOfTheSession) {
     EXPECT_EQ(summary.value("player", ""), "all-offers");
 }
 
-// A no-videos player watches none: every video it is offered or shown it refuses.
-TEST_F(AppTest, ANoVideosPlayerWatchesNoVideo) {
-    ASSERT_EQ(Run({"--autoplay", "--minutes", "5", "--seed", "3", "--player", "no-videos",
-                   "--report", In("r").string()}),
-              0);
-    const engine::Json summary =
-        engine::Json::parse(Contents(In("r/summary.json")), nullptr, false);
-    ASSERT_TRUE(summary.is_object());
-    EXPECT_EQ(summary.value("videos", -1), 0);
-    EXPECT_GT(summary.value("battleLevel", 0), 1) << "it still plays";
-    EXPECT_EQ(summary.value("errors", -1), 0);
+// The kinds of player take what they are defined to: a no-videos player watches none (every
+// video it is offered or shown it refuses) and a casual one, pausing and taking about half of the
+// offers, fewer than one who takes them all; each still plays on without errors.
+TEST_F(AppTest, EachKindOfPlayerTakesItsShareOfTheVideos) {
+    std::map<std::string, int> videos;
+    for (const char* kind : {"all-offers", "casual", "no-videos"}) {
+        ASSERT_EQ(Run({"--autoplay", "--minutes", "5", "--seed", "3", "--player", kind, "--report",
+                       In(kind).string()}),
+                  0);
+        const engine::Json summary =
+            engine::Json::parse(Contents(In(kind) / "summary.json"), nullptr, false);
+        ASSERT_TRUE(summary.is_object()) << kind;
+        EXPECT_EQ(summary.value("player", ""), kind);
+        EXPECT_GT(summary.value("battleLevel", 0), 1) << kind << " still plays";
+        EXPECT_EQ(summary.value("errors", -1), 0) << kind;
+        videos[kind] = summary.value("videos", -1);
+    }
+    EXPECT_EQ(videos["no-videos"], 0);
+    EXPECT_GT(videos["casual"], 0);
+    EXPECT_LT(videos["casual"], videos["all-offers"]);
 }
 
 TEST_F(AppTest, ErrorsEndWithOne) {
