@@ -1,6 +1,8 @@
 #include "App.h"
 
 #include "Autoplay.h"
+#include "AutoplayBatch.h"
+#include "FixedStepLoop.h"
 #include "Gallery.h"
 #include "LocalServices.h"
 #include "Screenshot.h"
@@ -21,6 +23,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Time.h"
 #include "engine/storage/Prefs.h"
+#include "engine/time/SteppedClock.h"
 #include "engine/ui/RectTransform.h"
 #include "game/GameComponentTypes.h"
 #include "host/DesktopHost.h"
@@ -28,9 +31,11 @@
 #include <atomic>
 #include <csignal>
 #include <cstdlib>
+#include <ctime>
 #include <iostream>
 #include <memory>
 #include <optional>
+#include <random>
 #include <vector>
 
 namespace zeph {
@@ -92,18 +97,33 @@ void StopOnInterrupt(engine::Game& game) {
     });
 }
 
-// Runs the frames asked for: all of them on the fixed clock when headless, else on the real
-// clock; with a screenshot the last frame is left for it.
+// Runs the frames asked for: all of them on the fixed clock when headless (waiting for the
+// transfers under way before each frame, see FixedStepLoop), else on the real clock; with a
+// screenshot the last frame is left for it.
 void RunFrames(engine::Game& game, const AppOptions& options) {
-    const bool shot = !options.screenshot.empty();
-    if (options.frames > 0) {
-        const int frames = options.frames - (shot ? 1 : 0);
+    if (options.frames <= 0) {
+        game.RunRealtime();
+        return;
+    }
+    const int frames = options.frames - (options.screenshot.empty() ? 0 : 1);
+    if (!options.headless) {
         if (frames > 0) {
-            options.headless ? game.RunFixed(frames) : game.RunRealtime(frames);
+            game.RunRealtime(frames);
         }
         return;
     }
-    game.RunRealtime();
+    FixedStepLoop loop(game);
+    while (loop.Frames() < frames && !game.QuitRequested()) {
+        loop.Step();
+    }
+}
+
+// The services' clock: the game clock of an autoplay session, else the wall clock.
+services::ServicesClock ServicesClockOf(const engine::SteppedClock* clock) {
+    if (!clock) {
+        return services::ServicesClock();
+    }
+    return services::ServicesClock([clock] { return clock->UnixSeconds(); });
 }
 
 }  // namespace
@@ -137,6 +157,20 @@ std::optional<std::filesystem::path> App::DataFolder(const std::filesystem::path
 }
 
 int App::Run(const AppOptions& options) {
+    if (options.manySeeds) {
+        return AutoplayBatch(options).Run() ? 0 : 1;
+    }
+    // An autoplay session repeats exactly: every draw comes from generators of its seed and
+    // every date from one game clock that starts at the asked local time and moves with the
+    // frames. It plays in UTC, so the dates and the services' Unix seconds are alike on every
+    // machine.
+    std::optional<engine::SteppedClock> clock;
+    if (options.autoplay) {
+        setenv("TZ", "UTC", 1);
+        tzset();
+        engine::Random::Seed(options.seed);
+        clock.emplace(*engine::Clock::ParseDateTime(options.startDate), engine::Game::kFixedStep);
+    }
     std::unique_ptr<engine::RenderTarget> window;
     std::unique_ptr<engine::AtlasDecoder> atlases;
     if (!options.headless) {
@@ -158,9 +192,6 @@ int App::Run(const AppOptions& options) {
         // own: neither touches the player's data.
         engine::Prefs::SetCurrent(engine::Prefs::InMemory());
     }
-    if (options.autoplay) {
-        engine::Random::Seed(options.seed);
-    }
     std::optional<BuildSettings> settings = BuildSettings::Load(
         options.settingsFile.empty() ? std::nullopt : std::optional(options.settingsFile));
     if (!settings) {
@@ -168,15 +199,29 @@ int App::Run(const AppOptions& options) {
         return 1;
     }
     DesktopHostSettings hostSettings = DesktopHostSettings::Load();
-    // Without a settings file naming remote services, the game runs its own on loopback.
+    if (options.autoplay) {
+        // The session's player plays on a device of its own, named from the seed: the game takes
+        // a long enough device identifier as the player's GUID instead of drawing a random one.
+        std::mt19937 device(options.seed);
+        hostSettings.deviceId = engine::Random::NewGuid(device) + engine::Random::NewGuid(device);
+    }
+    // Without a settings file naming remote services, the game runs its own on loopback. Those
+    // of an autoplay session keep their records in memory and date them by the game clock, so
+    // each session starts from nothing, as its new player does.
     LocalServices local;
     if (!NamesRemoteServices(options)) {
         std::string error;
-        if (!local.Start(DataFolder(options.dataDir).value_or("."), *settings, hostSettings,
-                         error)) {
+        const std::filesystem::path records =
+            options.autoplay ? std::filesystem::path() : DataFolder(options.dataDir).value_or(".");
+        if (!local.Start(records, ServicesClockOf(clock ? &*clock : nullptr), *settings,
+                         hostSettings, error)) {
             std::cerr << "zeph: cannot start the local services: " << error << "\n";
             return 1;
         }
+    } else {
+        // The desktop stand-in has no server of its own: the version address it hands the game
+        // is the one the build settings name.
+        hostSettings.versionUrl = settings->versionUrl;
     }
     BuildSettings::SetCurrent(std::move(*settings));
     auto font = engine::FontLocator::FindDefault();
@@ -195,6 +240,9 @@ int App::Run(const AppOptions& options) {
     DesktopHost host(game, std::move(hostSettings),
                      DataFolder(options.dataDir).value_or("") / "analytics.log");
     host.Install();
+    if (options.autoplay) {
+        host.SeedDraws(options.seed);
+    }
     const std::string_view defaultScene = options.gallery.empty() ? kDefaultScene : kGalleryScene;
     const std::string scene = options.scene.empty() ? std::string(defaultScene) : options.scene;
     if (!game.Scenes().LoadSceneNow(scene)) {
@@ -220,7 +268,7 @@ int App::Run(const AppOptions& options) {
         return written ? 0 : 1;
     }
     if (options.autoplay) {
-        const bool played = Autoplay(game, options).Run();
+        const bool played = Autoplay(game, options, *clock, host, local).Run();
         engine::Log::Info("Stopped after " + std::to_string(engine::Time::FrameCount()) +
                           " frames");
         return played ? 0 : 1;

@@ -1,7 +1,11 @@
 #include "AppOptions.h"
 
+#include "engine/time/Clock.h"
+
 #include <algorithm>
 #include <charconv>
+#include <tuple>
+#include <utility>
 
 namespace zeph {
 
@@ -32,6 +36,20 @@ std::optional<unsigned> WholeNumber(std::string_view text) {
     return value;
 }
 
+// "A-B" with whole numbers A <= B.
+std::optional<std::pair<unsigned, unsigned>> SeedRange(std::string_view text) {
+    const std::size_t dash = text.find('-');
+    if (dash == std::string_view::npos) {
+        return std::nullopt;
+    }
+    const auto first = WholeNumber(text.substr(0, dash));
+    const auto last = WholeNumber(text.substr(dash + 1));
+    if (!first || !last || *first > *last) {
+        return std::nullopt;
+    }
+    return std::pair(*first, *last);
+}
+
 }  // namespace
 
 std::optional<AppOptions> AppOptions::Parse(const std::vector<std::string_view>& args,
@@ -59,7 +77,8 @@ std::optional<AppOptions> AppOptions::Parse(const std::vector<std::string_view>&
         const bool takesValue = flag == "--frames" || flag == "--screenshot" ||
                                 flag == "--data-dir" || flag == "--scene" || flag == "--settings" ||
                                 flag == "--gallery" || flag == "--minutes" || flag == "--seed" ||
-                                flag == "--report";
+                                flag == "--report" || flag == "--start-date" ||
+                                flag == "--player" || flag == "--seeds" || flag == "--jobs";
         if (!takesValue) {
             return fail("unknown option " + std::string(flag));
         }
@@ -100,9 +119,41 @@ std::optional<AppOptions> AppOptions::Parse(const std::vector<std::string_view>&
             options.seed = *seed;
         } else if (flag == "--report") {
             options.report = value;
+        } else if (flag == "--start-date") {
+            if (!engine::Clock::ParseDateTime(value)) {
+                return fail("--start-date needs a local time \"yyyy-MM-dd HH:mm:ss\", not " +
+                            std::string(value));
+            }
+            options.startDate = std::string(value);
+        } else if (flag == "--player") {
+            auto kind = PlayerKindNamed(value);
+            if (!kind) {
+                return fail("--player needs all-offers, no-videos or casual, not " +
+                            std::string(value));
+            }
+            options.player = *kind;
+        } else if (flag == "--seeds") {
+            auto range = SeedRange(value);
+            if (!range) {
+                return fail("--seeds needs A-B, whole numbers with A <= B, not " +
+                            std::string(value));
+            }
+            std::tie(options.firstSeed, options.lastSeed) = *range;
+            options.manySeeds = true;
+            options.autoplay = true;
+            options.headless = true;
+        } else if (flag == "--jobs") {
+            auto jobs = PositiveInt(value);
+            if (!jobs) {
+                return fail("--jobs needs a whole number from 1, not " + std::string(value));
+            }
+            options.jobs = *jobs;
         } else {
             options.settingsFile = value;
         }
+    }
+    if (options.manySeeds && options.report.empty()) {
+        return fail("--seeds needs --report DIR for the sessions' reports");
     }
     return options;
 }
@@ -122,8 +173,18 @@ std::string AppOptions::Usage() {
            "  --autoplay         a built-in player plays through start-up, the tutorial and the\n"
            "                     game by pointer events, as fast as it can (implies --headless)\n"
            "  --minutes N        game minutes the autoplay plays (default 60)\n"
-           "  --seed S           seed of the game's random draws (default 1)\n"
-           "  --report DIR       write the autoplay's DIR/timeline.csv and DIR/summary.json\n"
+           "  --seed S           seed of every random draw of the autoplay (default 1)\n"
+           "  --start-date TIME  local \"yyyy-MM-dd HH:mm:ss\" the autoplay's clock starts at\n"
+           "                     (default " +
+           std::string(kDefaultStartDate) +
+           ")\n"
+           "  --player KIND      all-offers (default), no-videos or casual\n"
+           "  --report DIR       write the autoplay's DIR/timeline.csv, DIR/summary.json and\n"
+           "                     DIR/performance.json\n"
+           "  --seeds A-B        play one autoplay session per seed from A to B, each in a\n"
+           "                     process of its own, into DIR/seed-S; then write\n"
+           "                     DIR/players.csv and DIR/distribution.json (needs --report)\n"
+           "  --jobs N           sessions of --seeds played at once (default 1)\n"
            "  --help             print this help\n"
            "Exit status: 0 done, 1 error, 2 no display (run with --headless).\n";
 }

@@ -1,5 +1,6 @@
 #include "AutoPlayer.h"
 
+#include "battle/BattleManager.h"
 #include "engine/input/EventSystem.h"
 #include "engine/scene/Game.h"
 #include "engine/scene/GameObject.h"
@@ -10,6 +11,7 @@
 #include "grid/PackageGrid.h"
 #include "grid/PackageItem.h"
 #include "host/AdOverlay.h"
+#include "host/DesktopHost.h"
 #include "player/DataManager.h"
 #include "player/PlayerData.h"
 #include "ui/UIBase.h"
@@ -77,7 +79,9 @@ const PlayerData* Player() {
 
 }  // namespace
 
-AutoPlayer::AutoPlayer(engine::Game& game) : _game(game) {}
+AutoPlayer::AutoPlayer(engine::Game& game, const DesktopHost& host, PlayerKind kind,
+                       std::uint32_t seed)
+    : _game(game), _host(host), _kind(kind), _choices(seed) {}
 
 engine::GameObject* AutoPlayer::Find(std::string_view path) const {
     return _game.Scenes().Find(path);
@@ -106,6 +110,7 @@ void AutoPlayer::Act(double now) {
     UIBase* window = windows ? windows->CurrentUI() : nullptr;
     ObserveWindow(window);
     ObserveMerge();
+    ObserveLevel();
     if (_counts.tutorialSeconds < 0 && _game.Scenes().Active().Name() == "main") {
         if (const PlayerData* player = Player(); player && !player->InGuide) {
             _counts.tutorialSeconds = now;
@@ -114,8 +119,8 @@ void AutoPlayer::Act(double now) {
     if (now < _next) {
         return;
     }
-    _next = now + kThinkSeconds;
-    if (HandleAd()) {
+    _next = now + kThinkSeconds * (_kind == PlayerKind::Casual ? 2 : 1);
+    if (HandleAd() || Pausing(now)) {
         return;
     }
     const std::string& scene = _game.Scenes().Active().Name();
@@ -158,7 +163,54 @@ void AutoPlayer::ObserveMerge() {
     _mergeTarget = nullptr;
 }
 
+void AutoPlayer::ObserveLevel() {
+    // The failure effect shows from a lost level until the next one starts.
+    const BattleManager* battle = BattleManager::Instance();
+    const bool failed = battle && battle->GameFailFx && battle->GameFailFx->ActiveSelf();
+    if (failed && !_failShown) {
+        ++_counts.levelsLost;
+    }
+    _failShown = failed;
+}
+
+bool AutoPlayer::Pausing(double now) {
+    if (_kind != PlayerKind::Casual) {
+        return false;
+    }
+    if (_pauseAt < 0) {
+        _pauseAt = now + DrawSeconds(kSpellMinutes);
+    }
+    if (now >= _pauseAt) {
+        _pauseEnds = now + DrawSeconds(kPauseMinutes);
+        _pauseAt = _pauseEnds + DrawSeconds(kSpellMinutes);
+    }
+    return now < _pauseEnds;
+}
+
+bool AutoPlayer::Takes(int worth) {
+    switch (_kind) {
+        case PlayerKind::NoVideos:
+            return worth < 2;
+        case PlayerKind::Casual:
+            return std::bernoulli_distribution(kCasualTakes)(_choices);
+        case PlayerKind::AllOffers:
+            break;
+    }
+    return true;
+}
+
+double AutoPlayer::DrawSeconds(const double (&minutes)[2]) {
+    return 60 * std::uniform_real_distribution<double>(minutes[0], minutes[1])(_choices);
+}
+
 bool AutoPlayer::HandleAd() {
+    if (_kind == PlayerKind::NoVideos) {
+        // Every rewarded video is refused: closed as soon as it shows.
+        const AdOverlay* video = _host.Showing(DesktopHost::Ad::RewardVideo);
+        if (video && !video->Ended() && video->CloseButton()) {
+            return Press(video->CloseButton()->Object());
+        }
+    }
     // The stand-in draws each advertisement as a root object of the kept scene.
     for (const auto& root : _game.Scenes().Kept().Roots()) {
         const AdOverlay* ad = root->GetComponent<AdOverlay>();
@@ -216,9 +268,10 @@ void AutoPlayer::PlayWindow(UIBase& window) {
         [](const engine::Button* a, const engine::Button* b) { return Worth(*a) > Worth(*b); });
     if (static_cast<int>(pressed.size()) < kMaxPresses) {
         for (engine::Button* offer : offers) {
-            // A button pressed or covered counts as tried, so the window is left in the end.
+            // A button pressed, refused or covered counts as tried, so the window is left in
+            // the end.
             pressed.insert(offer->Object().Path());
-            if (Press(offer->Object())) {
+            if (Takes(Worth(*offer)) && Press(offer->Object())) {
                 return;
             }
         }

@@ -1,8 +1,11 @@
 #pragma once
 
 #include "AutoplayCounts.h"
+#include "PlayerKind.h"
 
+#include <cstdint>
 #include <map>
+#include <random>
 #include <set>
 #include <string>
 #include <string_view>
@@ -15,6 +18,7 @@ class GameObject;
 
 namespace zeph {
 
+class DesktopHost;
 class PackageItem;
 class UIBase;
 
@@ -26,6 +30,12 @@ class UIBase;
 // visits every activity in turn, waits out the stand-in's videos, and in any window presses the
 // offer's buttons (videos and doubles first) before closing it. Windows are handled by what
 // their buttons are called, so a window it has never seen is played the same way.
+//
+// Its kind changes what it takes (see PlayerKind): a no-videos player never presses a video or
+// double-prize button and closes every rewarded video at once; a casual player thinks twice as
+// long, plays spells of kSpellMinutes with pauses of kPauseMinutes between them (lengths drawn
+// from its own generator) and presses each offer with a chance of kCasualTakes. Its choices are
+// drawn from a generator of its own, seeded with the session's seed, so a session repeats.
 class AutoPlayer {
 public:
     // Game seconds between two actions.
@@ -41,8 +51,15 @@ public:
     // The legal name and the adult's ID-card number typed into the real-name panel.
     static constexpr std::string_view kName = "自动玩家";
     static constexpr std::string_view kIdNumber = "440304198511200021";
+    // A casual player's spells of play and pauses, in game minutes (shortest, longest).
+    static constexpr double kSpellMinutes[2] = {3, 8};
+    static constexpr double kPauseMinutes[2] = {1, 4};
+    // The chance that a casual player presses an offer.
+    static constexpr double kCasualTakes = 0.5;
 
-    explicit AutoPlayer(engine::Game& game);
+    // A player of this kind over `game`, whose desktop host shows the advertisements, drawing
+    // its choices from a generator of `seed`.
+    AutoPlayer(engine::Game& game, const DesktopHost& host, PlayerKind kind, std::uint32_t seed);
 
     // Looks at the scene after the frame that ended at `now` (game seconds) and queues the next
     // action's input when it is due.
@@ -55,6 +72,15 @@ private:
     void ObserveWindow(const UIBase* window);
     // Counts the merge of the last drag once it shows.
     void ObserveMerge();
+    // Counts a lost battle level.
+    void ObserveLevel();
+    // A casual player's pauses: true while one lasts.
+    bool Pausing(double now);
+    // True when an offer of this worth is to be pressed: never a video for a no-videos player,
+    // about half of them for a casual one.
+    bool Takes(int worth);
+    // A length drawn uniformly between the two game minutes, in game seconds.
+    double DrawSeconds(const double (&minutes)[2]);
     // True while an advertisement plays (it is waited out, or closed when it only waits for that).
     bool HandleAd();
     // The start scene: the real-name panel and the notices.
@@ -78,9 +104,15 @@ private:
     // True when the object at a path exists and is shown.
     bool Shown(std::string_view path) const;
 
-    engine::Game& _game;                                  // the game played
-    AutoplayCounts _counts;                               // what was seen and done
-    double _next = 0;                                     // when the next action is due
+    engine::Game& _game;       // the game played
+    const DesktopHost& _host;  // shows the advertisements
+    PlayerKind _kind;          // what it takes
+    std::mt19937 _choices;     // its own draws
+    AutoplayCounts _counts;    // what was seen and done
+    double _pauseAt = -1;      // a casual player's next pause (-1: not drawn yet)
+    double _pauseEnds = 0;     // the end of its pause under way
+    bool _failShown = false;   // the battle's failure effect showed at the last look
+    double _next = 0;          // when the next action is due
     double _nextActivity = AutoPlayer::kActivitySeconds;  // when the next visit is due
     double _nextNoEnergyBuy = 0;                          // when a buy without energy may be tried
     std::size_t _activity = 0;                            // the next activity to visit

@@ -2,11 +2,14 @@
 
 #include "AutoPlayer.h"
 #include "AutoplayReport.h"
+#include "FixedStepLoop.h"
+#include "LocalServices.h"
 
-#include "engine/http/Http.h"
 #include "engine/log/Log.h"
 #include "engine/scene/Game.h"
+#include "engine/time/SteppedClock.h"
 #include "player/DataManager.h"
+#include "player/PlayerData.h"
 
 #include <sys/resource.h>
 
@@ -34,48 +37,41 @@ long PeakRssKiB() {
 
 }  // namespace
 
-Autoplay::Autoplay(engine::Game& game, const AppOptions& options)
-    : _game(game), _options(options) {}
-
-bool Autoplay::WaitForRequests() {
-    engine::Http& http = engine::Http::Shared();
-    using Clock = std::chrono::steady_clock;
-    const Clock::time_point deadline =
-        Clock::now() + std::chrono::duration_cast<Clock::duration>(
-                           std::chrono::duration<double>(kRequestWaitSeconds));
-    while (http.RunningCount() > 0) {
-        const double left = std::chrono::duration<double>(deadline - Clock::now()).count();
-        if (left <= 0) {
-            return false;
-        }
-        http.WaitForAnswer(left);
-    }
-    return true;
-}
+Autoplay::Autoplay(engine::Game& game, const AppOptions& options, engine::SteppedClock& clock,
+                   const DesktopHost& host, const LocalServices& services)
+    : _game(game), _options(options), _clock(clock), _host(host), _services(services) {}
 
 bool Autoplay::Run() {
-    AutoPlayer player(_game);
+    AutoPlayer player(_game, _host, _options.player, _options.seed);
     AutoplayReport report;
-    AutoplayReport::Speed speed;
-    const auto started = std::chrono::steady_clock::now();
-    const int frames = _options.minutes * kFramesPerMinute;
-    int frame = 0;
-    while (frame < frames && !_game.QuitRequested()) {
-        if (!WaitForRequests()) {
-            ++speed.stalls;
-            engine::Log::Warning("Autoplay: a request took longer than the clock waits for");
+    FixedStepLoop loop(_game, &_clock);
+    const std::int64_t started = _clock.UnixSeconds();
+    // The payments to the player so far, each at the game minute the services recorded it.
+    auto cashOuts = [&] {
+        std::vector<AutoplayReport::CashOut> paid;
+        if (const PlayerData* record = Player()) {
+            for (const services::Payment& payment : _services.Payments(record->GUID)) {
+                paid.push_back(
+                    {static_cast<double>(payment.paidAt - started) / 60, payment.amount});
+            }
         }
-        _game.Step(engine::Game::kFixedStep);
-        ++frame;
-        player.Act(frame * engine::Game::kFixedStep);
-        if (frame % kFramesPerMinute == 0) {
-            report.Sample(frame / kFramesPerMinute, Player(), player.Counts());
+        return paid;
+    };
+    const auto wallStart = std::chrono::steady_clock::now();
+    const int frames = _options.minutes * kFramesPerMinute;
+    while (loop.Frames() < frames && !_game.QuitRequested()) {
+        loop.Step();
+        player.Act(loop.Frames() * engine::Game::kFixedStep);
+        if (loop.Frames() % kFramesPerMinute == 0) {
+            report.Sample(loop.Frames() / kFramesPerMinute, Player(), player.Counts(), cashOuts());
         }
     }
-    speed.gameSeconds = frame * engine::Game::kFixedStep;
+    AutoplayReport::Speed speed;
+    speed.gameSeconds = loop.Frames() * engine::Game::kFixedStep;
     speed.wallSeconds =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
     speed.peakRssKiB = PeakRssKiB();
+    speed.stalls = loop.Stalls();
     const double ratio = speed.wallSeconds > 0 ? speed.gameSeconds / speed.wallSeconds : 0;
     char line[256];
     std::snprintf(line, sizeof line,
@@ -90,7 +86,8 @@ bool Autoplay::Run() {
         return true;
     }
     std::string error;
-    if (!report.Write(_options.report, _options.seed, Player(), player.Counts(), speed, error)) {
+    if (!report.Write(_options.report, _options, Player(), player.Counts(), cashOuts(), speed,
+                      error)) {
         std::cerr << "zeph: " << error << "\n";
         return false;
     }

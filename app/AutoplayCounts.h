@@ -13,6 +13,7 @@ struct AutoplayCounts {
     int buys = 0;                       // taps on the buy button with energy to spend
     int sells = 0;                      // heroes dragged to the sell area
     int activityVisits = 0;             // activity windows opened from their entry buttons
+    int levelsLost = 0;                 // battle levels lost (sent back to the stage's start)
     double tutorialSeconds = -1;        // game seconds until the tutorial ended (-1: not ended)
     std::set<std::string> windowsSeen;  // names of the windows that came up
 };

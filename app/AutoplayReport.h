@@ -1,5 +1,6 @@
 #pragma once
 
+#include "AppOptions.h"
 #include "AutoplayCounts.h"
 
 #include <cstdint>
@@ -13,9 +14,17 @@ class PlayerData;
 
 // The economy of an autoplay session: one row per game minute (battle level, top hero level,
 // coins, cash in yuan, energy, advertisement coins, videos watched, windows opened, errors
-// logged), written as DIR/timeline.csv, and the session's totals and speed as DIR/summary.json.
+// logged, levels lost, yuan cashed out), written as DIR/timeline.csv; the session's totals as
+// DIR/summary.json; how fast it ran as DIR/performance.json. The timeline and the summary hold
+// only what the session played, so two sessions of one seed write them byte for byte alike;
+// wall time, speed and memory are kept apart in the performance file.
 class AutoplayReport {
 public:
+    // One payment the services made to the player.
+    struct CashOut {
+        double minute = 0;       // game minutes into the session
+        std::int64_t coins = 0;  // paid, in coins (ten-thousandths of a yuan)
+    };
     // One game minute's figures.
     struct Row {
         int minute = 0;                 // game minutes played
@@ -27,6 +36,8 @@ public:
         std::int32_t videos = 0;        // rewarded videos watched in total
         int windows = 0;                // windows opened so far
         std::uint64_t errors = 0;       // messages logged at error level so far
+        int levelsLost = 0;             // battle levels lost so far
+        std::int64_t cashedOut = 0;     // coins cashed out so far
     };
     // How fast the session ran.
     struct Speed {
@@ -39,19 +50,27 @@ public:
     // Starts counting errors from now.
     AutoplayReport();
 
-    // Records the figures at the end of a game minute (all zero without a player record).
-    void Sample(int minute, const PlayerData* player, const AutoplayCounts& counts);
+    // Records the figures at the end of a game minute (the player's all zero without a record)
+    // with the payments made so far.
+    void Sample(int minute, const PlayerData* player, const AutoplayCounts& counts,
+                const std::vector<CashOut>& cashOuts);
     // Errors logged since the report started.
     std::uint64_t Errors() const;
     // The rows so far.
     const std::vector<Row>& Rows() const { return _rows; }
-    // Writes DIR/timeline.csv and DIR/summary.json (the folder is made); false with the reason
-    // when it cannot.
-    bool Write(const std::filesystem::path& folder, unsigned seed, const PlayerData* player,
-               const AutoplayCounts& counts, const Speed& speed, std::string& error) const;
-    // The summary as JSON text.
-    std::string Summary(unsigned seed, const PlayerData* player, const AutoplayCounts& counts,
-                        const Speed& speed) const;
+    // Writes DIR/timeline.csv, DIR/summary.json and DIR/performance.json (the folder is made);
+    // false with the reason when it cannot.
+    bool Write(const std::filesystem::path& folder, const AppOptions& options,
+               const PlayerData* player, const AutoplayCounts& counts,
+               const std::vector<CashOut>& cashOuts, const Speed& speed, std::string& error) const;
+    // The timeline as CSV text.
+    std::string Timeline() const;
+    // The summary as JSON text: the session's options, totals, the cash-outs and a digest of
+    // the final player record.
+    std::string Summary(const AppOptions& options, const PlayerData* player,
+                        const AutoplayCounts& counts, const std::vector<CashOut>& cashOuts) const;
+    // The speed as JSON text.
+    static std::string Performance(const Speed& speed);
 
 private:
     std::uint64_t _errorsBefore = 0;  // errors logged before the session

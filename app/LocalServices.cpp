@@ -6,19 +6,24 @@
 #include "services/ServicesHost.h"
 #include "services/ServicesOptions.h"
 
+#include <utility>
+
 namespace zeph {
 
 LocalServices::LocalServices() : _host(std::make_unique<services::ServicesHost>()) {}
 
 LocalServices::~LocalServices() = default;
 
-bool LocalServices::Start(const std::filesystem::path& dataFolder, BuildSettings& settings,
-                          DesktopHostSettings& host, std::string& error) {
+bool LocalServices::Start(const std::filesystem::path& recordsFolder, services::ServicesClock clock,
+                          BuildSettings& settings, DesktopHostSettings& host, std::string& error) {
     services::ServicesOptions options;
     options.messageKey = settings.messageKey;
     options.realNameAppSecret = settings.realNameAppSecret;
-    options.accountsFile = dataFolder / "services-accounts.db";
-    options.realNameFile = dataFolder / "services-realname.db";
+    if (!recordsFolder.empty()) {
+        options.accountsFile = recordsFolder / "services-accounts.db";
+        options.realNameFile = recordsFolder / "services-realname.db";
+    }
+    options.clock = std::move(clock);
     if (!_host->Start(options, error)) {
         return false;
     }
@@ -31,6 +36,10 @@ bool LocalServices::Start(const std::filesystem::path& dataFolder, BuildSettings
     engine::Log::Info("Local services on " + addresses.gameServerUrl + " and " +
                       addresses.realNameUrl);
     return true;
+}
+
+std::vector<services::Payment> LocalServices::Payments(const std::string& playerId) const {
+    return _host->Running() ? _host->Server().Payments(playerId) : std::vector<services::Payment>{};
 }
 
 }  // namespace zeph

@@ -1,8 +1,12 @@
 #pragma once
 
+#include "services/Payment.h"
+#include "services/ServicesClock.h"
+
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace services {
 class ServicesHost;
@@ -15,8 +19,8 @@ struct DesktopHostSettings;
 
 // The local services the game runs in-process when no settings file names remote ones: the
 // game server, the version and table documents, the IP lookup and the real-name service on free
-// loopback ports, their records kept in the player data folder. Start points the settings (and
-// the desktop host's version address) at them.
+// loopback ports, their records kept in the player data folder (or in memory). Start points the
+// settings (and the desktop host's version address) at them.
 class LocalServices {
 public:
     LocalServices();
@@ -25,10 +29,13 @@ public:
     LocalServices(const LocalServices&) = delete;
     LocalServices& operator=(const LocalServices&) = delete;
 
-    // Starts the services with the keys of `settings`, keeping their records in `dataFolder`,
-    // and points `settings` and `host` at them; false and the reason when they cannot start.
-    bool Start(const std::filesystem::path& dataFolder, BuildSettings& settings,
-               DesktopHostSettings& host, std::string& error);
+    // Starts the services with the keys of `settings`, keeping their records in `recordsFolder`
+    // (in memory when it is empty) and dating them by `clock`, and points `settings` and `host`
+    // at them; false and the reason when they cannot start.
+    bool Start(const std::filesystem::path& recordsFolder, services::ServicesClock clock,
+               BuildSettings& settings, DesktopHostSettings& host, std::string& error);
+    // The payments the game server made to a player, oldest first; none while not started.
+    std::vector<services::Payment> Payments(const std::string& playerId) const;
 
 private:
     std::unique_ptr<services::ServicesHost> _host;  // the running services

@@ -70,7 +70,10 @@ AdOverlayStyle StyleOf(DesktopHost::Ad ad, float videoSeconds) {
 
 DesktopHost::DesktopHost(engine::Game& game, DesktopHostSettings settings,
                          std::filesystem::path analyticsFile)
-    : _game(game), _settings(std::move(settings)), _analytics(std::move(analyticsFile)) {
+    : _game(game),
+      _settings(std::move(settings)),
+      _analytics(std::move(analyticsFile)),
+      _draws(engine::Random::SecureUInt32()) {
     AddMethods();
 }
 
@@ -216,7 +219,7 @@ void DesktopHost::PlayVideo(std::int32_t adType) {
         engine::Log::Warning("Desktop host: a rewarded video is playing; the new one is refused");
         return;
     }
-    std::string impression = engine::RecordToText(Impression(adType, _settings.channel));
+    std::string impression = engine::RecordToText(Impression(adType));
     if (_settings.videoSeconds <= 0) {
         Answer("PlayVideoCallBack", std::move(impression));
         return;
@@ -263,14 +266,17 @@ void DesktopHost::LogIn() const {
     Answer("WLoginCallBack", wechat.IsSet() ? wechat.openId + ":" + wechat.userId : "");
 }
 
-AAdInfo DesktopHost::Impression(std::int32_t adType, const std::string& channel) {
+AAdInfo DesktopHost::Impression(std::int32_t adType) {
+    auto draw = [this](int from, int to) {
+        return std::to_string(std::uniform_int_distribution<int>(from, to)(_draws));
+    };
     AAdInfo info;
     info.a_networkFirmId = 8;
-    info.a_adSourceId = "desktop-video-" + std::to_string(engine::Random::RangeInclusive(1, 4));
+    info.a_adSourceId = "desktop-video-" + draw(1, 4);
     info.a_adSourceIndex = 0;
-    info.a_ecpm = std::to_string(engine::Random::RangeInclusive(8, 60)) + ".00";
+    info.a_ecpm = draw(8, 60) + ".00";
     info.a_headerBiddingAdSource = 0;
-    info.a_showId = engine::Random::NewGuid();
+    info.a_showId = engine::Random::NewGuid(_draws);
     info.a_publisherRevenue = 0;
     info.a_currency = "CNY";
     info.a_country = 86;
@@ -284,7 +290,7 @@ AAdInfo DesktopHost::Impression(std::int32_t adType, const std::string& channel)
     info.a_scenarioId = adType;
     info.a_scenarioRewardName = "reward";
     info.a_scenarioRewardNumber = 1;
-    info.a_subChannel = channel;
+    info.a_subChannel = _settings.channel;
     info.a_channel = 0;
     info.a_customRule = "{}";
     return info;

@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <random>
 #include <string>
 
 namespace engine {
@@ -51,8 +52,12 @@ public:
     // The device's identifier from the settings.
     std::string DeviceUniqueIdentifier() const override { return _settings.deviceId; }
 
-    // A plausible impression record of a rewarded video of this purpose.
-    static AAdInfo Impression(std::int32_t adType, const std::string& channel);
+    // Draws the impression records from a generator of this seed from now on (a seeded session
+    // repeats them); by default the generator is seeded from the system's cryptographic source.
+    void SeedDraws(std::uint32_t seed) { _draws.seed(seed); }
+    // A plausible impression record of a rewarded video of this purpose, drawn from the host's
+    // own generator.
+    AAdInfo Impression(std::int32_t adType);
 
 protected:
     // Runs the method of this name.
@@ -90,6 +95,7 @@ private:
     AnalyticsLog _analytics;                             // where analytics events go
     std::map<std::string, Entry, std::less<>> _methods;  // methods by name
     std::array<engine::Handle<AdOverlay>, 5> _overlays;  // overlay of each Ad shown now
+    std::mt19937 _draws;                                 // the impression records' draws
     bool _installed = false;                             // the game's host now
 };
 

@@ -26,8 +26,8 @@ class PrizeDrawWindow : public ActivityWindow {
 public:
     engine::GameObject* BigMask = nullptr;  // blocks input while shown
 
-    // Draws the prizes with a generator of this seed from now on (tests and replays); by default
-    // every draw seeds a fresh generator from the system's cryptographic source.
+    // Draws the prizes with a generator of this seed from now on (tests); by default the draws
+    // come from the game's shared generator.
     void SeedDraws(std::uint32_t seed) { _generator.emplace(seed); }
     // True while a draw runs, from its start to its prize.
     virtual bool Drawing() const = 0;

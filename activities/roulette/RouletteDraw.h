@@ -48,7 +48,7 @@ public:
     // What a request for a draw comes to now (LeaveCount first, then IsAdRoulette).
     Request Check();
     // Starts a draw: counts it in the period and towards the seven-day goals, saves, and draws
-    // the prize with `generator`, or with a fresh securely seeded one when it is nullptr. Without
+    // the prize with `generator`, or with the game's shared one when it is nullptr. Without
     // a roulette table or row nothing is counted and nullptr is returned (logged).
     const RouletteConfig* Start(std::mt19937* generator);
     // Hands a prize out: opens its pop-up, grants the draw's experience and counts the result

@@ -1,9 +1,11 @@
 #include "config/tables/RouletteTbl.h"
 
+#include "engine/random/Random.h"
+
 namespace zeph {
 
 const RouletteConfig* RouletteTbl::Random() const {
-    return Chooser().Random();
+    return Chooser().Random(engine::Random::Shared());
 }
 
 const RouletteConfig* RouletteTbl::Random(std::mt19937& generator) const {

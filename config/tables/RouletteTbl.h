@@ -14,7 +14,8 @@ class RouletteTbl : public TableClass<RouletteConfig> {
 public:
     ZEPH_TABLE_NAMES(RouletteTbl, RouletteConfig)
 
-    // A prize drawn by weight. The chooser is built from the records at the first draw and kept;
+    // A prize drawn by weight with the game's shared generator (seeded, a session repeats its
+    // draws). The chooser is built from the records at the first draw and kept;
     // an empty table gives nullptr, weights that are all 0 log an error and give the first.
     const RouletteConfig* Random() const;
     // The same with the given generator (a seeded one gives a repeatable sequence).

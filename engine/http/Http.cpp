@@ -257,8 +257,11 @@ bool Http::Cancel(HttpRequestId id) {
 
 void Http::Poll() {
     Advance();
-    // Handlers may send or cancel requests: those started now finish in a later Poll.
-    const std::vector<HttpRequestId> ready = std::exchange(_impl->finished, {});
+    // Handlers may send or cancel requests: those started now finish in a later Poll. The
+    // answers finished by now are handled in the order the requests were sent, so the order
+    // of the handlers does not hang on which loopback thread answered first.
+    std::vector<HttpRequestId> ready = std::exchange(_impl->finished, {});
+    std::sort(ready.begin(), ready.end());
     for (const HttpRequestId id : ready) {
         const auto it = _impl->transfers.find(id);
         if (it == _impl->transfers.end()) {

@@ -64,7 +64,8 @@ public:
     HttpRequestId Send(HttpRequest request, Handler onDone);
     // Drops a pending request so that its handler never runs; false when it is not pending.
     bool Cancel(HttpRequestId id);
-    // Advances every transfer and runs the handlers of the finished ones, in completion order.
+    // Advances every transfer and runs the handlers of the finished ones, in the order they were
+    // sent.
     void Poll();
     // Number of requests whose handler has not run yet.
     std::size_t PendingCount() const;

@@ -48,13 +48,30 @@ std::uint32_t Random::SecureUInt32() {
            static_cast<std::uint32_t>(bytes[2]) << 16 | static_cast<std::uint32_t>(bytes[3]) << 24;
 }
 
-std::string Random::NewGuid() {
-    std::array<std::uint8_t, 16> bytes{};
-    Crypto::SecureRandomBytes(bytes);
-    // Marked as a random (version 4, RFC 4122 variant) identifier.
+namespace {
+
+// The identifier of 16 random bytes, marked as a random (version 4, RFC 4122 variant) GUID.
+std::string GuidOf(std::array<std::uint8_t, 16> bytes) {
     bytes[6] = static_cast<std::uint8_t>((bytes[6] & 0x0F) | 0x40);
     bytes[8] = static_cast<std::uint8_t>((bytes[8] & 0x3F) | 0x80);
     return Crypto::ToHex(bytes);
+}
+
+}  // namespace
+
+std::string Random::NewGuid() {
+    std::array<std::uint8_t, 16> bytes{};
+    Crypto::SecureRandomBytes(bytes);
+    return GuidOf(bytes);
+}
+
+std::string Random::NewGuid(std::mt19937& generator) {
+    std::array<std::uint8_t, 16> bytes{};
+    std::uniform_int_distribution<int> byte(0, 255);
+    for (std::uint8_t& value : bytes) {
+        value = static_cast<std::uint8_t>(byte(generator));
+    }
+    return GuidOf(bytes);
 }
 
 }  // namespace engine

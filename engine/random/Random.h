@@ -23,6 +23,8 @@ public:
     static std::uint32_t SecureUInt32();
     // A new random GUID written as 32 lower-case hexadecimal digits without separators.
     static std::string NewGuid();
+    // The same, its bytes drawn from `generator` (a seeded one repeats its identifiers).
+    static std::string NewGuid(std::mt19937& generator);
 };
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace zeph {
@@ -28,6 +29,10 @@ TEST(AppOptionsTest, NoArgumentsRunTheDefaultSceneInAWindowUntilQuit) {
     EXPECT_FALSE(options->autoplay);
     EXPECT_EQ(options->minutes, 60);
     EXPECT_TRUE(options->report.empty());
+    EXPECT_EQ(options->startDate, AppOptions::kDefaultStartDate);
+    EXPECT_EQ(options->player, PlayerKind::AllOffers);
+    EXPECT_FALSE(options->manySeeds);
+    EXPECT_EQ(options->jobs, 1);
 }
 
 TEST(AppOptionsTest, EveryFlagSetsItsOption) {
@@ -60,6 +65,36 @@ TEST(AppOptionsTest, TheAutoplayRunsWithoutAWindowForItsMinutesSeedAndReport) {
     EXPECT_EQ(options->report, "out");
 }
 
+TEST(AppOptionsTest, TheAutoplayTakesItsStartDateAndPlayerKind) {
+    for (const auto& [name, kind] :
+         {std::pair{"all-offers", PlayerKind::AllOffers},
+          std::pair{"no-videos", PlayerKind::NoVideos}, std::pair{"casual", PlayerKind::Casual}}) {
+        std::string error;
+        const auto options =
+            Parse({"--autoplay", "--player", name, "--start-date", "2028-02-29 23:59:59"}, error);
+        ASSERT_TRUE(options) << error;
+        EXPECT_EQ(options->player, kind) << name;
+        EXPECT_EQ(PlayerKindName(kind), name);
+        EXPECT_EQ(options->startDate, "2028-02-29 23:59:59");
+    }
+}
+
+TEST(AppOptionsTest, ManySeedsPlayAutoplaySessionsIntoTheReportFolder) {
+    std::string error;
+    const auto options =
+        Parse({"--seeds", "3-7", "--jobs", "4", "--report", "out", "--minutes", "2"}, error);
+    ASSERT_TRUE(options) << error;
+    EXPECT_TRUE(options->manySeeds);
+    EXPECT_TRUE(options->autoplay);
+    EXPECT_TRUE(options->headless);
+    EXPECT_EQ(options->firstSeed, 3u);
+    EXPECT_EQ(options->lastSeed, 7u);
+    EXPECT_EQ(options->jobs, 4);
+    const auto single = Parse({"--seeds", "5-5", "--report", "out"}, error);
+    ASSERT_TRUE(single) << error;
+    EXPECT_EQ(single->firstSeed, single->lastSeed);
+}
+
 TEST(AppOptionsTest, AScreenshotIsTakenWithoutAWindow) {
     std::string error;
     const auto options = Parse({"--frames", "60", "--screenshot", "shot.png"}, error);
@@ -88,6 +123,14 @@ TEST(AppOptionsTest, ACommandLineThatDoesNotFitIsRefusedWithTheReason) {
         {{"--minutes", "0"}, "--minutes needs a whole number from 1, not 0"},
         {{"--seed", "-1"}, "--seed needs a whole number from 0, not -1"},
         {{"--report"}, "--report needs a value"},
+        {{"--start-date", "2027-01-04"}, "--start-date needs a local time"},
+        {{"--start-date", "2027-02-30 08:00:00"}, "not 2027-02-30 08:00:00"},
+        {{"--player", "greedy"}, "--player needs all-offers, no-videos or casual, not greedy"},
+        {{"--seeds", "7-3", "--report", "d"}, "--seeds needs A-B, whole numbers with A <= B"},
+        {{"--seeds", "7", "--report", "d"}, "not 7"},
+        {{"--seeds", "1-x", "--report", "d"}, "not 1-x"},
+        {{"--seeds", "1-2"}, "--seeds needs --report DIR"},
+        {{"--jobs", "0"}, "--jobs needs a whole number from 1, not 0"},
     };
     for (const Case& c : cases) {
         std::string error;

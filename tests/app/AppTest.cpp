@@ -11,6 +11,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -113,6 +115,88 @@ TEST_F(AppTest, AnAutoplayOfFiveMinutesProgressesWithoutErrors) {
     ASSERT_EQ(lines.size(), 6u) << "a header and one row per game minute";
     EXPECT_EQ(lines[0].rfind("minute,battle_level,top_hero_level,coins,cash_yuan,", 0), 0u);
     EXPECT_EQ(lines[5].rfind("5,", 0), 0u);
+}
+
+// The whole text of a file ("" when it cannot be read).
+std::string Contents(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// Two sessions of one seed play alike: their timelines and summaries are the same bytes, from
+// the videos and cash-outs of the first minutes to the digest of the final player record. Ten
+// game minutes: wall-clock dates and unseeded draws used to part two sessions by minute four.
+// Another seed plays another session.
+TEST_F(AppTest, TwoAutoplaySessionsOfOneSeedWriteTheSameReport) {
+    for (const char* run : {"first", "second"}) {
+        ASSERT_EQ(
+            Run({"--autoplay", "--minutes", "10", "--seed", "11", "--report", In(run).string()}),
+            0);
+    }
+    ASSERT_EQ(
+        Run({"--autoplay", "--minutes", "10", "--seed", "12", "--report", In("other").string()}),
+        0);
+    for (const char* file : {"timeline.csv", "summary.json"}) {
+        const std::string first = Contents(In("first") / file);
+        ASSERT_FALSE(first.empty()) << file;
+        EXPECT_EQ(Contents(In("second") / file), first) << file;
+        EXPECT_NE(Contents(In("other") / file), first) << file;
+    }
+    // Wall time, speed and memory are reported apart.
+    const engine::Json performance =
+        engine::Json::parse(Contents(In("first") / "performance.json"), nullptr, false);
+    ASSERT_TRUE(performance.is_object());
+    EXPECT_GT(performance.value("wallSeconds", 0.0), 0.0);
+}
+
+// The report tells what an operator asks first: levels lost, the yuan cashed out in total and
+// per video, and when each cash-out happened, by the services' ledger.
+TEST_F(AppTest, TheSummaryTellsTheCashOutsOfTheSession) {
+    ASSERT_EQ(Run({"--autoplay", "--minutes", "10", "--seed", "11", "--report", In("r").string()}),
+              0);
+    const engine::Json summary =
+        engine::Json::parse(Contents(In("r/summary.json")), nullptr, false);
+    ASSERT_TRUE(summary.is_object());
+    ASSERT_TRUE(summary["cashOuts"].is_array());
+    ASSERT_FALSE(summary["cashOuts"].empty()) << "ten minutes of all the offers cash out";
+    double total = 0;
+    double last = 0;
+    for (const engine::Json& paid : summary["cashOuts"]) {
+        EXPECT_GT(paid.value("yuan", 0.0), 0.0);
+        EXPECT_GE(paid.value("minute", -1.0), last);
+        last = paid.value("minute", -1.0);
+        total += paid.value("yuan", 0.0);
+    }
+    EXPECT_LE(last, 10.0);
+    EXPECT_NEAR(summary.value("cashedOutYuan", 0.0), total, 1e-9);
+    EXPECT_EQ(summary.value("firstCashOutMinute", -1.0),
+              summary["cashOuts"][0].value("minute", 0.0));
+    EXPECT_NEAR(summary.value("cashedOutYuanPerVideo", 0.0), total / summary.value("videos", 1),
+                1e-9);
+    EXPECT_TRUE(summary["levelsLost"].is_number_integer());
+    EXPECT_EQ(summary.value("player", ""), "all-offers");
+}
+
+// The kinds of player take what they are defined to: a no-videos player watches none (every
+// video it is offered or shown it refuses) and a casual one, pausing and taking about half of the
+// offers, fewer than one who takes them all; each still plays on without errors.
+TEST_F(AppTest, EachKindOfPlayerTakesItsShareOfTheVideos) {
+    std::map<std::string, int> videos;
+    for (const char* kind : {"all-offers", "casual", "no-videos"}) {
+        ASSERT_EQ(Run({"--autoplay", "--minutes", "5", "--seed", "3", "--player", kind, "--report",
+                       In(kind).string()}),
+                  0);
+        const engine::Json summary =
+            engine::Json::parse(Contents(In(kind) / "summary.json"), nullptr, false);
+        ASSERT_TRUE(summary.is_object()) << kind;
+        EXPECT_EQ(summary.value("player", ""), kind);
+        EXPECT_GT(summary.value("battleLevel", 0), 1) << kind << " still plays";
+        EXPECT_EQ(summary.value("errors", -1), 0) << kind;
+        videos[kind] = summary.value("videos", -1);
+    }
+    EXPECT_EQ(videos["no-videos"], 0);
+    EXPECT_GT(videos["casual"], 0);
+    EXPECT_LT(videos["casual"], videos["all-offers"]);
 }
 
 TEST_F(AppTest, ErrorsEndWithOne) {

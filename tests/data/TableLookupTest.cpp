@@ -14,6 +14,7 @@
 #include "config/tables/WithDrawNewPlayerTbl.h"
 #include "config/tables/WithDrawTbl.h"
 #include "engine/log/Log.h"
+#include "engine/random/Random.h"
 #include "engine/time/Clock.h"
 
 #include <gtest/gtest.h>
@@ -202,6 +203,21 @@ const LookupCase kCases[] = {
          return Drawn(Wheel({0, 5, 0, 3}));
      },
      "13"},
+    {"RouletteRepeatsItsDrawsFromTheSeededSharedGenerator",
+     [] {
+         const RouletteTbl wheel = Wheel({1, 1, 1, 1});
+         auto draws = [&wheel] {
+             engine::Random::Seed(5);
+             std::string drawn;
+             for (int i = 0; i < 20; ++i) {
+                 drawn += std::to_string(wheel.Random()->index);
+             }
+             return drawn;
+         };
+         const std::string first = draws();
+         return Text(first == draws()) + "/" + Text(first != std::string(first.size(), first[0]));
+     },
+     "true/true"},
     {"RouletteWithoutWeightsGivesTheFirst",
      [] { return Logged([] {
               return std::to_string(Wheel({0, 0}).Random()->index);

@@ -233,7 +233,24 @@ TEST_F(DesktopHostTest, AVideoCountsDownThenAnswersWithAnImpressionRecord) {
     EXPECT_EQ(h.Showing(DesktopHost::Ad::RewardVideo), nullptr);
     game.Step();
     EXPECT_EQ(OverlayObjects(), 0);
-    EXPECT_NE(DesktopHost::Impression(1, "c").a_showId, DesktopHost::Impression(1, "c").a_showId);
+    EXPECT_NE(h.Impression(1).a_showId, h.Impression(1).a_showId);
+}
+
+// Seeded alike, two hosts draw the same impression records, whatever the game's shared generator
+// draws between them; another seed draws others.
+TEST_F(DesktopHostTest, ASeededHostRepeatsItsImpressionRecords) {
+    DesktopHost first(game, settings, "");
+    DesktopHost second(game, settings, "");
+    DesktopHost other(game, settings, "");
+    first.SeedDraws(7);
+    second.SeedDraws(7);
+    other.SeedDraws(8);
+    for (int video = 0; video < 3; ++video) {
+        const std::string drawn = engine::RecordToText(first.Impression(video));
+        engine::Random::Shared().discard(5);
+        EXPECT_EQ(engine::RecordToText(second.Impression(video)), drawn) << video;
+        EXPECT_NE(engine::RecordToText(other.Impression(video)), drawn) << video;
+    }
 }
 
 TEST_F(DesktopHostTest, ClosingAVideoEarlyAnswersAFailure) {
