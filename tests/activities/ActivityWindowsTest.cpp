@@ -4,7 +4,9 @@
 #include "RewardScene.h"
 
 #include "activities/levelup/LevelUpRewardItem.h"
+#include "engine/input/EventSystem.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Rect.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -31,7 +33,25 @@ protected:
     }
     // The public record.
     static PublicData& Public() { return DataManager::Instance()->Public(); }
+    // True when an object's rectangle lies wholly inside another's.
+    static bool Inside(const engine::GameObject& inner, const engine::GameObject& outer) {
+        const engine::Rect a = inner.Transform().CanvasRect();
+        const engine::Rect b = outer.Transform().CanvasRect();
+        constexpr float kSlack = 0.5f;
+        return a.x >= b.x - kSlack && a.y >= b.y - kSlack && a.x + a.w <= b.x + b.w + kSlack &&
+               a.y + a.h <= b.y + b.h + kSlack;
+    }
 };
+
+// A player's level, the levels claimed, and the level of the row the list opens at.
+struct LevelUpListCase {
+    std::int32_t level;                 // the player's level
+    std::vector<std::int32_t> claimed;  // levels already claimed
+    std::int32_t shownLevel;            // a row that must be in view at opening
+};
+
+class LevelUpListTest : public ActivityWindowsTest,
+                        public testing::WithParamInterface<LevelUpListCase> {};
 
 TEST_F(ActivityWindowsTest, ALevelUpMoneyRewardIsClaimedWhenTakenAndNotWhenClosed) {
     OpenScene([](PlayerData& player) { player.PlayerLevel = 3; });
@@ -63,6 +83,52 @@ TEST_F(ActivityWindowsTest, ALevelUpMoneyRewardIsClaimedWhenTakenAndNotWhenClose
     EXPECT_TRUE(row.Find("Finished")->ActiveSelf());
     EXPECT_FALSE(row.Find("RewardBtn")->ActiveSelf());
 }
+
+TEST_P(LevelUpListTest, TheListOpensAtTheRowToClaimAndScrollsToBothEnds) {
+    const LevelUpListCase& param = GetParam();
+    OpenScene([&](PlayerData& player) {
+        player.PlayerLevel = param.level;
+        player.LevelUpRewardData.RewardRecords = param.claimed;
+    });
+    Show("ui_levelupreward");
+    const std::string list = "UI/ui_levelupreward/Panel/List";
+    const engine::GameObject& viewport = Find(list);
+    const engine::GameObject& content = Find(list + "/Content");
+    // Rows run from level 100 down to level 2: row i shows level 100 - i.
+    const auto row = [&](std::int32_t level) -> const engine::GameObject& {
+        return Find(list + "/Content/Row" + std::to_string(100 - level));
+    };
+    ASSERT_EQ(row(param.shownLevel).Find("Desc")->GetComponent<engine::Text>()->text,
+              "达到" + std::to_string(param.shownLevel) + "级");
+    EXPECT_FLOAT_EQ(content.Transform().Size().y, 99 * 112.0f);
+    EXPECT_TRUE(Inside(row(param.shownLevel), viewport)) << "level " << param.shownLevel;
+
+    // Dragging the list reaches its first row and its last.
+    const engine::Vec2 middle = game->Events().ScreenPointOf(viewport);
+    const auto drag = [&](float dy) {
+        game->Events().PointerDown(middle);
+        for (int step = 1; step <= 10; ++step) {
+            game->Events().PointerMove(middle + engine::Vec2{0, dy * step / 10});
+        }
+        game->Events().PointerUp(middle + engine::Vec2{0, dy});
+        game->Step(kFrame);
+    };
+    for (int i = 0; i < 40; ++i) {
+        drag(400);
+    }
+    EXPECT_TRUE(Inside(row(100), viewport));
+    for (int i = 0; i < 40; ++i) {
+        drag(-400);
+    }
+    EXPECT_TRUE(Inside(row(2), viewport));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Levels, LevelUpListTest,
+    testing::Values(LevelUpListCase{3, {}, 3},      // a new player: the bottom rows
+                    LevelUpListCase{3, {2, 3}, 3},  // all claimed: the player's level
+                    LevelUpListCase{60, {}, 60},    // the highest level to claim
+                    LevelUpListCase{1, {}, 2}));    // nothing reached: the next level
 
 TEST_F(ActivityWindowsTest, TheHandbookGreysHeroesNotReachedExceptInAuditMode) {
     OpenScene([](PlayerData& player) { player.Level = 3; });

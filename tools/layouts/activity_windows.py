@@ -18,7 +18,7 @@ WHITE = "#FFFFFFFF"
 
 # Rows of the level-up reward list (one per reward level of the table, the spare ones hidden).
 LEVELUP_ROWS = 100
-LEVELUP_ROW_HEIGHT = 112
+LEVELUP_ROW_HEIGHT = 112  # LevelUpRewardView::kRowHeight
 # The handbook's list: three heroes a row.
 HANDBOOK_CELL = (176, 220)  # HandBookView::kRowHeight
 # The dividend pool's holder rows.
@@ -265,7 +265,8 @@ def activity_windows(w):
 
 # The scene references each activity window component takes.
 FIELDS = {
-    "LevelUpRewardView": ["Level1", "Level2", "Exp", "Items", "CloseBtn", "Text", "Obj1", "Obj2"],
+    "LevelUpRewardView": ["Level1", "Level2", "Exp", "Items", "CloseBtn", "Text", "Obj1", "Obj2",
+                          "List"],
     "HandBookView": ["BgRect", "BonusBtn", "CloseBtn", "MainHandbook", "Grid", "CircleBg",
                      "CircleMonster", "ScrollRect", "ProgressRate", "Slider", "Desc",
                      "EveryDayMoney", "Title", "EveryDayObj"],
