@@ -354,9 +354,9 @@ def package():
         "name": "Package",
         "rect": fill(),
         "components": [{"type": "PackageGrid", "refs": {
-            "Cells": "Main/Package/Cells/*", "DragItem": "Main/Package/DragItem",
+            "Cells": "Main/Package/Cells/*", "DragItem": "Main/DragLayer/DragItem",
             "BuyBtn": "Main/Package/BuyBtn", "BuyItemLabel": "Main/Package/BuyBtn/Label",
-            "ItemIcon": "Main/Package/BuyBtn/Icon", "SellObj": "Main/Package/Sell",
+            "ItemIcon": "Main/Package/BuyBtn/Icon", "SellObj": "Main/DragLayer/Sell",
             "BuyGuide": "Main/Package/BuyGuide", "MergeGuide": "Main/Package/MergeGuide"}}],
         "children": [
             {"name": "Board", "rect": rect(GRID_CENTER[0], GRID_CENTER[1], 720, 556),
@@ -364,17 +364,24 @@ def package():
             {"name": "Cells", "rect": fill(), "children": [cell(i) for i in range(cells)]},
             energy_counter(),
             buy_button(),
-            sell_area(),
             {"name": "BuyGuide", "active": False, "rect": rect(430, 160, 84, 84),
              "image": image("icon_hand_down")},
             {"name": "MergeGuide", "active": False, "rect": rect(0, 0, 1, 1),
              "children": [{"name": "Hand", "rect": {"position": [26, -34], "size": [84, 84]},
                            "image": image("icon_hand")}]},
-            {"name": "DragItem", "active": False, "rect": rect(0, 0, 112, 112),
-             "children": [{"name": "Image", "rect": fill(),
-                           "image": image("hero_1", preserveAspect=True)}]},
         ],
     }
+
+
+def drag_layer():
+    """What a drag shows over the main screen's buttons: the sell bar, which covers the bottom
+    band's buttons while a hero is dragged, and the dragged hero above it."""
+    return {"name": "DragLayer", "rect": fill(), "children": [
+        sell_area(),
+        {"name": "DragItem", "active": False, "rect": rect(0, 0, 112, 112),
+         "children": [{"name": "Image", "rect": fill(),
+                       "image": image("hero_1", preserveAspect=True)}]},
+    ]}
 
 
 COIN_POINT = (112, 1250)
@@ -714,7 +721,7 @@ def layout():
             # than stretched pictures. The field and the board cover the screen between the bands.
             {"name": "Sky", "rect": rect(360, 1231, 720, 98), "image": image("", "#8ED6FFFF")},
             {"name": "Ground", "rect": rect(360, 70, 720, 140), "image": image("", "#EAF6FFFF")},
-            battle_field(), package(), main_page(), effects(), guide()]},
+            battle_field(), package(), main_page(), drag_layer(), effects(), guide()]},
         {"name": "UI", "rect": fill(),
          "components": [{"type": "UIManager", "refs": {"AllUI": "UI/*"}}],
          "children": [{"include": name} for name in windows.NAMES]},
