@@ -11,6 +11,7 @@
 #include "ui/AuditImage.h"
 #include "ui/LocalizationManager.h"
 #include "ui/Mask.h"
+#include "ui/QuitOnBack.h"
 #include "ui/QuitPage.h"
 #include "ui/ResManagerComponent.h"
 #include "ui/SceneLoader.h"
@@ -37,6 +38,7 @@ void UIComponentTypes::Register(engine::ComponentRegistry& registry) {
         .Field("SureBtn", &QuitPage::SureBtn)
         .Field("CancelBtn", &QuitPage::CancelBtn)
         .Field("CloseBtn", &QuitPage::CloseBtn);
+    registry.Register<QuitOnBack>("QuitOnBack");
     registry.Register<UIScaleIn>("UIScaleIn")
         .Field("Seconds", &UIScaleIn::Seconds)
         .Field("FromScale", &UIScaleIn::FromScale);

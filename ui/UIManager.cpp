@@ -8,7 +8,6 @@
 #include "ui/AudioManager.h"
 #include "ui/IUIHost.h"
 #include "ui/Mask.h"
-#include "ui/QuitPage.h"
 #include "ui/UIBase.h"
 
 namespace zeph {
@@ -115,15 +114,15 @@ std::vector<std::string> UIManager::WindowNames() const {
     return names;
 }
 
-void UIManager::OnBack() {
+bool UIManager::OnBack() {
     if (const Mask* mask = Mask::Instance(); mask && mask->Shown()) {
-        return;
+        return true;
     }
     if (UIBase* current = _currentUI.Get()) {
         current->OnBack();
-        return;
+        return true;
     }
-    ShowUI(QuitPage::kName);
+    return false;
 }
 
 void UIManager::AddEventButton(engine::GameObject& root, std::string_view viewName) {

@@ -216,16 +216,29 @@ void EventSystem::OnBackAction() {
                                 [](ITextInputHandler& h) { h.OnEditKey(EditKey::Escape); });
         return;
     }
-    GameObject* top = nullptr;
+    std::vector<Handle<Component>> handlers;
     for (const GameObject* root : _scenes.DrawOrder()) {
         for (IBackHandler* handler : root->GetComponentsInChildren<IBackHandler>()) {
-            auto* component = dynamic_cast<Component*>(handler);
-            if (component && component->IsActiveAndEnabled()) {
-                top = &component->Object();
-            }
+            handlers.emplace_back(dynamic_cast<Component*>(handler));
         }
     }
-    Send<IBackHandler>(top, [](IBackHandler& h) { h.OnBack(); });
+    // Topmost first; a handler may close (deactivate) the ones below it.
+    for (auto at = handlers.rbegin(); at != handlers.rend(); ++at) {
+        Component* component = at->Get();
+        auto* handler = dynamic_cast<IBackHandler*>(component);
+        if (!handler || !component->IsActiveAndEnabled()) {
+            continue;
+        }
+        Lifecycle::CallbackScope scope;
+        try {
+            if (handler->OnBack()) {
+                return;
+            }
+        } catch (const std::exception& e) {
+            Log::Error("Back handler on '" + component->Object().Path() + "' failed: " + e.what());
+            return;
+        }
+    }
 }
 
 GameObject* EventSystem::RaycastTop(Vec2 screen) const {

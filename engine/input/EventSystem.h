@@ -41,8 +41,8 @@ public:
     void TextComposition(std::string utf8);
     // Queues an editing key for the selected input field.
     void KeyDown(EditKey key);
-    // Queues the back action: Escape for an input field taking text, else OnBack of the topmost
-    // active IBackHandler (the last one drawn); nothing when there is none.
+    // Queues the back action: Escape for an input field taking text, else offered to the active
+    // IBackHandlers from the topmost (the last one drawn) down until one takes it.
     void Back();
 
     // The window pixel over the centre of an object (for injecting events by object).

@@ -474,16 +474,23 @@ DRAWER = [
     ("PaiQainBtn", "icon_entry_technology", "研究", None),
 ]
 DRAWER_CENTRE = (360, 940)
+DRAWER_SIZE = (600, 460)
+# The drawer's slots, from the panel's centre: the first, and the steps along a row and down to
+# the next (EntryDrawer::kFirstSlot, kStep, kColumns). The drawer places the entries shown.
+DRAWER_FIRST, DRAWER_STEP, DRAWER_COLUMNS = (-210, 100), (140, -130), 4
 
 
 def drawer():
     """The entries of the activities, in a panel over the battle field opened from the bottom
-    band's button."""
+    band's button, over a shade that takes every touch beside it (a tap there closes the panel,
+    as its close button does). The piggy bank's entry is hidden in audit mode."""
     cx, cy = DRAWER_CENTRE
+    pw, ph = DRAWER_SIZE
     buttons = []
     for i, (name, sprite, label, dot) in enumerate(DRAWER):
-        col, row = i % 4, i // 4
-        x, y = cx - 210 + col * 140, cy + 100 - row * 130
+        col, row = i % DRAWER_COLUMNS, i // DRAWER_COLUMNS
+        x = DRAWER_FIRST[0] + col * DRAWER_STEP[0]
+        y = DRAWER_FIRST[1] + row * DRAWER_STEP[1]
         extra = []
         if name == "HandBookBtn":
             extra.append({"name": "Glow", "rect": {"size": [92, 92]},
@@ -496,20 +503,14 @@ def drawer():
                        "image": image("", "#E5483AFF"),
                        "children": [{"name": "Label", "rect": fill(),
                                      "text": text("可领取", 18)}]}]
+        button = entry(name, sprite, label, x, y, dot, extra)
+        button["rect"] = {"position": [x, y], "size": button["rect"]["size"]}
         if name == "BoxBtn":
-            buttons.append(dict(entry(name, sprite, label, x, y, dot, extra), active=False))
-        else:
-            buttons.append(entry(name, sprite, label, x, y, dot, extra))
+            button["active"] = False
+        if name == "PigBtn":
+            button["components"] = [{"type": "AuditHide"}]
+        buttons.append(button)
     return {"name": "Drawer", "rect": fill(), "children": [
-        {"name": "Panel", "active": False, "rect": rect(cx, cy, 600, 460),
-         "image": image("panel_blue", raycast=True),
-         "children": [{"name": "Title", "rect": {"position": [0, 222], "size": [360, 80]},
-                       "image": image("panel_header_blue"),
-                       "children": [{"name": "Label", "rect": {"position": [0, 4],
-                                                               "size": [300, 56]},
-                                     "text": text("精彩活动", 34)}]}] + [dict(b, rect={"position": [b["rect"]["position"][0] - cx,
-                                                 b["rect"]["position"][1] - cy],
-                                    "size": b["rect"]["size"]}) for b in buttons]},
         {"name": "Toggle", "rect": rect(655, 74, 110, 110),
          "image": image("btn_round_orange", raycast=True),
          "button": {}, "children": [
@@ -524,10 +525,24 @@ def drawer():
              "image": image("red_point")},
             {"name": "SignAni", "rect": {"position": [-24, 24], "size": [26, 26]},
              "image": image("fx_sparkle")}]) | {"rect": rect(556, 80, 64, 64)},
+        {"name": "Shade", "active": False, "rect": fill(),
+         "image": image("", "#0A142080", raycast=True), "button": {}},
+        {"name": "Panel", "active": False, "rect": rect(cx, cy, pw, ph),
+         "image": image("panel_blue", raycast=True),
+         "children": [{"name": "Title", "rect": {"position": [0, ph / 2 - 8], "size": [360, 80]},
+                       "image": image("panel_header_blue"),
+                       "children": [{"name": "Label", "rect": {"position": [0, 4],
+                                                               "size": [300, 56]},
+                                     "text": text("精彩活动", 34)}]}] + buttons + [
+             {"name": "CloseBtn", "rect": {"position": [pw / 2 - 36, ph / 2 - 36],
+                                           "size": [64, 64]},
+              "image": image("btn_close", raycast=True), "button": {}}]},
     ], "components": [{"type": "EntryDrawer", "refs": {
         "Toggle": "Main/MainPage/Drawer/Toggle", "Panel": "Main/MainPage/Drawer/Panel",
+        "Shade": "Main/MainPage/Drawer/Shade", "CloseBtn": "Main/MainPage/Drawer/Panel/CloseBtn",
         "Dot": "Main/MainPage/Drawer/Toggle/Dot",
-        "Dots": [f"Main/MainPage/Drawer/Panel/{name}/{dot}" for name, _, _, dot in DRAWER if dot]}}]}
+        "Dots": [f"Main/MainPage/Drawer/Panel/{name}/{dot}" for name, _, _, dot in DRAWER if dot],
+        "Entries": [f"Main/MainPage/Drawer/Panel/{name}" for name, _, _, _ in DRAWER]}}]}
 
 
 def main_page():
@@ -716,7 +731,9 @@ def layout():
         # The services both scenes keep: after the start scene these copies are not built.
         {"include": "game_services"},
         {"name": "Boot", "rect": fill(), "components": [{"type": "MainSceneBoot"}]},
-        {"name": "Main", "rect": fill(), "children": [
+        # The scene's lowest back handler: the quit question, once every window and panel drawn
+        # above has been closed.
+        {"name": "Main", "rect": fill(), "components": [{"type": "QuitOnBack"}], "children": [
             # Flat colours are plain fills (no sprite): far cheaper for the software renderer
             # than stretched pictures. The field and the board cover the screen between the bands.
             {"name": "Sky", "rect": rect(360, 1231, 720, 98), "image": image("", "#8ED6FFFF")},
