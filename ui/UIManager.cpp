@@ -2,7 +2,9 @@
 
 #include "core/ServiceSlot.h"
 #include "core/Utils.h"
+#include "engine/input/EventSystem.h"
 #include "engine/log/Log.h"
+#include "engine/scene/Game.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "ui/AudioManager.h"
@@ -64,6 +66,9 @@ void UIManager::ShowUI(std::string_view name, UIArgs args) {
         CloseAds();
         current->Object().SetActive(false);
     }
+    // The window takes the pointer from here on: a press under way on what it covers (a drag on
+    // the grid) ends now rather than half under the window.
+    OwnerGame().Events().CancelPress();
     _currentUI = window;
     _showingUI.push_back({std::string(name), args});
     window->Object().SetAsFirstSibling();

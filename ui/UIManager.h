@@ -47,7 +47,8 @@ public:
     std::vector<UIBase*> AllUI;
 
     // Opens the window of this name with arguments. Nothing happens when it is the window shown;
-    // an unknown name is logged ("ui not exist : N") and changes nothing.
+    // an unknown name is logged ("ui not exist : N") and changes nothing. A press under way when
+    // a window opens is taken from its targets (EventSystem::CancelPress).
     void ShowUI(std::string_view name, UIArgs args = {});
     // Hides the shown window ("no ui showing" is logged when there is none), runs `action`, then
     // restores the window of the top stack entry.

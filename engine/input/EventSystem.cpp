@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <utility>
 
 namespace engine {
 
@@ -178,6 +179,22 @@ void EventSystem::Dispatch() {
         const Input input = std::move(_queue.front());
         _queue.pop_front();
         Deliver(input);
+    }
+}
+
+void EventSystem::CancelPress() {
+    if (!_down) {
+        return;
+    }
+    PointerEvent event = MakeEvent(_lastPosition, nullptr);
+    const Handle<GameObject> up = std::exchange(_upTarget, {});
+    const Handle<GameObject> drag = std::exchange(_dragTarget, {});
+    const bool dragging = std::exchange(_dragging, false);
+    _clickTarget = {};
+    _pressed = {};
+    Send<IPointerUpHandler>(up.Get(), [&](IPointerUpHandler& h) { h.OnPointerUp(event); });
+    if (dragging) {
+        Send<IEndDragHandler>(drag.Get(), [&](IEndDragHandler& h) { h.OnEndDrag(event); });
     }
 }
 

@@ -54,6 +54,11 @@ public:
 
     // Delivers every queued input now.
     void Dispatch();
+    // Takes the press under way from its targets (a window opened over them): the release
+    // handler gets its release and a drag in progress ends over nothing, at once; no click
+    // follows, and the rest of the press (moves, the release) reaches no one. Nothing when the
+    // pointer is up.
+    void CancelPress();
 
     // The topmost active raycast target under a window pixel, or nullptr.
     GameObject* RaycastTop(Vec2 screen) const;

@@ -9,6 +9,7 @@
 #include "grid/PackageGrid.h"
 #include "grid/PackageItem.h"
 #include "host/SDKManager.h"
+#include "player/EGetMoneyType.h"
 #include "ui/UIManager.h"
 
 #include <functional>
@@ -144,6 +145,31 @@ TEST_F(DragTest, TheSellAreaIsDrawnOverTheBottomBandsButtons) {
     game->Step(kFrame);
     ASSERT_EQ(Openings().size(), 1u);
     EXPECT_EQ(Openings()[0].name, "ui_getmoney");
+}
+
+TEST_F(DragTest, AWindowOpeningDuringADragEndsItAndTheHeroStaysInItsCell) {
+    OpenPlaying(7);
+    Place(0, ItemType::Item, 2);
+    engine::EventSystem& events = game->Events();
+    events.PointerDown(events.ScreenPointOf(Cell(0).Object()));
+    events.PointerMove(events.ScreenPointOf(Cell(5).Object()));
+    game->Step(kFrame);
+    ASSERT_TRUE(Grid().IsDraging());
+
+    // A pop-up opens while the finger is still down.
+    UIManager::Instance()->ShowUI("ui_getmoney", {100, EGetMoneyType::MapUp});
+    EXPECT_FALSE(Grid().IsDraging());
+    EXPECT_FALSE(Find("Main/DragLayer/DragItem").ActiveSelf());
+    EXPECT_FALSE(Find("Main/DragLayer/Sell").ActiveSelf());
+    EXPECT_TRUE(Cell(0).ItemImage->Object().ActiveSelf());
+
+    // The rest of the drag reaches no one: the hero is neither moved nor sold.
+    events.PointerMove(events.ScreenPointOf(Find("Main/DragLayer/Sell")));
+    events.PointerUp(events.ScreenPointOf(Find("Main/DragLayer/Sell")));
+    game->Step(kFrame);
+    EXPECT_EQ(Cell(0).Level, 2);
+    EXPECT_EQ(Cell(5).CurrentType, ItemType::Cell);
+    ASSERT_EQ(Openings().size(), 1u) << "only the pop-up itself opened";
 }
 
 TEST_F(DragTest, ASaleActsOnTheCellItWasOfferedFor) {
