@@ -167,8 +167,20 @@ TEST_F(ActivityWindowsTest, TheDividendPoolListsItsHoldersNewestFirst) {
     EXPECT_EQ(TextAt("BonusDetailObj/Texts/Text0"), "分红规则");
     Press("BonusDetailObj/BonusDetailCloseBtn");
     EXPECT_FALSE(Find("UI/ui_bonus/Panel/BonusDetailObj").ActiveSelf());
+    EXPECT_FALSE(Find("UI/ui_bonus/Panel/EmptyTip").ActiveSelf());
     Press("FeedButton");
     EXPECT_EQ(ShownName(), "ui_pig");
+}
+
+TEST_F(ActivityWindowsTest, AnEmptyHolderListSaysSoInsteadOfShowingAnEmptyBox) {
+    OpenScene();
+    Public().BonusData.BonusPlayerInfos.clear();
+    Show("ui_bonus");
+    const engine::GameObject& tip = Find("UI/ui_bonus/Panel/EmptyTip");
+    EXPECT_TRUE(tip.ActiveSelf());
+    game->Step(kFrame);
+    EXPECT_EQ(TextAt("EmptyTip"), "今天还没有新获得分红楼的玩家");
+    EXPECT_TRUE(Inside(tip, Find("UI/ui_bonus/Panel/Holders")));
 }
 
 TEST_F(ActivityWindowsTest, TheFeedButtonFeedsThePigAndSaves) {
@@ -177,7 +189,7 @@ TEST_F(ActivityWindowsTest, TheFeedButtonFeedsThePigAndSaves) {
     Press("FeedBtn");
     EXPECT_EQ(Stored().AdConut, 2);
     EXPECT_EQ(Stored().PigExp, 1);
-    EXPECT_EQ(TextAt("DescCost"), "视频次数2/1");
+    EXPECT_EQ(TextAt("DescCost"), "可用视频次数2，每次喂养消耗1");
 }
 
 TEST_F(ActivityWindowsTest, TheSoundSwitchesStayAfterARestart) {

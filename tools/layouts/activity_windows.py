@@ -248,6 +248,10 @@ def activity_windows(w):
              "children": [picture("Icon", "icon_question", -30, 0, 40, 40),
                           label("Label", "规则", 18, 0, 60, 40, 26, SOFT)]},
             scroll_list("Holders", 0, -35, 540, 5 * HOLDER_ROW_HEIGHT + 8, [holder_row()]),
+            # Shown instead of the rows when no holder is listed.
+            label("EmptyTip", "", 0, -35, 500, 40, 26, SOFT)
+            | {"active": False,
+               "components": [{"type": "UILocalize", "fields": {"LanguageKey": "bouns_empty"}}]},
             label("SliderCaption", "存钱罐", -225, -245, 90, 40, 26, SOFT),
             {"name": "LevelBadge", "rect": place(-160, -245, 44, 44),
              "image": {"sprite": "level_badge", "raycastTarget": False},
@@ -276,5 +280,5 @@ FIELDS = {
                        "EffectToggle", "EffectOn", "EffectOff"],
     "BonusView": ["CloseButton", "FeedButton", "BonusDetailBtn", "BonusDetailCloseBtn",
                   "LastIncome", "LastIncomeAverage", "Grid", "TodayCanBonusPlayer",
-                  "BonusDetailObj", "BonusDetailTexts", "Slider", "SliderLv"],
+                  "BonusDetailObj", "BonusDetailTexts", "Slider", "SliderLv", "EmptyTip"],
 }
