@@ -170,10 +170,7 @@ TEST_F(MainScreenTest, RedDotsFollowTheRecords) {
 }
 
 TEST_F(MainScreenTest, EntriesOpenTheirWindowsByName) {
-    OpenScreen([](PlayerData& player) {
-        // The turntable's sign-in made today, so its chips do not pop up over it.
-        player.WinPhoneData.LastSignTime = engine::Clock::FormatDateTime(engine::Clock::Now());
-    });
+    OpenScreen();
     struct Case {
         const char* entry;   // the entry tapped
         const char* window;  // the window it opens
