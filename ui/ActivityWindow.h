@@ -11,7 +11,7 @@ class ScrollRect;
 namespace zeph {
 
 // Base of the activity windows opened from the main screen: their close buttons close the window
-// without an action, each entry ends by asking the host for the banner ad, and their lists place
+// without an action, most entries end by asking the host for the banner ad, and their lists place
 // copies of a row template in a grid.
 class ActivityWindow : public UIBase {
 protected:

@@ -192,6 +192,28 @@ TEST_F(ActivityWindowsTest, TheFeedButtonFeedsThePigAndSaves) {
     EXPECT_EQ(TextAt("DescCost"), "可用视频次数2，每次喂养消耗1");
 }
 
+// A window, and whether entering it asks the host for the banner ad.
+struct BannerCase {
+    const char* window;  // the window opened
+    bool banner;         // a banner ad is asked for
+};
+
+class BannerTest : public ActivityWindowsTest, public testing::WithParamInterface<BannerCase> {};
+
+TEST_P(BannerTest, EnteringAWindowAsksForABannerOnlyWhereItCarriesOne) {
+    OpenScene();
+    const int before = host->Count("showBannerAd");
+    Show(GetParam().window);
+    game->Step(kFrame);
+    EXPECT_EQ(host->Count("showBannerAd") - before, GetParam().banner ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, BannerTest,
+                         testing::Values(BannerCase{"ui_withdraw", false},
+                                         BannerCase{"ui_sign", false},
+                                         BannerCase{"ui_sevengoal", false},
+                                         BannerCase{"ui_task", true}, BannerCase{"ui_pig", true}));
+
 TEST_F(ActivityWindowsTest, TheSoundSwitchesStayAfterARestart) {
     OpenScene();
     Show("ui_auditUsercenter");
