@@ -214,6 +214,40 @@ INSTANTIATE_TEST_SUITE_P(Windows, BannerTest,
                                          BannerCase{"ui_sevengoal", false},
                                          BannerCase{"ui_task", true}, BannerCase{"ui_pig", true}));
 
+// A window, the button that opens a panel over it, and that panel.
+struct PanelCase {
+    const char* window;  // the window
+    const char* opener;  // the button below its panel that shows the inner panel
+    const char* panel;   // the inner panel
+};
+
+class InnerPanelBackTest : public ActivityWindowsTest,
+                           public testing::WithParamInterface<PanelCase> {};
+
+TEST_P(InnerPanelBackTest, TheBackActionClosesTheTopmostPanelFirst) {
+    const PanelCase& c = GetParam();
+    OpenScene();
+    Show(c.window);
+    Press(c.opener);
+    const engine::GameObject& panel = Find("UI/" + std::string(c.window) + "/Panel/" + c.panel);
+    ASSERT_TRUE(panel.ActiveSelf());
+    game->Events().Back();
+    game->Step(kFrame);
+    EXPECT_FALSE(panel.ActiveSelf());
+    EXPECT_EQ(ShownName(), c.window) << "the window under the panel stays";
+    game->Events().Back();
+    game->Step(kFrame);
+    EXPECT_EQ(ShownName(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Panels, InnerPanelBackTest,
+    testing::Values(PanelCase{"ui_bonus", "BonusDetailBtn", "BonusDetailObj"},
+                    PanelCase{"ui_withdraw", "RecordButton", "RecordGameObject"},
+                    PanelCase{"ui_withdraw", "NoticeButton", "NoticeGameObject"},
+                    PanelCase{"ui_winPhone", "tipsBtn", "tips"},
+                    PanelCase{"ui_winPhone", "Address", "AddressGo"}));
+
 TEST_F(ActivityWindowsTest, TheSoundSwitchesStayAfterARestart) {
     OpenScene();
     Show("ui_auditUsercenter");

@@ -40,10 +40,17 @@ def label(name, value, x, y, width, height, size, color=DARK, align="MiddleCente
                      "wrap": False, **extra}}
 
 
+def closes_on_back(close):
+    """The component that makes a panel over a window close with the back action, pressing its
+    close button (the name of a child of the panel)."""
+    return {"type": "PanelBack", "refs": {"CloseButton": "./" + close}}
+
+
 def overlay(name, title, children, close, rect, header_y, title_y=4, title_size=34):
     """A panel over a window: a heading ribbon at `header_y` with its title, the content and the
-    panel's own close button (a node)."""
+    panel's own close button (a node), which the back action presses too."""
     return {"name": name, "active": False, "rect": rect, "image": {"sprite": "panel_window"},
+            "components": [closes_on_back(close["name"])],
             "children": [{"name": "Header", "rect": place(0, header_y, 400, 80),
                           "image": {"sprite": "panel_header", "raycastTarget": False},
                           "children": [label("Label", title, 0, title_y, 360, 56, title_size,
@@ -161,6 +168,7 @@ def rules_panel():
         texts.append(label(f"Text{2 * i + 2}", "", 0, y - 60, 500, 80, 24, DARK, wrap=True))
     return {"name": "BonusDetailObj", "active": False, "rect": place(0, -20, 580, 700),
             "image": {"sprite": "panel_window"},
+            "components": [closes_on_back("BonusDetailCloseBtn")],
             "children": [{"name": "Header", "rect": place(0, 250, 440, 80),
                           "image": {"sprite": "panel_header", "raycastTarget": False}},
                          {"name": "Texts", "rect": FILL, "children": texts},
