@@ -402,7 +402,7 @@ bool AutoPlayer::Sell(double now, const std::vector<PackageItem*>& cells) {
             lowest = cell;
         }
     }
-    const engine::GameObject* sell = Find("Main/Package/Sell");
+    const engine::GameObject* sell = Find("Main/DragLayer/Sell");
     if (!lowest || !sell) {
         return false;
     }

@@ -2,6 +2,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "ui/UIManager.h"
 
 #include <algorithm>
@@ -9,27 +10,68 @@
 namespace zeph {
 
 void EntryDrawer::Awake() {
-    if (Panel) {
-        Panel->SetActive(false);
-    }
+    SetOpen(false);
     if (Toggle) {
-        Toggle->onClick.AddListener(this, [this] {
-            if (Panel) {
-                Panel->SetActive(!Panel->ActiveSelf());
-            }
-        });
+        Toggle->onClick.AddListener(this, [this] { SetOpen(!IsOpen()); });
     }
+    if (CloseBtn) {
+        CloseBtn->onClick.AddListener(this, [this] { SetOpen(false); });
+    }
+    if (auto* shade = Shade ? Shade->GetComponent<engine::Button>() : nullptr) {
+        shade->onClick.AddListener(this, [this] { SetOpen(false); });
+    }
+}
+
+bool EntryDrawer::IsOpen() const {
+    return Panel && Panel->ActiveSelf();
+}
+
+void EntryDrawer::SetOpen(bool open) {
+    if (Panel) {
+        Panel->SetActive(open);
+    }
+    if (Shade) {
+        Shade->SetActive(open);
+    }
+    if (open) {
+        PlaceEntries();
+    }
+}
+
+bool EntryDrawer::OnBack() {
+    if (!IsOpen()) {
+        return false;
+    }
+    SetOpen(false);
+    return true;
 }
 
 void EntryDrawer::Update(float /*deltaTime*/) {
     const UIManager* windows = UIManager::Instance();
-    if (Panel && Panel->ActiveSelf() && windows && windows->ShowingUI()) {
-        Panel->SetActive(false);
+    if (IsOpen() && windows && windows->ShowingUI()) {
+        SetOpen(false);
+    }
+    if (IsOpen()) {
+        PlaceEntries();
     }
     if (Dot) {
         Dot->SetActive(std::any_of(Dots.begin(), Dots.end(), [](const engine::GameObject* dot) {
             return dot && dot->ActiveSelf() && dot->Parent() && dot->Parent()->ActiveSelf();
         }));
+    }
+}
+
+void EntryDrawer::PlaceEntries() const {
+    int slot = 0;
+    for (engine::GameObject* entry : Entries) {
+        if (!entry || !entry->ActiveSelf()) {
+            continue;
+        }
+        const float column = static_cast<float>(slot % kColumns);
+        const float row = static_cast<float>(slot / kColumns);
+        entry->Transform().anchoredPosition = {kFirstSlot.x + kStep.x * column,
+                                               kFirstSlot.y + kStep.y * row};
+        ++slot;
     }
 }
 

@@ -66,9 +66,12 @@ void MainScreenComponentTypes::Register(engine::ComponentRegistry& registry) {
         .Field("StageGameObject", &MainPage::StageGameObject);
     registry.Register<EntryDrawer>("EntryDrawer")
         .Field("Toggle", &EntryDrawer::Toggle)
+        .Field("CloseBtn", &EntryDrawer::CloseBtn)
         .Field("Panel", &EntryDrawer::Panel)
+        .Field("Shade", &EntryDrawer::Shade)
         .Field("Dot", &EntryDrawer::Dot)
-        .Field("Dots", &EntryDrawer::Dots);
+        .Field("Dots", &EntryDrawer::Dots)
+        .Field("Entries", &EntryDrawer::Entries);
     registry.Register<FxMainView>("FxMainView")
         .Field("FX_Cloud", &FxMainView::FX_Cloud)
         .Field("Left", &FxMainView::Left)

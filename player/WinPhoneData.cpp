@@ -48,12 +48,8 @@ void WinPhoneData::ChangeWinPhoneDrawCount(std::int32_t id, std::int32_t count) 
 }
 
 bool WinPhoneData::HasRedPoint(std::int32_t turnsLeft) const {
-    return SignInDue() || turnsLeft > 0;
-}
-
-bool WinPhoneData::SignInDue() const {
     const std::optional<engine::Ticks> signedIn = engine::Clock::ParseDateTime(LastSignTime);
-    return !signedIn || TimeUtils::IsDailyFirst(*signedIn);
+    return !signedIn || TimeUtils::IsDailyFirst(*signedIn) || turnsLeft > 0;
 }
 
 std::int32_t* WinPhoneData::ChipCounter(int kind) {

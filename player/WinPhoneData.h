@@ -36,7 +36,7 @@ struct WinPhoneData {
                 PhoneChipCount2, HFChipCount1, HFChipCount2, JDChipCount1, JDChipCount2,
                 AIRChipCount, RMBChipCount, CurrentRound, DrawCountList)
 
-    // A new player's state: round 1, nothing drawn, last sign-in one day ago.
+    // A new player's state: round 1, nothing drawn, LastSignTime one day ago.
     void Init();
     // Records a spin that won `reward`: one more spin, the kind's chips (capped at kMaxChips; a
     // kind outside 1 to 8 counts none) and one more draw of its slot this round.
@@ -46,10 +46,10 @@ struct WinPhoneData {
     bool UpdateRewardPool(std::int32_t maxRound);
     // Adds `count` draws to the slot `id` of this round (a new entry on its first draw).
     void ChangeWinPhoneDrawCount(std::int32_t id, std::int32_t count);
-    // The main screen's red point: the day's sign-in is not made yet, or turns are left.
+    // The main screen's red point: LastSignTime lies before today's 00:00 (or does not parse),
+    // or turns are left. LastSignTime is written only by Init, a day in the past, so the first
+    // test holds from the start.
     bool HasRedPoint(std::int32_t turnsLeft) const;
-    // True when the last sign-in lies before today (or does not parse).
-    bool SignInDue() const;
     // The chip counter of a prize kind 1 to 8; nullptr for any other kind.
     std::int32_t* ChipCounter(int kind);
     // The chip counter of a prize kind 1 to 8, read only; nullptr for any other kind.

@@ -56,7 +56,7 @@ void GetFreeEnergyView::OnEnter(const UIArgs& args) {
     action = ActionArg(args, 2);
     onClose = ActionArg(args, 3);
     if (Des) {
-        Des->text = LocalizationManager::TextOf(isFree ? "message_des_energy" : "getfree_energy");
+        Des->text = LocalizationManager::TextOf(Description());
     }
     if (Count) {
         Count->text = std::to_string(energyCount);
@@ -67,6 +67,16 @@ void GetFreeEnergyView::OnEnter(const UIArgs& args) {
     if (isFree) {
         MaybeInterstitial();
     }
+}
+
+std::string_view GetFreeEnergyView::Description() const {
+    if (isFree) {
+        return "message_des_energy";
+    }
+    // The video offer says energy is short only when it is (a prize of the lucky draw is
+    // offered whatever the player's energy).
+    const PlayerData* player = Player();
+    return player && player->Energy > 0 ? "getvideo_energy" : "getfree_energy";
 }
 
 void GetFreeEnergyView::SetButtonsLocked(bool locked) {

@@ -14,8 +14,9 @@ namespace zeph {
 
 // The energy offer "ui_getEnergy" and "ui_getFreeEnergy". Arguments: {bool free, int count,
 // optional action, optional on-close action}. A free offer ("message_des_energy", may be followed
-// by an interstitial like the confirmation) shows the free button; otherwise ("getfree_energy") the
-// video button (FreeEnergy), whose success also counts for the energy-by-ad task. Taking adds the
+// by an interstitial like the confirmation) shows the free button; otherwise the video button
+// (FreeEnergy), whose success also counts for the energy-by-ad task, under "getfree_energy" (energy
+// is short) when the player has none left and "getvideo_energy" otherwise. Taking adds the
 // energy, saves, closes, opens "ui_reward" with (Energy, count) and then runs the action. Closing
 // follows the close chance, grants nothing and then runs the on-close action.
 class GetFreeEnergyView : public RewardWindow {
@@ -46,6 +47,8 @@ protected:
     engine::Button* BackButton() const override { return CloseBtn; }
 
 private:
+    // The localisation key of the offer's description.
+    std::string_view Description() const;
     // Adds the energy, closes, confirms, runs the action.
     void Take();
 };

@@ -5,12 +5,13 @@
 namespace engine {
 class Button;
 class RectTransform;
+class ScrollRect;
 }  // namespace engine
 
 namespace zeph {
 
 // Base of the activity windows opened from the main screen: their close buttons close the window
-// without an action, each entry ends by asking the host for the banner ad, and their lists place
+// without an action, most entries end by asking the host for the banner ad, and their lists place
 // copies of a row template in a grid.
 class ActivityWindow : public UIBase {
 protected:
@@ -25,6 +26,9 @@ protected:
     static void PlaceRow(engine::RectTransform& row, int index, int columns, float rowHeight);
     // Makes a list area (anchored at the top of its viewport) tall enough for `count` entries.
     static void FitRows(engine::RectTransform& area, int count, int columns, float rowHeight);
+    // Scrolls a vertical list of rows `rowHeight` apart so that row `index` stands at the top
+    // of its viewport, or as near as the end of the list lets it.
+    static void ScrollToRow(engine::ScrollRect& list, int index, float rowHeight);
 };
 
 }  // namespace zeph

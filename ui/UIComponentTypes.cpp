@@ -11,6 +11,8 @@
 #include "ui/AuditImage.h"
 #include "ui/LocalizationManager.h"
 #include "ui/Mask.h"
+#include "ui/PanelBack.h"
+#include "ui/QuitOnBack.h"
 #include "ui/QuitPage.h"
 #include "ui/ResManagerComponent.h"
 #include "ui/SceneLoader.h"
@@ -37,6 +39,8 @@ void UIComponentTypes::Register(engine::ComponentRegistry& registry) {
         .Field("SureBtn", &QuitPage::SureBtn)
         .Field("CancelBtn", &QuitPage::CancelBtn)
         .Field("CloseBtn", &QuitPage::CloseBtn);
+    registry.Register<QuitOnBack>("QuitOnBack");
+    registry.Register<PanelBack>("PanelBack").Field("CloseButton", &PanelBack::CloseButton);
     registry.Register<UIScaleIn>("UIScaleIn")
         .Field("Seconds", &UIScaleIn::Seconds)
         .Field("FromScale", &UIScaleIn::FromScale);

@@ -2,13 +2,14 @@
 
 #include "core/ServiceSlot.h"
 #include "core/Utils.h"
+#include "engine/input/EventSystem.h"
 #include "engine/log/Log.h"
+#include "engine/scene/Game.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "ui/AudioManager.h"
 #include "ui/IUIHost.h"
 #include "ui/Mask.h"
-#include "ui/QuitPage.h"
 #include "ui/UIBase.h"
 
 namespace zeph {
@@ -65,6 +66,9 @@ void UIManager::ShowUI(std::string_view name, UIArgs args) {
         CloseAds();
         current->Object().SetActive(false);
     }
+    // The window takes the pointer from here on: a press under way on what it covers (a drag on
+    // the grid) ends now rather than half under the window.
+    OwnerGame().Events().CancelPress();
     _currentUI = window;
     _showingUI.push_back({std::string(name), args});
     window->Object().SetAsFirstSibling();
@@ -115,15 +119,15 @@ std::vector<std::string> UIManager::WindowNames() const {
     return names;
 }
 
-void UIManager::OnBack() {
+bool UIManager::OnBack() {
     if (const Mask* mask = Mask::Instance(); mask && mask->Shown()) {
-        return;
+        return true;
     }
     if (UIBase* current = _currentUI.Get()) {
         current->OnBack();
-        return;
+        return true;
     }
-    ShowUI(QuitPage::kName);
+    return false;
 }
 
 void UIManager::AddEventButton(engine::GameObject& root, std::string_view viewName) {

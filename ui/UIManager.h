@@ -31,8 +31,9 @@ namespace zeph {
 // window back, which the confirmation then replaces).
 //
 // The back action (Esc, the phone's back key) goes to the shown window (UIBase::OnBack); with no
-// window shown it opens "ui_quit", which asks whether to leave the game. While the input mask is
-// up (a rewarded video plays) the back action does nothing.
+// window shown the manager passes it on to the panels drawn below (the main screen's drawer, and
+// at the bottom the quit question, QuitOnBack). While the input mask is up (a rewarded video
+// plays) the back action does nothing.
 class UIManager : public SingletonBehaviour<UIManager>, public engine::IBackHandler {
 public:
     // One opening of a window: its name and the arguments it was opened with.
@@ -46,7 +47,8 @@ public:
     std::vector<UIBase*> AllUI;
 
     // Opens the window of this name with arguments. Nothing happens when it is the window shown;
-    // an unknown name is logged ("ui not exist : N") and changes nothing.
+    // an unknown name is logged ("ui not exist : N") and changes nothing. A press under way when
+    // a window opens is taken from its targets (EventSystem::CancelPress).
     void ShowUI(std::string_view name, UIArgs args = {});
     // Hides the shown window ("no ui showing" is logged when there is none), runs `action`, then
     // restores the window of the top stack entry.
@@ -64,8 +66,9 @@ public:
     const std::vector<UICache>& Stack() const { return _showingUI; }
     // The names of every window, sorted.
     std::vector<std::string> WindowNames() const;
-    // The back action: the shown window's OnBack, else the quit question.
-    void OnBack() override;
+    // The back action: taken (and given to the shown window's OnBack) while a window is shown,
+    // swallowed while the input mask is up, else passed on.
+    bool OnBack() override;
 
     // Makes every button of a hierarchy (the root first, then its children, depth first) report
     // its clicks to the host ("uiEvent") with the view name and the button's object name, both

@@ -88,7 +88,6 @@ void WithDrawView::OnEnter(const UIArgs& /*args*/) {
     if (DataManager* data = DataManager::Instance()) {
         data->SavePlayerData();
     }
-    PlayBannerAd();
 }
 
 void WithDrawView::BuildOptions() {

@@ -80,6 +80,9 @@ void BonusView::BindData() {
     if (Grid) {
         FitRows(Grid->Transform(), static_cast<int>(DetailItems.size()), 1, kRowHeight);
     }
+    if (EmptyTip) {
+        EmptyTip->SetActive(DetailItems.empty());
+    }
     if (Slider) {
         Slider->SetValue(_player->GetPigRatio(), false);
     }

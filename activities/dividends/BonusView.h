@@ -23,7 +23,8 @@ struct BonusPlayerInfo;
 // The dividend pool "ui_bonus" (no arguments): yesterday's income and the payout per building,
 // the latest holders newest first, the piggy bank's bar with the way to feed it, and a rules
 // panel. It shows the pool as it was on entering; robots that join meanwhile are listed at the
-// next entry.
+// next entry. With no holder listed (each day's run empties the list, and once every robot of the
+// pool has joined no one joins any more) a line says so.
 class BonusView : public ActivityWindow {
 public:
     // Name of the window.
@@ -48,6 +49,7 @@ public:
     std::vector<engine::Text*> BonusDetailTexts;        // the rules panel's 7 texts
     engine::Slider* Slider = nullptr;                   // the piggy bank's bar
     engine::Text* SliderLv = nullptr;                   // the piggy bank's level
+    engine::GameObject* EmptyTip = nullptr;             // says that no holder is listed
 
     // Wires the buttons.
     void Init() override;

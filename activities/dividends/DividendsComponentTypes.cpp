@@ -27,7 +27,8 @@ void DividendsComponentTypes::Register(engine::ComponentRegistry& registry) {
         .Field("BonusDetailObj", &BonusView::BonusDetailObj)
         .Field("BonusDetailTexts", &BonusView::BonusDetailTexts)
         .Field("Slider", &BonusView::Slider)
-        .Field("SliderLv", &BonusView::SliderLv);
+        .Field("SliderLv", &BonusView::SliderLv)
+        .Field("EmptyTip", &BonusView::EmptyTip);
     registry.Register<BonusViewItem>("BonusViewItem")
         .Field("NickName", &BonusViewItem::NickName)
         .Field("CreateTime", &BonusViewItem::CreateTime)

@@ -5,6 +5,7 @@
 #include "engine/layout/ComponentRegistry.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 
@@ -19,7 +20,8 @@ void LevelUpComponentTypes::Register(engine::ComponentRegistry& registry) {
         .Field("CloseBtn", &LevelUpRewardView::CloseBtn)
         .Field("Text", &LevelUpRewardView::Text)
         .Field("Obj1", &LevelUpRewardView::Obj1)
-        .Field("Obj2", &LevelUpRewardView::Obj2);
+        .Field("Obj2", &LevelUpRewardView::Obj2)
+        .Field("List", &LevelUpRewardView::List);
     registry.Register<LevelUpRewardItem>("LevelUpRewardItem")
         .Field("Desc", &LevelUpRewardItem::Desc)
         .Field("RewardCount", &LevelUpRewardItem::RewardCount)

@@ -4,6 +4,7 @@
 #include "config/TableManager.h"
 #include "config/tables/LevelUpTbl.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "player/DataManager.h"
@@ -69,8 +70,29 @@ void LevelUpRewardView::OnEnter(const UIArgs& /*args*/) {
             item->Init(rows[i], [this] { RewardFinish(); });
         }
     }
+    FitList(rows);
     BindValue();
     PlayBannerAd();
+}
+
+void LevelUpRewardView::FitList(const std::vector<LevelUpConfig>& rows) {
+    if (!List || !List->content || !_player) {
+        return;
+    }
+    const auto count = static_cast<int>(std::min(rows.size(), Items.size()));
+    FitRows(*List->content, count, 1, kRowHeight);
+    const std::int32_t level = _player->PlayerLevel;
+    const std::vector<std::int32_t>& claimed = _player->LevelUpRewardData.RewardRecords;
+    const auto reached = [level](const LevelUpConfig& row) { return row.Level <= level; };
+    const auto claimable = [&](const LevelUpConfig& row) {
+        return reached(row) &&
+               std::find(claimed.begin(), claimed.end(), row.Level) == claimed.end();
+    };
+    auto first = std::find_if(rows.begin(), rows.begin() + count, claimable);
+    if (first == rows.begin() + count) {
+        first = std::find_if(rows.begin(), rows.begin() + count, reached);
+    }
+    ScrollToRow(*List, static_cast<int>(first - rows.begin()), kRowHeight);
 }
 
 void LevelUpRewardView::BindValue() {

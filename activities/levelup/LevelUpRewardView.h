@@ -1,5 +1,6 @@
 #pragma once
 
+#include "config/tables/LevelUpTbl.h"
 #include "ui/ActivityWindow.h"
 
 #include <string_view>
@@ -8,6 +9,7 @@
 namespace engine {
 class Button;
 class GameObject;
+class ScrollRect;
 class Slider;
 class Text;
 }  // namespace engine
@@ -20,7 +22,9 @@ class PlayerData;
 
 // The level-up reward window "ui_levelupreward" (no arguments): the player's level and
 // experience bar over one row per level of the experience curve that carries a reward, highest
-// level first. Rows beyond the rewards are hidden; outside audit mode two decorations show.
+// level first. Rows beyond the rewards are hidden and the list is as tall as the rows shown; it
+// opens at the first row that can be claimed, else at the player's own level. Outside audit mode
+// two decorations show.
 class LevelUpRewardView : public ActivityWindow {
 public:
     // Name of the window.
@@ -34,6 +38,10 @@ public:
     engine::GameObject* Text = nullptr;     // carries the caption label
     engine::GameObject* Obj1 = nullptr;     // hidden in audit mode
     engine::GameObject* Obj2 = nullptr;     // hidden in audit mode
+    engine::ScrollRect* List = nullptr;     // the scrolling list holding the rows
+
+    // Height of a row of the list, in canvas units.
+    static constexpr float kRowHeight = 112;
 
     // Wires the close button.
     void Init() override;
@@ -45,6 +53,9 @@ public:
     void RewardFinish() { BindValue(); }
 
 private:
+    // Fits the list to `count` rows and scrolls it to the row the player looks for first.
+    void FitList(const std::vector<LevelUpConfig>& rows);
+
     const LocalizationManager* _lang = nullptr;
     PlayerData* _player = nullptr;
 };

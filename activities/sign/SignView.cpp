@@ -83,7 +83,6 @@ void SignView::OnEnter(const UIArgs& /*args*/) {
         data->SavePlayerData();
     }
     Fill();
-    PlayBannerAd();
 }
 
 void SignView::Fill() {

@@ -42,7 +42,7 @@ public:
 
     // Wires the buttons.
     void Init() override;
-    // Starts a new cycle when this one is over, fills the window, asks for the banner ad.
+    // Starts a new cycle when this one is over and fills the window (no banner ad).
     void OnEnter(const UIArgs& args) override;
     // Shows the cycle's days, the milestones and the buttons' states.
     void Fill();

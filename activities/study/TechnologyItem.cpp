@@ -38,7 +38,11 @@ void TechnologyItem::Show() {
     if (!Bound()) {
         return;
     }
-    ShowCount("shop_left");
+    if (Counted()) {
+        ShowCount("shop_left");
+    } else if (studyCount) {
+        studyCount->Object().SetActive(false);
+    }
     if (Name) {
         Name->text = Config.Desc;
     }
@@ -49,7 +53,7 @@ void TechnologyItem::Show() {
         Price->text = std::to_string(PriceCoins());
     }
     const bool video = Config.LookAdvertising == 1;
-    const bool spent = DailyLimitReached();
+    const bool spent = Spent();
     for (engine::Button* button : {BuyButton, AdBuyButton}) {
         if (button) {
             button->Object().SetActive(video == (button == AdBuyButton));
@@ -63,7 +67,7 @@ void TechnologyItem::Show() {
 
 void TechnologyItem::OnClickBuy() {
     const PlayerData* player = Player();
-    if (!Bound() || !player || DailyLimitReached()) {
+    if (!Bound() || !player || Spent()) {
         return;
     }
     if (player->Money < PriceCoins()) {
@@ -74,9 +78,18 @@ void TechnologyItem::OnClickBuy() {
         if (SDKManager* sdk = SDKManager::Instance()) {
             const engine::Handle<TechnologyItem> self(this);
             sdk->PlayVideoAd(AdType::Technology, [self] {
-                if (TechnologyItem* item = self.Get(); item && !item->DailyLimitReached()) {
-                    item->OfferAward();
+                TechnologyItem* item = self.Get();
+                TechonologyItemData* entry = item ? item->Record() : nullptr;
+                if (!entry || item->Spent()) {
+                    return;
                 }
+                if (item->Counted()) {
+                    entry->TodayCurrentStudyCount =
+                        engine::SaturatingMath::Add(entry->TodayCurrentStudyCount, 1);
+                    SavePlayer();
+                }
+                item->OfferAward();
+                item->Show();
             });
         }
     } else {
@@ -104,17 +117,16 @@ void TechnologyItem::OfferAward() {
 
 void TechnologyItem::Granted() {
     PlayerData* player = Player();
-    TechonologyItemData* entry = Record();
-    if (!player || !entry) {
+    if (!player) {
         return;
     }
     player->UseMoney(PriceCoins());
-    if (Config.WatchCount > 0) {
-        entry->TodayCurrentStudyCount =
-            engine::SaturatingMath::Add(entry->TodayCurrentStudyCount, 1);
-    }
     SavePlayer();
     Show();
+}
+
+bool TechnologyItem::Counted() const {
+    return Config.AwardType == kVideoAward && Config.WatchCount > 0;
 }
 
 std::int64_t TechnologyItem::PriceCoins() const {

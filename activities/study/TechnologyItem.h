@@ -12,7 +12,9 @@ namespace zeph {
 
 // One exchange of "ui_shop": money for energy or gift boxes, or, for rows that ask for a video,
 // coins after a rewarded video. The pop-up of the exchange grants it; only then is the price
-// paid and the exchange counted toward the row's daily count, which it never exceeds.
+// paid. The row's daily count limits the video exchange only: each watched video counts one, and
+// once the count is reached no video is offered until the next day. The energy and box exchanges
+// are never counted, so they show no count and are not limited.
 class TechnologyItem : public StudyItemBase {
 public:
     engine::Text* Name = nullptr;            // the item's name
@@ -33,9 +35,13 @@ protected:
     StudyTable Table() const override { return StudyTable::Shop; }
 
 private:
+    // True for the exchange paid by a video with a daily count.
+    bool Counted() const;
+    // True when the video exchange has used up today's count.
+    bool Spent() const { return Counted() && DailyLimitReached(); }
     // Opens the award's pop-up; nothing for a type the exchange does not offer.
     void OfferAward();
-    // The pop-up granted: pays the price, counts the exchange and saves.
+    // The pop-up granted: pays the price and saves.
     void Granted();
     // The price in coins (a negative price counts as 0).
     std::int64_t PriceCoins() const;

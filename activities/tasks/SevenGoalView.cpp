@@ -86,7 +86,6 @@ void SevenGoalView::OnEnter(const UIArgs& /*args*/) {
         }
     }
     InitData();
-    PlayBannerAd();
 }
 
 void SevenGoalView::InitData() {

@@ -53,7 +53,7 @@ public:
 
     // Wires the buttons.
     void Init() override;
-    // Labels the day tabs, applies the audit look, shows the event, then asks for the banner ad.
+    // Labels the day tabs, applies the audit look and shows the event (no banner ad).
     void OnEnter(const UIArgs& args) override;
     // Shows today's goals, the milestone and the time left; only the dots once the event is over.
     void InitData();

@@ -3,8 +3,6 @@
 #include "config/TableManager.h"
 #include "config/tables/WinPhoneMiscTbl.h"
 #include "engine/log/Log.h"
-#include "engine/math/SaturatingMath.h"
-#include "engine/time/Clock.h"
 #include "player/PlayerData.h"
 #include "player/SevenGoalType.h"
 
@@ -65,23 +63,6 @@ bool WinPhoneTurntable::AdvancePool() {
     }
     data.UpdateRewardPool(_pool.MaxRound());
     return true;
-}
-
-std::optional<std::int32_t> WinPhoneTurntable::SignIn() {
-    WinPhoneData& data = _player.WinPhoneData;
-    if (!data.SignInDue()) {
-        return std::nullopt;
-    }
-    data.LastSignTime = engine::Clock::FormatDateTime(engine::Clock::Now());
-    const std::vector<std::int32_t> days = _misc.SignPhoneChipList();
-    if (data.HasSignCount < 0 || data.HasSignCount >= static_cast<std::int32_t>(days.size())) {
-        return 0;
-    }
-    const std::int32_t chips = std::max(days[static_cast<std::size_t>(data.HasSignCount)], 0);
-    data.HasSignCount += 1;
-    data.PhoneChipCount1 =
-        std::min(engine::SaturatingMath::Add(data.PhoneChipCount1, chips), WinPhoneData::kMaxChips);
-    return chips;
 }
 
 std::vector<const WinPhoneTurntableRewardsConfig*> WinPhoneTurntable::RoundPrizes() const {

@@ -47,11 +47,6 @@ public:
     // Brings a round outside the table back into it and moves the pool on when the limited
     // prizes of the round are used up; true when the record changed.
     bool AdvancePool();
-    // The day's phone-chip sign-in, made when the turntable is first opened on a day: the sign-in
-    // time becomes now and, while the sign-in table has days left, the next day's phone chips
-    // are added (capped). The chips added (0 once the table's days are used up), or nullopt
-    // when the player already signed in today.
-    std::optional<std::int32_t> SignIn();
     // The prizes of the current round, in slot order.
     std::vector<const WinPhoneTurntableRewardsConfig*> RoundPrizes() const;
     // One spin: when open and a turn is left, spends the turn, counts it for the seven-day

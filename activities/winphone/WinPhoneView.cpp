@@ -29,15 +29,13 @@ namespace zeph {
 
 namespace {
 
-// The gallery shows the turntable in the middle of an event: today's sign-in made, chips of each
-// kind collected and the day's free turn taken.
+// The gallery shows the turntable in the middle of an event: chips of each kind collected and the
+// day's free turn taken.
 [[maybe_unused]] const bool kInGallery = UIGallery::Add(WinPhoneView::kName, {}, [] {
     if (DataManager* data = DataManager::Instance(); data && data->Store()) {
         PlayerData& player = data->Player();
         player.WinPhoneTurnCount = 7;
         WinPhoneData& chips = player.WinPhoneData;
-        chips.LastSignTime = engine::Clock::FormatDateTime(engine::Clock::Now());
-        chips.HasSignCount = 1;
         chips.PhoneChipCount1 = 35;
         chips.JDChipCount1 = 60;
         chips.JDChipCount2 = 24;
@@ -135,12 +133,9 @@ void WinPhoneView::OnEnter(const UIArgs& /*args*/) {
         TipsView::TipByKey("win_phoneNotOpen");
         return;
     }
-    const bool advanced = turntable->AdvancePool();
-    const std::optional<std::int32_t> signedIn = turntable->SignIn();
-    if (advanced || signedIn) {
+    if (turntable->AdvancePool()) {
         Save();
     }
-    _signInChips = signedIn.value_or(0);
     FillWheel();
     FillTurns();
     FillProgress();
@@ -156,13 +151,6 @@ void WinPhoneView::OnEnter(const UIArgs& /*args*/) {
 }
 
 void WinPhoneView::Update(float deltaTime) {
-    if (_signInChips > 0) {
-        // The day's sign-in chips show once the window is up.
-        if (UIManager* windows = UIManager::Instance()) {
-            windows->ShowUI("ui_reward", {ERewardType::WinPhone_Phone1Chip,
-                                          static_cast<int>(std::exchange(_signInChips, 0)), false});
-        }
-    }
     if (_showingAd) {
         const SDKManager* sdk = SDKManager::Instance();
         _showingAd = sdk && sdk->VideoPending();

@@ -97,9 +97,8 @@ private:
     float _spinTime = 0;                                   // seconds since it started
     int _restSlot = 0;                                     // the slot under the pointer at rest
     std::optional<WinPhoneTurntableRewardsConfig> _prize;  // what the running spin won
-    bool _showingAd = false;        // the video before a spin has not answered
-    std::int32_t _signInChips = 0;  // phone chips of the sign-in, still to be shown
-    std::string _name;              // the form's accepted values
+    bool _showingAd = false;  // the video before a spin has not answered
+    std::string _name;        // the form's accepted values
     std::string _phone;
     std::string _address;
 };

@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <utility>
 
 namespace engine {
 
@@ -181,6 +182,22 @@ void EventSystem::Dispatch() {
     }
 }
 
+void EventSystem::CancelPress() {
+    if (!_down) {
+        return;
+    }
+    PointerEvent event = MakeEvent(_lastPosition, nullptr);
+    const Handle<GameObject> up = std::exchange(_upTarget, {});
+    const Handle<GameObject> drag = std::exchange(_dragTarget, {});
+    const bool dragging = std::exchange(_dragging, false);
+    _clickTarget = {};
+    _pressed = {};
+    Send<IPointerUpHandler>(up.Get(), [&](IPointerUpHandler& h) { h.OnPointerUp(event); });
+    if (dragging) {
+        Send<IEndDragHandler>(drag.Get(), [&](IEndDragHandler& h) { h.OnEndDrag(event); });
+    }
+}
+
 void EventSystem::Deliver(const Input& input) {
     switch (input.kind) {
         case Input::Kind::Down:
@@ -216,16 +233,29 @@ void EventSystem::OnBackAction() {
                                 [](ITextInputHandler& h) { h.OnEditKey(EditKey::Escape); });
         return;
     }
-    GameObject* top = nullptr;
+    std::vector<Handle<Component>> handlers;
     for (const GameObject* root : _scenes.DrawOrder()) {
         for (IBackHandler* handler : root->GetComponentsInChildren<IBackHandler>()) {
-            auto* component = dynamic_cast<Component*>(handler);
-            if (component && component->IsActiveAndEnabled()) {
-                top = &component->Object();
-            }
+            handlers.emplace_back(dynamic_cast<Component*>(handler));
         }
     }
-    Send<IBackHandler>(top, [](IBackHandler& h) { h.OnBack(); });
+    // Topmost first; a handler may close (deactivate) the ones below it.
+    for (auto at = handlers.rbegin(); at != handlers.rend(); ++at) {
+        Component* component = at->Get();
+        auto* handler = dynamic_cast<IBackHandler*>(component);
+        if (!handler || !component->IsActiveAndEnabled()) {
+            continue;
+        }
+        Lifecycle::CallbackScope scope;
+        try {
+            if (handler->OnBack()) {
+                return;
+            }
+        } catch (const std::exception& e) {
+            Log::Error("Back handler on '" + component->Object().Path() + "' failed: " + e.what());
+            return;
+        }
+    }
 }
 
 GameObject* EventSystem::RaycastTop(Vec2 screen) const {

@@ -41,8 +41,8 @@ public:
     void TextComposition(std::string utf8);
     // Queues an editing key for the selected input field.
     void KeyDown(EditKey key);
-    // Queues the back action: Escape for an input field taking text, else OnBack of the topmost
-    // active IBackHandler (the last one drawn); nothing when there is none.
+    // Queues the back action: Escape for an input field taking text, else offered to the active
+    // IBackHandlers from the topmost (the last one drawn) down until one takes it.
     void Back();
 
     // The window pixel over the centre of an object (for injecting events by object).
@@ -54,6 +54,11 @@ public:
 
     // Delivers every queued input now.
     void Dispatch();
+    // Takes the press under way from its targets (a window opened over them): the release
+    // handler gets its release and a drag in progress ends over nothing, at once; no click
+    // follows, and the rest of the press (moves, the release) reaches no one. Nothing when the
+    // pointer is up.
+    void CancelPress();
 
     // The topmost active raycast target under a window pixel, or nullptr.
     GameObject* RaycastTop(Vec2 screen) const;

@@ -4,7 +4,9 @@
 #include "RewardScene.h"
 
 #include "activities/levelup/LevelUpRewardItem.h"
+#include "engine/input/EventSystem.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Rect.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -31,7 +33,25 @@ protected:
     }
     // The public record.
     static PublicData& Public() { return DataManager::Instance()->Public(); }
+    // True when an object's rectangle lies wholly inside another's.
+    static bool Inside(const engine::GameObject& inner, const engine::GameObject& outer) {
+        const engine::Rect a = inner.Transform().CanvasRect();
+        const engine::Rect b = outer.Transform().CanvasRect();
+        constexpr float kSlack = 0.5f;
+        return a.x >= b.x - kSlack && a.y >= b.y - kSlack && a.x + a.w <= b.x + b.w + kSlack &&
+               a.y + a.h <= b.y + b.h + kSlack;
+    }
 };
+
+// A player's level, the levels claimed, and the level of the row the list opens at.
+struct LevelUpListCase {
+    std::int32_t level;                 // the player's level
+    std::vector<std::int32_t> claimed;  // levels already claimed
+    std::int32_t shownLevel;            // a row that must be in view at opening
+};
+
+class LevelUpListTest : public ActivityWindowsTest,
+                        public testing::WithParamInterface<LevelUpListCase> {};
 
 TEST_F(ActivityWindowsTest, ALevelUpMoneyRewardIsClaimedWhenTakenAndNotWhenClosed) {
     OpenScene([](PlayerData& player) { player.PlayerLevel = 3; });
@@ -63,6 +83,52 @@ TEST_F(ActivityWindowsTest, ALevelUpMoneyRewardIsClaimedWhenTakenAndNotWhenClose
     EXPECT_TRUE(row.Find("Finished")->ActiveSelf());
     EXPECT_FALSE(row.Find("RewardBtn")->ActiveSelf());
 }
+
+TEST_P(LevelUpListTest, TheListOpensAtTheRowToClaimAndScrollsToBothEnds) {
+    const LevelUpListCase& param = GetParam();
+    OpenScene([&](PlayerData& player) {
+        player.PlayerLevel = param.level;
+        player.LevelUpRewardData.RewardRecords = param.claimed;
+    });
+    Show("ui_levelupreward");
+    const std::string list = "UI/ui_levelupreward/Panel/List";
+    const engine::GameObject& viewport = Find(list);
+    const engine::GameObject& content = Find(list + "/Content");
+    // Rows run from level 100 down to level 2: row i shows level 100 - i.
+    const auto row = [&](std::int32_t level) -> const engine::GameObject& {
+        return Find(list + "/Content/Row" + std::to_string(100 - level));
+    };
+    ASSERT_EQ(row(param.shownLevel).Find("Desc")->GetComponent<engine::Text>()->text,
+              "达到" + std::to_string(param.shownLevel) + "级");
+    EXPECT_FLOAT_EQ(content.Transform().Size().y, 99 * 112.0f);
+    EXPECT_TRUE(Inside(row(param.shownLevel), viewport)) << "level " << param.shownLevel;
+
+    // Dragging the list reaches its first row and its last.
+    const engine::Vec2 middle = game->Events().ScreenPointOf(viewport);
+    const auto drag = [&](float dy) {
+        game->Events().PointerDown(middle);
+        for (int step = 1; step <= 10; ++step) {
+            game->Events().PointerMove(middle + engine::Vec2{0, dy * step / 10});
+        }
+        game->Events().PointerUp(middle + engine::Vec2{0, dy});
+        game->Step(kFrame);
+    };
+    for (int i = 0; i < 40; ++i) {
+        drag(400);
+    }
+    EXPECT_TRUE(Inside(row(100), viewport));
+    for (int i = 0; i < 40; ++i) {
+        drag(-400);
+    }
+    EXPECT_TRUE(Inside(row(2), viewport));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Levels, LevelUpListTest,
+    testing::Values(LevelUpListCase{3, {}, 3},      // a new player: the bottom rows
+                    LevelUpListCase{3, {2, 3}, 3},  // all claimed: the player's level
+                    LevelUpListCase{60, {}, 60},    // the highest level to claim
+                    LevelUpListCase{1, {}, 2}));    // nothing reached: the next level
 
 TEST_F(ActivityWindowsTest, TheHandbookGreysHeroesNotReachedExceptInAuditMode) {
     OpenScene([](PlayerData& player) { player.Level = 3; });
@@ -101,8 +167,20 @@ TEST_F(ActivityWindowsTest, TheDividendPoolListsItsHoldersNewestFirst) {
     EXPECT_EQ(TextAt("BonusDetailObj/Texts/Text0"), "分红规则");
     Press("BonusDetailObj/BonusDetailCloseBtn");
     EXPECT_FALSE(Find("UI/ui_bonus/Panel/BonusDetailObj").ActiveSelf());
+    EXPECT_FALSE(Find("UI/ui_bonus/Panel/EmptyTip").ActiveSelf());
     Press("FeedButton");
     EXPECT_EQ(ShownName(), "ui_pig");
+}
+
+TEST_F(ActivityWindowsTest, AnEmptyHolderListSaysSoInsteadOfShowingAnEmptyBox) {
+    OpenScene();
+    Public().BonusData.BonusPlayerInfos.clear();
+    Show("ui_bonus");
+    const engine::GameObject& tip = Find("UI/ui_bonus/Panel/EmptyTip");
+    EXPECT_TRUE(tip.ActiveSelf());
+    game->Step(kFrame);
+    EXPECT_EQ(TextAt("EmptyTip"), "今天还没有新获得分红楼的玩家");
+    EXPECT_TRUE(Inside(tip, Find("UI/ui_bonus/Panel/Holders")));
 }
 
 TEST_F(ActivityWindowsTest, TheFeedButtonFeedsThePigAndSaves) {
@@ -111,8 +189,64 @@ TEST_F(ActivityWindowsTest, TheFeedButtonFeedsThePigAndSaves) {
     Press("FeedBtn");
     EXPECT_EQ(Stored().AdConut, 2);
     EXPECT_EQ(Stored().PigExp, 1);
-    EXPECT_EQ(TextAt("DescCost"), "视频次数2/1");
+    EXPECT_EQ(TextAt("DescCost"), "可用视频次数2，每次喂养消耗1");
 }
+
+// A window, and whether entering it asks the host for the banner ad.
+struct BannerCase {
+    const char* window;  // the window opened
+    bool banner;         // a banner ad is asked for
+};
+
+class BannerTest : public ActivityWindowsTest, public testing::WithParamInterface<BannerCase> {};
+
+TEST_P(BannerTest, EnteringAWindowAsksForABannerOnlyWhereItCarriesOne) {
+    OpenScene();
+    const int before = host->Count("showBannerAd");
+    Show(GetParam().window);
+    game->Step(kFrame);
+    EXPECT_EQ(host->Count("showBannerAd") - before, GetParam().banner ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, BannerTest,
+                         testing::Values(BannerCase{"ui_withdraw", false},
+                                         BannerCase{"ui_sign", false},
+                                         BannerCase{"ui_sevengoal", false},
+                                         BannerCase{"ui_task", true}, BannerCase{"ui_pig", true}));
+
+// A window, the button that opens a panel over it, and that panel.
+struct PanelCase {
+    const char* window;  // the window
+    const char* opener;  // the button below its panel that shows the inner panel
+    const char* panel;   // the inner panel
+};
+
+class InnerPanelBackTest : public ActivityWindowsTest,
+                           public testing::WithParamInterface<PanelCase> {};
+
+TEST_P(InnerPanelBackTest, TheBackActionClosesTheTopmostPanelFirst) {
+    const PanelCase& c = GetParam();
+    OpenScene();
+    Show(c.window);
+    Press(c.opener);
+    const engine::GameObject& panel = Find("UI/" + std::string(c.window) + "/Panel/" + c.panel);
+    ASSERT_TRUE(panel.ActiveSelf());
+    game->Events().Back();
+    game->Step(kFrame);
+    EXPECT_FALSE(panel.ActiveSelf());
+    EXPECT_EQ(ShownName(), c.window) << "the window under the panel stays";
+    game->Events().Back();
+    game->Step(kFrame);
+    EXPECT_EQ(ShownName(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Panels, InnerPanelBackTest,
+    testing::Values(PanelCase{"ui_bonus", "BonusDetailBtn", "BonusDetailObj"},
+                    PanelCase{"ui_withdraw", "RecordButton", "RecordGameObject"},
+                    PanelCase{"ui_withdraw", "NoticeButton", "NoticeGameObject"},
+                    PanelCase{"ui_winPhone", "tipsBtn", "tips"},
+                    PanelCase{"ui_winPhone", "Address", "AddressGo"}));
 
 TEST_F(ActivityWindowsTest, TheSoundSwitchesStayAfterARestart) {
     OpenScene();

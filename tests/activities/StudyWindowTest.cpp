@@ -7,6 +7,7 @@
 #include "activities/study/BookItemStateUnderStudy.h"
 #include "config/TableManager.h"
 #include "core/Utils.h"
+#include "engine/json/Json.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -274,7 +275,8 @@ TEST_F(StudyWindowTest, AnExchangeIsPaidOnlyWhenItsPopUpGrants) {
     EXPECT_EQ(ShownName(), "ui_reward");
     EXPECT_EQ(Stored().Money, 0);
     EXPECT_EQ(Stored().Energy, energy + 10);
-    EXPECT_EQ(StoredEntry(StudyTable::Shop, 1).TodayCurrentStudyCount, 1);
+    EXPECT_EQ(StoredEntry(StudyTable::Shop, 1).TodayCurrentStudyCount, 0)
+        << "an energy exchange is not counted";
     WaitForButtons();
     Press("SureButton");
     ASSERT_EQ(ShownName(), "ui_shop");
@@ -284,16 +286,18 @@ TEST_F(StudyWindowTest, AnExchangeIsPaidOnlyWhenItsPopUpGrants) {
     EXPECT_EQ(UIManager::Instance()->Stack().size(), 1u);
 }
 
-TEST_F(StudyWindowTest, TheExchangeCountAllowsExactlyItsNumberAndKeepsApartFromTheStudy) {
+TEST_F(StudyWindowTest, TheEnergyExchangeIsNotCountedAndItsCountKeepsApartFromTheStudy) {
     OpenScene([](PlayerData& player) {
         player.Money = 1000;
         player.TechData.GetData(StudyTable::Technology, 1).TodayCurrentStudyCount = 1;
     });
     ShowList("ui_shop");
-    for (int bought = 1; bought <= 2; ++bought) {
+    EXPECT_FALSE(Find("UI/ui_shop/Panel/List/Content/TechnologyItem1/studyCount").ActiveSelf())
+        << "a daily count limits the video exchange only";
+    for (int bought = 1; bought <= 3; ++bought) {
         SCOPED_TRACE(bought);
         Press("List/Content/TechnologyItem1/BuyButton");
-        ASSERT_EQ(ShownName(), "ui_getEnergy");
+        ASSERT_EQ(ShownName(), "ui_getEnergy") << "past its table's count of 2";
         WaitForButtons();
         Press("FreeSureBtn");
         WaitForButtons();
@@ -301,24 +305,18 @@ TEST_F(StudyWindowTest, TheExchangeCountAllowsExactlyItsNumberAndKeepsApartFromT
         ASSERT_EQ(ShownName(), "ui_shop");
         Seconds(0.2);
     }
-    EXPECT_EQ(TextAt("List/Content/TechnologyItem1/studyCount"), "今日剩余0/2次");
-
-    Press("List/Content/TechnologyItem1/BuyButton");
-    EXPECT_EQ(ShownName(), "ui_shop");
-    EXPECT_EQ(Stored().Money, 800);
-    EXPECT_EQ(StoredEntry(StudyTable::Shop, 1).TodayCurrentStudyCount, 2);
+    EXPECT_EQ(Stored().Money, 700);
+    EXPECT_EQ(StoredEntry(StudyTable::Shop, 1).TodayCurrentStudyCount, 0);
     EXPECT_EQ(StoredEntry(StudyTable::Technology, 1).TodayCurrentStudyCount, 1);
-
-    // The exchange without a daily count shows none and can be made again.
-    EXPECT_FALSE(Find("UI/ui_shop/Panel/List/Content/TechnologyItem2/studyCount").ActiveSelf());
     Press("List/Content/TechnologyItem2/BuyButton");
     EXPECT_EQ(ShownName(), "ui_getBox");
 }
 
-TEST_F(StudyWindowTest, TheVideoExchangeOffersItsCoinsAfterTheVideoAndCountsWhenTaken) {
+TEST_F(StudyWindowTest, TheVideoExchangeCountsEachWatchedVideoAndOffersItsCoins) {
     OpenScene();
     ShowList("ui_shop");
     EXPECT_FALSE(Find("UI/ui_shop/Panel/List/Content/TechnologyItem3/BuyButton").ActiveSelf());
+    EXPECT_EQ(TextAt("List/Content/TechnologyItem3/studyCount"), "今日剩余1/1次");
     const std::int64_t money = Player().Money;
 
     Press("List/Content/TechnologyItem3/AdBuyButton");
@@ -326,7 +324,7 @@ TEST_F(StudyWindowTest, TheVideoExchangeOffersItsCoinsAfterTheVideoAndCountsWhen
     EXPECT_EQ(SDKManager::Instance()->PendingAdType(), AdType::Technology);
     AnswerVideo(true);
     ASSERT_EQ(ShownName(), "ui_getAuditMoney");
-    EXPECT_EQ(Entry(StudyTable::Shop, 3).TodayCurrentStudyCount, 0);
+    EXPECT_EQ(StoredEntry(StudyTable::Shop, 3).TodayCurrentStudyCount, 1) << "the video counts";
     WaitForButtons();
     Press("GetBtn");
     EXPECT_EQ(Stored().Money, money + 30);
@@ -335,11 +333,57 @@ TEST_F(StudyWindowTest, TheVideoExchangeOffersItsCoinsAfterTheVideoAndCountsWhen
     Press("SureButton");
     ASSERT_EQ(ShownName(), "ui_shop");
     Seconds(0.2);
+    EXPECT_EQ(TextAt("List/Content/TechnologyItem3/studyCount"), "今日剩余0/1次");
 
     Press("List/Content/TechnologyItem3/AdBuyButton");
-    EXPECT_FALSE(SDKManager::Instance()->VideoPending());
+    EXPECT_FALSE(SDKManager::Instance()->VideoPending()) << "the day's one video is used";
     EXPECT_EQ(ShownName(), "ui_shop");
 }
+
+// One exchange row (award type and daily count), the exchanges made today, and what a press
+// opens: a video, a pop-up, or nothing.
+struct ExchangeLimitCase {
+    int awardType;      // 2 energy, 3 boxes, 4 coins after a video
+    int watchCount;     // the row's daily count
+    int madeToday;      // exchanges counted today
+    const char* opens;  // "video", a window name, or "" for nothing
+};
+
+class ExchangeLimitTest : public StudyWindowTest,
+                          public testing::WithParamInterface<ExchangeLimitCase> {};
+
+TEST_P(ExchangeLimitTest, TheDailyCountHoldsForTheVideoExchangeOnlyAndExactly) {
+    const ExchangeLimitCase& c = GetParam();
+    const bool video = c.awardType == 4;
+    TableManager::RefreshTbl("Shop", engine::Json::array({{{"TechID", 1},
+                                                           {"Desc", "x"},
+                                                           {"IconName", "icon_shop_1"},
+                                                           {"PerNeedTime", video ? 0 : 10},
+                                                           {"AwardType", c.awardType},
+                                                           {"AwardCount", 5.0},
+                                                           {"LookAdvertising", video ? 1 : 0},
+                                                           {"WatchCount", c.watchCount}}})
+                                         .dump());
+    OpenScene([&](PlayerData& player) {
+        player.Money = 100;
+        player.TechData.GetData(StudyTable::Shop, 1).TodayCurrentStudyCount = c.madeToday;
+    });
+    ShowList("ui_shop");
+    Press(video ? "List/Content/TechnologyItem1/AdBuyButton"
+                : "List/Content/TechnologyItem1/BuyButton");
+    const std::string opens = c.opens;
+    EXPECT_EQ(SDKManager::Instance()->VideoPending(), opens == "video");
+    EXPECT_EQ(ShownName(), opens == "video" || opens.empty() ? "ui_shop" : opens);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, ExchangeLimitTest,
+    testing::Values(ExchangeLimitCase{2, 2, 2, "ui_getEnergy"},  // energy: never limited
+                    ExchangeLimitCase{3, 1, 5, "ui_getBox"},     // boxes: never limited
+                    ExchangeLimitCase{4, 1, 0, "video"},
+                    ExchangeLimitCase{4, 1, 1, ""},  // the count reached: exactly one a day
+                    ExchangeLimitCase{4, 2, 1, "video"},
+                    ExchangeLimitCase{4, 0, 9, "video"}));  // no count: no limit
 
 }  // namespace
 }  // namespace zeph::test

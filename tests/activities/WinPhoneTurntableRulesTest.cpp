@@ -206,22 +206,48 @@ TEST_F(WinPhoneTurntableRulesTest, ARoundOutsideTheTableIsBroughtBackIntoIt) {
     EXPECT_FALSE(Rules().AdvancePool()) << "nothing to change";
 }
 
-TEST_F(WinPhoneTurntableRulesTest, TheDailySignInAddsTheDaysPhoneChipsOnceADay) {
+// The stored sign-in time, the turns left and whether the main screen's red point shows.
+struct RedPointCase {
+    const char* lastSignTime;  // "yesterday", "today" or a text that is no time
+    std::int32_t turnsLeft;    // turns left today
+    bool shown;                // the red point shows
+};
+
+class WinPhoneRedPointTest : public WinPhoneTurntableRulesTest,
+                             public testing::WithParamInterface<RedPointCase> {};
+
+TEST_P(WinPhoneRedPointTest, ShowsBeforeTheDayOfTheStoredTimeElseWhileTurnsAreLeft) {
+    const RedPointCase& c = GetParam();
+    const std::string text = c.lastSignTime;
+    const engine::Ticks now = engine::Clock::Now();
+    player.WinPhoneData.LastSignTime =
+        text == "yesterday" ? engine::Clock::FormatDateTime(now - engine::Clock::kTicksPerDay)
+        : text == "today"   ? engine::Clock::FormatDateTime(now)
+                            : text;
+    EXPECT_EQ(player.WinPhoneData.HasRedPoint(c.turnsLeft), c.shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, WinPhoneRedPointTest,
+                         testing::Values(RedPointCase{"yesterday", 0, true},
+                                         RedPointCase{"yesterday", 10, true},
+                                         RedPointCase{"today", 0, false},
+                                         RedPointCase{"today", 1, true},
+                                         RedPointCase{"garbled", 0, true}));
+
+TEST_F(WinPhoneTurntableRulesTest, ANewPlayersStoredTimeIsADayAgoSoTheRedPointShowsFromTheStart) {
+    PlayerData fresh;
+    fresh.WinPhoneData.Init();
+    EXPECT_TRUE(fresh.WinPhoneData.HasRedPoint(0));
+    const std::optional<engine::Ticks> stored =
+        engine::Clock::ParseDateTime(fresh.WinPhoneData.LastSignTime);
+    ASSERT_TRUE(stored.has_value());
+    EXPECT_EQ(*stored, engine::Clock::Now() - engine::Clock::kTicksPerDay);
+    // Spins change neither the stored time nor the sign-in count.
+    const std::string before = player.WinPhoneData.LastSignTime;
     WinPhoneTurntable rules = Rules();
-    EXPECT_TRUE(player.WinPhoneData.HasRedPoint(0)) << "a new player has not signed in";
-    EXPECT_EQ(rules.SignIn(), 5);
-    EXPECT_EQ(rules.SignIn(), std::nullopt) << "once a day";
-    EXPECT_FALSE(player.WinPhoneData.HasRedPoint(0));
-    EXPECT_TRUE(player.WinPhoneData.HasRedPoint(1)) << "turns left";
-    engine::Clock::AdvanceSeconds(86'400);
-    EXPECT_TRUE(player.WinPhoneData.HasRedPoint(0));
-    EXPECT_EQ(rules.SignIn(), 10);
-    engine::Clock::AdvanceSeconds(86'400);
-    EXPECT_EQ(rules.SignIn(), 0) << "the table's two days are used up";
-    EXPECT_EQ(player.WinPhoneData.PhoneChipCount1, 15);
-    EXPECT_EQ(player.WinPhoneData.HasSignCount, 2);
-    player.WinPhoneData.LastSignTime = "garbled";
-    EXPECT_TRUE(player.WinPhoneData.HasRedPoint(0));
+    ASSERT_EQ(rules.Turn().outcome, Outcome::Spun);
+    EXPECT_EQ(player.WinPhoneData.LastSignTime, before);
+    EXPECT_EQ(player.WinPhoneData.HasSignCount, 0);
 }
 
 }  // namespace

@@ -30,13 +30,9 @@ constexpr std::string_view kPanel = "UI/ui_winPhone/Panel/";
 
 class WinPhoneViewTest : public RewardScene {
 protected:
-    // Opens the scene with today's sign-in made (unless `signedIn` is false) and the window.
-    void OpenTurntable(bool signedIn = true, const std::function<void(PlayerData&)>& prepare = {}) {
+    // Opens the scene for a new player (`prepare` edits the record first) and the window.
+    void OpenTurntable(const std::function<void(PlayerData&)>& prepare = {}) {
         OpenScene([&](PlayerData& player) {
-            if (signedIn) {
-                player.WinPhoneData.LastSignTime =
-                    engine::Clock::FormatDateTime(engine::Clock::Now());
-            }
             if (prepare) {
                 prepare(player);
             }
@@ -82,14 +78,14 @@ protected:
 };
 
 TEST_F(WinPhoneViewTest, AFreeSpinTurnsTheWheelOntoThePrizeItConfirms) {
-    OpenTurntable(false);
-    ASSERT_EQ(ShownName(), "ui_reward") << "the day's sign-in chips";
-    EXPECT_EQ(RewardText("Num"), "5");
-    EXPECT_EQ(Player().WinPhoneData.PhoneChipCount1, 5);
-    WaitForButtons();
-    Press("SureButton");
-    ASSERT_EQ(ShownName(), "ui_winPhone");
-    EXPECT_EQ(TextAt("Progress/Item0/ClipCount"), "5/100");
+    OpenTurntable();
+    const std::string signedAt = Player().WinPhoneData.LastSignTime;
+    Seconds(0.5);
+    ASSERT_EQ(ShownName(), "ui_winPhone") << "opening grants no sign-in chips";
+    EXPECT_EQ(Player().WinPhoneData.PhoneChipCount1, 0);
+    EXPECT_EQ(Player().WinPhoneData.HasSignCount, 0);
+    EXPECT_EQ(Player().WinPhoneData.LastSignTime, signedAt) << "written only when created";
+    EXPECT_EQ(TextAt("Progress/Item0/ClipCount"), "0/100");
     EXPECT_EQ(TextAt("TurnCount"), "剩余次数：10");
     EXPECT_EQ(TextAt("TurnBtn/TurnLabel"), "免费抽奖");
 
@@ -120,7 +116,7 @@ TEST_F(WinPhoneViewTest, AFreeSpinTurnsTheWheelOntoThePrizeItConfirms) {
 }
 
 TEST_F(WinPhoneViewTest, LaterTurnsSpinOnlyAfterAWatchedVideo) {
-    OpenTurntable(true, [](PlayerData& player) { player.WinPhoneTurnCount = 1; });
+    OpenTurntable([](PlayerData& player) { player.WinPhoneTurnCount = 1; });
     Press("TurnBtn");
     EXPECT_EQ(host->Count("playVideoAd"), 1);
     AnswerVideo(false);
@@ -143,7 +139,7 @@ TEST_F(WinPhoneViewTest, LaterTurnsSpinOnlyAfterAWatchedVideo) {
 TEST_F(WinPhoneViewTest, TheSpinThatEndsARoundConfirmsItsOwnPrizeAndTheWheelShowsTheNextRound) {
     // Every limited prize of round 1 used up but cash: the next spin draws cash, then the pool
     // moves on to round 2.
-    OpenTurntable(true, [](PlayerData& player) {
+    OpenTurntable([](PlayerData& player) {
         player.WinPhoneTurnCount = 9;
         for (int slot : {0, 1, 2, 4, 5, 6, 7}) {
             player.WinPhoneData.DrawCountList.push_back({.Id = slot, .Count = 2});

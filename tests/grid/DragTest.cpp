@@ -9,6 +9,7 @@
 #include "grid/PackageGrid.h"
 #include "grid/PackageItem.h"
 #include "host/SDKManager.h"
+#include "player/EGetMoneyType.h"
 #include "ui/UIManager.h"
 
 #include <functional>
@@ -23,7 +24,7 @@ protected:
     void DragToSell(int index) {
         engine::EventSystem& events = game->Events();
         const engine::Vec2 from = events.ScreenPointOf(Cell(index).Object());
-        const engine::Vec2 to = events.ScreenPointOf(Find("Main/Package/Sell"));
+        const engine::Vec2 to = events.ScreenPointOf(Find("Main/DragLayer/Sell"));
         events.PointerDown(from);
         events.PointerMove(from + engine::Vec2{0, -40});
         events.PointerMove(to);
@@ -77,7 +78,7 @@ TEST_F(DragTest, OnlyAHeroStartsADrag) {
         events.PointerMove(events.ScreenPointOf(Cell(5).Object()));
         game->Step(kFrame);
         EXPECT_FALSE(Grid().IsDraging());
-        EXPECT_FALSE(Find("Main/Package/DragItem").ActiveSelf());
+        EXPECT_FALSE(Find("Main/DragLayer/DragItem").ActiveSelf());
         events.PointerUp(events.ScreenPointOf(Cell(5).Object()));
         game->Step(kFrame);
         EXPECT_EQ(Cell(5).CurrentType, ItemType::Cell);
@@ -111,8 +112,8 @@ TEST_F(DragTest, DuringADragTheSameLevelIsOutlinedAndTheSellAreaShown) {
     events.PointerMove(events.ScreenPointOf(Cell(5).Object()));
     game->Step(kFrame);
     EXPECT_TRUE(Grid().IsDraging());
-    EXPECT_TRUE(Find("Main/Package/Sell").ActiveSelf());
-    EXPECT_TRUE(Find("Main/Package/DragItem").ActiveSelf());
+    EXPECT_TRUE(Find("Main/DragLayer/Sell").ActiveSelf());
+    EXPECT_TRUE(Find("Main/DragLayer/DragItem").ActiveSelf());
     EXPECT_TRUE(Cell(1).OutLine->ActiveSelf());
     EXPECT_FALSE(Cell(2).OutLine->ActiveSelf());
     EXPECT_TRUE(Cell(0).ItemImage->Object().ActiveSelf()) << "the hero stays in its cell";
@@ -120,6 +121,55 @@ TEST_F(DragTest, DuringADragTheSameLevelIsOutlinedAndTheSellAreaShown) {
     game->Step(kFrame);
     EXPECT_FALSE(Cell(1).OutLine->ActiveSelf());
     EXPECT_EQ(Cell(5).Level, 2);
+}
+
+TEST_F(DragTest, TheSellAreaIsDrawnOverTheBottomBandsButtons) {
+    OpenPlaying(7);
+    Place(0, ItemType::Item, 2);
+    engine::EventSystem& events = game->Events();
+    events.PointerDown(events.ScreenPointOf(Cell(0).Object()));
+    events.PointerMove(events.ScreenPointOf(Cell(5).Object()));
+    game->Step(kFrame);
+    ASSERT_TRUE(Grid().IsDraging());
+    const engine::GameObject& sell = Find("Main/DragLayer/Sell");
+    for (const char* button : {"Main/MainPage/Drawer/SignBtn", "Main/MainPage/Drawer/Toggle"}) {
+        const engine::GameObject* hit = events.RaycastTop(events.ScreenPointOf(Find(button)));
+        while (hit && hit != &sell) {
+            hit = hit->Parent();
+        }
+        EXPECT_EQ(hit, &sell) << button << " is drawn over the sell area";
+    }
+    // A drop over the drawer's button sells the hero.
+    events.PointerMove(events.ScreenPointOf(Find("Main/MainPage/Drawer/Toggle")));
+    events.PointerUp(events.ScreenPointOf(Find("Main/MainPage/Drawer/Toggle")));
+    game->Step(kFrame);
+    ASSERT_EQ(Openings().size(), 1u);
+    EXPECT_EQ(Openings()[0].name, "ui_getmoney");
+}
+
+TEST_F(DragTest, AWindowOpeningDuringADragEndsItAndTheHeroStaysInItsCell) {
+    OpenPlaying(7);
+    Place(0, ItemType::Item, 2);
+    engine::EventSystem& events = game->Events();
+    events.PointerDown(events.ScreenPointOf(Cell(0).Object()));
+    events.PointerMove(events.ScreenPointOf(Cell(5).Object()));
+    game->Step(kFrame);
+    ASSERT_TRUE(Grid().IsDraging());
+
+    // A pop-up opens while the finger is still down.
+    UIManager::Instance()->ShowUI("ui_getmoney", {100, EGetMoneyType::MapUp});
+    EXPECT_FALSE(Grid().IsDraging());
+    EXPECT_FALSE(Find("Main/DragLayer/DragItem").ActiveSelf());
+    EXPECT_FALSE(Find("Main/DragLayer/Sell").ActiveSelf());
+    EXPECT_TRUE(Cell(0).ItemImage->Object().ActiveSelf());
+
+    // The rest of the drag reaches no one: the hero is neither moved nor sold.
+    events.PointerMove(events.ScreenPointOf(Find("Main/DragLayer/Sell")));
+    events.PointerUp(events.ScreenPointOf(Find("Main/DragLayer/Sell")));
+    game->Step(kFrame);
+    EXPECT_EQ(Cell(0).Level, 2);
+    EXPECT_EQ(Cell(5).CurrentType, ItemType::Cell);
+    ASSERT_EQ(Openings().size(), 1u) << "only the pop-up itself opened";
 }
 
 TEST_F(DragTest, ASaleActsOnTheCellItWasOfferedFor) {

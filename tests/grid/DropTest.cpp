@@ -153,8 +153,8 @@ TEST_P(DropTest, MovesSwapsMergesOrPutsBack) {
     EXPECT_EQ(opened, drop.window);
     EXPECT_EQ(drop.target == Target::LockedCell, TipsView::Instance()->Showing());
     EXPECT_FALSE(Grid().IsDraging());
-    EXPECT_FALSE(Find("Main/Package/DragItem").ActiveSelf());
-    EXPECT_FALSE(Find("Main/Package/Sell").ActiveSelf());
+    EXPECT_FALSE(Find("Main/DragLayer/DragItem").ActiveSelf());
+    EXPECT_FALSE(Find("Main/DragLayer/Sell").ActiveSelf());
 }
 
 INSTANTIATE_TEST_SUITE_P(Grid, DropTest, testing::ValuesIn(kDrops),

@@ -7,6 +7,7 @@
 #include "battle/flyReward.h"
 #include "config/TableManager.h"
 #include "config/tables/OnlineRewardTbl.h"
+#include "engine/input/EventSystem.h"
 #include "engine/json/Json.h"
 #include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"
@@ -14,7 +15,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "grid/PackageItem.h"
 #include "host/SDKManager.h"
+#include "mainscreen/EntryDrawer.h"
 #include "mainscreen/MainPage.h"
 #include "player/PlayerData.h"
 #include "player/SevenGoalItemData.h"
@@ -169,10 +172,7 @@ TEST_F(MainScreenTest, RedDotsFollowTheRecords) {
 }
 
 TEST_F(MainScreenTest, EntriesOpenTheirWindowsByName) {
-    OpenScreen([](PlayerData& player) {
-        // The turntable's sign-in made today, so its chips do not pop up over it.
-        player.WinPhoneData.LastSignTime = engine::Clock::FormatDateTime(engine::Clock::Now());
-    });
+    OpenScreen();
     struct Case {
         const char* entry;   // the entry tapped
         const char* window;  // the window it opens
@@ -196,6 +196,74 @@ TEST_F(MainScreenTest, EntriesOpenTheirWindowsByName) {
     Tap(Find("Main/MainPage/BossRedPocketBtn"));
     EXPECT_EQ(Shown(), "ui_getbossmoney");
 }
+
+// The ways out of the open drawer.
+enum class DrawerExit { CloseButton, TapBesideOverABag, Back };
+
+class DrawerExitTest : public MainScreenTest, public testing::WithParamInterface<DrawerExit> {};
+
+TEST_P(DrawerExitTest, TheOpenDrawerClosesAndKeepsTheTouchFromTheGrid) {
+    OpenScreen();
+    Place(0, ItemType::Bag);
+    Seconds(0.2);
+    Tap(Find("Main/MainPage/Drawer/Toggle"));
+    ASSERT_TRUE(Find("Main/MainPage/Drawer/Panel").ActiveSelf());
+    engine::EventSystem& events = game->Events();
+    const engine::GameObject& shade = Find("Main/MainPage/Drawer/Shade");
+    EXPECT_EQ(events.RaycastTop(events.ScreenPointOf(Cell(0).Object())), &shade)
+        << "the grid lies under the shade";
+    switch (GetParam()) {
+        case DrawerExit::CloseButton:
+            Tap(Find("Main/MainPage/Drawer/Panel/CloseBtn"));
+            break;
+        case DrawerExit::TapBesideOverABag:
+            Tap(Cell(0).Object());
+            break;
+        case DrawerExit::Back:
+            events.Back();
+            game->Step(kFrame);
+            break;
+    }
+    EXPECT_FALSE(Find("Main/MainPage/Drawer/Panel").ActiveSelf());
+    EXPECT_FALSE(shade.ActiveSelf());
+    EXPECT_EQ(Shown(), "") << "neither the bag's offer nor the quit question opens";
+    EXPECT_EQ(Cell(0).CurrentType, ItemType::Bag);
+    // With the drawer closed the back action asks whether to quit.
+    events.Back();
+    game->Step(kFrame);
+    EXPECT_EQ(Shown(), "ui_quit");
+}
+
+INSTANTIATE_TEST_SUITE_P(Exits, DrawerExitTest,
+                         testing::Values(DrawerExit::CloseButton, DrawerExit::TapBesideOverABag,
+                                         DrawerExit::Back));
+
+class DrawerLayoutTest : public MainScreenTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(DrawerLayoutTest, TheEntriesShownFillTheSlotsInOrderWithoutGaps) {
+    const bool audit = GetParam();
+    OpenScreen({}, audit);
+    Seconds(0.2);
+    Tap(Find("Main/MainPage/Drawer/Toggle"));
+    Seconds(0.1);
+    EXPECT_EQ(Find("Main/MainPage/Drawer/Panel/PigBtn").ActiveSelf(), !audit)
+        << "the piggy bank is not offered in audit mode";
+    int slot = 0;
+    for (const engine::GameObject* entry :
+         Find("Main/MainPage/Drawer").GetComponent<EntryDrawer>()->Entries) {
+        if (!entry->ActiveSelf()) {
+            continue;
+        }
+        const engine::Vec2 expected{
+            EntryDrawer::kFirstSlot.x + EntryDrawer::kStep.x * (slot % EntryDrawer::kColumns),
+            EntryDrawer::kFirstSlot.y + EntryDrawer::kStep.y * (slot / EntryDrawer::kColumns)};
+        EXPECT_EQ(entry->Transform().anchoredPosition, expected) << entry->Name();
+        ++slot;
+    }
+    EXPECT_GE(slot, 6);
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, DrawerLayoutTest, testing::Bool());
 
 TEST_F(MainScreenTest, AuditModeHidesCashAndCountsTheOnlineRewardDown) {
     const std::vector<OnlineRewardConfig> rows{{1, 300, 1, 200}, {2, 600, 2, 5}};

@@ -2,6 +2,8 @@
 // not watched, a free take and closing, each granting what it should exactly once.
 #include "RewardScene.h"
 
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Text.h"
 #include "grid/PackageItem.h"
 #include "grid/PackageItemContainer.h"
 #include "player/ERewardType.h"
@@ -183,5 +185,33 @@ INSTANTIATE_TEST_SUITE_P(Windows, OfferWindowsTest, testing::ValuesIn(kCases),
                          [](const testing::TestParamInfo<OfferCase>& offer) {
                              return std::string(offer.param.name);
                          });
+
+namespace {
+
+// The player's energy, the kind of energy offer, and the description it shows.
+struct EnergyTextCase {
+    std::int32_t energy;  // the player's energy
+    bool free;            // a free offer (else a video offer, as the lucky draw's prize)
+    const char* text;     // the description shown
+};
+
+class EnergyOfferTextTest : public RewardScene,
+                            public testing::WithParamInterface<EnergyTextCase> {};
+
+}  // namespace
+
+TEST_P(EnergyOfferTextTest, TheDescriptionSaysWhatIsTrue) {
+    const EnergyTextCase& c = GetParam();
+    OpenScene([&](PlayerData& player) { player.Energy = c.energy; });
+    Show("ui_getEnergy", {c.free, 5});
+    EXPECT_EQ(Find("UI/ui_getEnergy/Panel/Des").GetComponent<engine::Text>()->text, c.text);
+}
+
+INSTANTIATE_TEST_SUITE_P(Energy, EnergyOfferTextTest,
+                         testing::Values(EnergyTextCase{40, false,
+                                                        "观看视频领取体力"},  // full: not "short"
+                                         EnergyTextCase{12, false, "观看视频领取体力"},
+                                         EnergyTextCase{0, false, "体力不足，观看视频领取体力"},
+                                         EnergyTextCase{40, true, "获得体力"}));
 
 }  // namespace zeph::test

@@ -145,6 +145,37 @@ TEST(InputEvents, DragStartsOnlyPastTheThresholdAndCancelsTheClick) {
     EXPECT_EQ(clicks, 2) << "not interactable";
 }
 
+TEST(InputEvents, ACancelledPressEndsItsDragOverNothingAndDeliversNothingMore) {
+    Board board;
+    int clicks = 0;
+    auto* button = board.cells[2]->AddComponent<engine::Button>();
+    button->onClick.AddListener([&clicks] { ++clicks; });
+    engine::EventSystem& events = board.game.Events();
+    events.PointerDown(board.Screen(*board.cells[0]));
+    events.PointerMove(board.Screen(*board.cells[1]));
+    board.game.Step();
+    events.CancelPress();
+    EXPECT_EQ(board.journal->events,
+              (std::vector<std::string>{"begin cell:1", "drag cell:1", "end none"}));
+    events.PointerMove(board.Screen(*board.cells[2]));
+    events.PointerUp(board.Screen(*board.cells[2]));
+    board.game.Step();
+    EXPECT_EQ(board.journal->events.size(), 3u) << "the rest of the press reaches no one";
+
+    // A press on a button that is cancelled clicks nothing; the next press works as before.
+    events.PointerDown(board.Screen(*board.cells[2]));
+    board.game.Step();
+    events.CancelPress();
+    events.PointerUp(board.Screen(*board.cells[2]));
+    board.game.Step();
+    EXPECT_EQ(clicks, 0);
+    events.Click(*board.cells[2]);
+    board.game.Step();
+    EXPECT_EQ(clicks, 1);
+    events.CancelPress();  // the pointer is up: nothing to cancel
+    EXPECT_EQ(board.journal->events.size(), 3u);
+}
+
 TEST(InputEvents, ClickNeedsPressAndReleaseOverTheSameHandler) {
     Board board;
     int clicks = 0;

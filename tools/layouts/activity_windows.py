@@ -18,7 +18,7 @@ WHITE = "#FFFFFFFF"
 
 # Rows of the level-up reward list (one per reward level of the table, the spare ones hidden).
 LEVELUP_ROWS = 100
-LEVELUP_ROW_HEIGHT = 112
+LEVELUP_ROW_HEIGHT = 112  # LevelUpRewardView::kRowHeight
 # The handbook's list: three heroes a row.
 HANDBOOK_CELL = (176, 220)  # HandBookView::kRowHeight
 # The dividend pool's holder rows.
@@ -40,10 +40,17 @@ def label(name, value, x, y, width, height, size, color=DARK, align="MiddleCente
                      "wrap": False, **extra}}
 
 
+def closes_on_back(close):
+    """The component that makes a panel over a window close with the back action, pressing its
+    close button (the name of a child of the panel)."""
+    return {"type": "PanelBack", "refs": {"CloseButton": "./" + close}}
+
+
 def overlay(name, title, children, close, rect, header_y, title_y=4, title_size=34):
     """A panel over a window: a heading ribbon at `header_y` with its title, the content and the
-    panel's own close button (a node)."""
+    panel's own close button (a node), which the back action presses too."""
     return {"name": name, "active": False, "rect": rect, "image": {"sprite": "panel_window"},
+            "components": [closes_on_back(close["name"])],
             "children": [{"name": "Header", "rect": place(0, header_y, 400, 80),
                           "image": {"sprite": "panel_header", "raycastTarget": False},
                           "children": [label("Label", title, 0, title_y, 360, 56, title_size,
@@ -161,6 +168,7 @@ def rules_panel():
         texts.append(label(f"Text{2 * i + 2}", "", 0, y - 60, 500, 80, 24, DARK, wrap=True))
     return {"name": "BonusDetailObj", "active": False, "rect": place(0, -20, 580, 700),
             "image": {"sprite": "panel_window"},
+            "components": [closes_on_back("BonusDetailCloseBtn")],
             "children": [{"name": "Header", "rect": place(0, 250, 440, 80),
                           "image": {"sprite": "panel_header", "raycastTarget": False}},
                          {"name": "Texts", "rect": FILL, "children": texts},
@@ -248,6 +256,10 @@ def activity_windows(w):
              "children": [picture("Icon", "icon_question", -30, 0, 40, 40),
                           label("Label", "规则", 18, 0, 60, 40, 26, SOFT)]},
             scroll_list("Holders", 0, -35, 540, 5 * HOLDER_ROW_HEIGHT + 8, [holder_row()]),
+            # Shown instead of the rows when no holder is listed.
+            label("EmptyTip", "", 0, -35, 500, 40, 26, SOFT)
+            | {"active": False,
+               "components": [{"type": "UILocalize", "fields": {"LanguageKey": "bouns_empty"}}]},
             label("SliderCaption", "存钱罐", -225, -245, 90, 40, 26, SOFT),
             {"name": "LevelBadge", "rect": place(-160, -245, 44, 44),
              "image": {"sprite": "level_badge", "raycastTarget": False},
@@ -265,7 +277,8 @@ def activity_windows(w):
 
 # The scene references each activity window component takes.
 FIELDS = {
-    "LevelUpRewardView": ["Level1", "Level2", "Exp", "Items", "CloseBtn", "Text", "Obj1", "Obj2"],
+    "LevelUpRewardView": ["Level1", "Level2", "Exp", "Items", "CloseBtn", "Text", "Obj1", "Obj2",
+                          "List"],
     "HandBookView": ["BgRect", "BonusBtn", "CloseBtn", "MainHandbook", "Grid", "CircleBg",
                      "CircleMonster", "ScrollRect", "ProgressRate", "Slider", "Desc",
                      "EveryDayMoney", "Title", "EveryDayObj"],
@@ -275,5 +288,5 @@ FIELDS = {
                        "EffectToggle", "EffectOn", "EffectOff"],
     "BonusView": ["CloseButton", "FeedButton", "BonusDetailBtn", "BonusDetailCloseBtn",
                   "LastIncome", "LastIncomeAverage", "Grid", "TodayCanBonusPlayer",
-                  "BonusDetailObj", "BonusDetailTexts", "Slider", "SliderLv"],
+                  "BonusDetailObj", "BonusDetailTexts", "Slider", "SliderLv", "EmptyTip"],
 }

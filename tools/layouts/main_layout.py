@@ -359,9 +359,9 @@ def package():
         "name": "Package",
         "rect": fill(),
         "components": [{"type": "PackageGrid", "refs": {
-            "Cells": "Main/Package/Cells/*", "DragItem": "Main/Package/DragItem",
+            "Cells": "Main/Package/Cells/*", "DragItem": "Main/DragLayer/DragItem",
             "BuyBtn": "Main/Package/BuyBtn", "BuyItemLabel": "Main/Package/BuyBtn/Label",
-            "ItemIcon": "Main/Package/BuyBtn/Icon", "SellObj": "Main/Package/Sell",
+            "ItemIcon": "Main/Package/BuyBtn/Icon", "SellObj": "Main/DragLayer/Sell",
             "BuyGuide": "Main/Package/BuyGuide", "MergeGuide": "Main/Package/MergeGuide"}}],
         "children": [
             {"name": "Board", "rect": rect(GRID_CENTER[0], GRID_CENTER[1], 720, 556),
@@ -369,17 +369,24 @@ def package():
             {"name": "Cells", "rect": fill(), "children": [cell(i) for i in range(cells)]},
             energy_counter(),
             buy_button(),
-            sell_area(),
             {"name": "BuyGuide", "active": False, "rect": rect(430, 160, 84, 84),
              "image": image("icon_hand_down")},
             {"name": "MergeGuide", "active": False, "rect": rect(0, 0, 1, 1),
              "children": [{"name": "Hand", "rect": {"position": [26, -34], "size": [84, 84]},
                            "image": image("icon_hand")}]},
-            {"name": "DragItem", "active": False, "rect": rect(0, 0, 112, 112),
-             "children": [{"name": "Image", "rect": fill(),
-                           "image": image("hero_1", preserveAspect=True)}]},
         ],
     }
+
+
+def drag_layer():
+    """What a drag shows over the main screen's buttons: the sell bar, which covers the bottom
+    band's buttons while a hero is dragged, and the dragged hero above it."""
+    return {"name": "DragLayer", "rect": fill(), "children": [
+        sell_area(),
+        {"name": "DragItem", "active": False, "rect": rect(0, 0, 112, 112),
+         "children": [{"name": "Image", "rect": fill(),
+                       "image": image("hero_1", preserveAspect=True)}]},
+    ]}
 
 
 COIN_POINT = (112, 1250)
@@ -472,16 +479,23 @@ DRAWER = [
     ("PaiQainBtn", "icon_entry_technology", "研究", None),
 ]
 DRAWER_CENTRE = (360, 940)
+DRAWER_SIZE = (600, 460)
+# The drawer's slots, from the panel's centre: the first, and the steps along a row and down to
+# the next (EntryDrawer::kFirstSlot, kStep, kColumns). The drawer places the entries shown.
+DRAWER_FIRST, DRAWER_STEP, DRAWER_COLUMNS = (-210, 100), (140, -130), 4
 
 
 def drawer():
     """The entries of the activities, in a panel over the battle field opened from the bottom
-    band's button."""
+    band's button, over a shade that takes every touch beside it (a tap there closes the panel,
+    as its close button does). The piggy bank's entry is hidden in audit mode."""
     cx, cy = DRAWER_CENTRE
+    pw, ph = DRAWER_SIZE
     buttons = []
     for i, (name, sprite, label, dot) in enumerate(DRAWER):
-        col, row = i % 4, i // 4
-        x, y = cx - 210 + col * 140, cy + 100 - row * 130
+        col, row = i % DRAWER_COLUMNS, i // DRAWER_COLUMNS
+        x = DRAWER_FIRST[0] + col * DRAWER_STEP[0]
+        y = DRAWER_FIRST[1] + row * DRAWER_STEP[1]
         extra = []
         if name == "HandBookBtn":
             extra.append({"name": "Glow", "rect": {"size": [92, 92]},
@@ -494,20 +508,14 @@ def drawer():
                        "image": image("", "#E5483AFF"),
                        "children": [{"name": "Label", "rect": fill(),
                                      "text": text("可领取", 18)}]}]
+        button = entry(name, sprite, label, x, y, dot, extra)
+        button["rect"] = {"position": [x, y], "size": button["rect"]["size"]}
         if name == "BoxBtn":
-            buttons.append(dict(entry(name, sprite, label, x, y, dot, extra), active=False))
-        else:
-            buttons.append(entry(name, sprite, label, x, y, dot, extra))
+            button["active"] = False
+        if name == "PigBtn":
+            button["components"] = [{"type": "AuditHide"}]
+        buttons.append(button)
     return {"name": "Drawer", "rect": fill(), "children": [
-        {"name": "Panel", "active": False, "rect": rect(cx, cy, 600, 460),
-         "image": image("panel_blue", raycast=True),
-         "children": [{"name": "Title", "rect": {"position": [0, 222], "size": [360, 80]},
-                       "image": image("panel_header_blue"),
-                       "children": [{"name": "Label", "rect": {"position": [0, 4],
-                                                               "size": [300, 56]},
-                                     "text": text("精彩活动", 34)}]}] + [dict(b, rect={"position": [b["rect"]["position"][0] - cx,
-                                                 b["rect"]["position"][1] - cy],
-                                    "size": b["rect"]["size"]}) for b in buttons]},
         {"name": "Toggle", "rect": rect(655, 74, 110, 110),
          "image": image("btn_round_orange", raycast=True),
          "button": {}, "children": [
@@ -522,10 +530,24 @@ def drawer():
              "image": image("red_point")},
             {"name": "SignAni", "rect": {"position": [-24, 24], "size": [26, 26]},
              "image": image("fx_sparkle")}]) | {"rect": rect(556, 80, 64, 64)},
+        {"name": "Shade", "active": False, "rect": fill(),
+         "image": image("", "#0A142080", raycast=True), "button": {}},
+        {"name": "Panel", "active": False, "rect": rect(cx, cy, pw, ph),
+         "image": image("panel_blue", raycast=True),
+         "children": [{"name": "Title", "rect": {"position": [0, ph / 2 - 8], "size": [360, 80]},
+                       "image": image("panel_header_blue"),
+                       "children": [{"name": "Label", "rect": {"position": [0, 4],
+                                                               "size": [300, 56]},
+                                     "text": text("精彩活动", 34)}]}] + buttons + [
+             {"name": "CloseBtn", "rect": {"position": [pw / 2 - 36, ph / 2 - 36],
+                                           "size": [64, 64]},
+              "image": image("btn_close", raycast=True), "button": {}}]},
     ], "components": [{"type": "EntryDrawer", "refs": {
         "Toggle": "Main/MainPage/Drawer/Toggle", "Panel": "Main/MainPage/Drawer/Panel",
+        "Shade": "Main/MainPage/Drawer/Shade", "CloseBtn": "Main/MainPage/Drawer/Panel/CloseBtn",
         "Dot": "Main/MainPage/Drawer/Toggle/Dot",
-        "Dots": [f"Main/MainPage/Drawer/Panel/{name}/{dot}" for name, _, _, dot in DRAWER if dot]}}]}
+        "Dots": [f"Main/MainPage/Drawer/Panel/{name}/{dot}" for name, _, _, dot in DRAWER if dot],
+        "Entries": [f"Main/MainPage/Drawer/Panel/{name}" for name, _, _, _ in DRAWER]}}]}
 
 
 def main_page():
@@ -714,12 +736,14 @@ def layout():
         # The services both scenes keep: after the start scene these copies are not built.
         {"include": "game_services"},
         {"name": "Boot", "rect": fill(), "components": [{"type": "MainSceneBoot"}]},
-        {"name": "Main", "rect": fill(), "children": [
+        # The scene's lowest back handler: the quit question, once every window and panel drawn
+        # above has been closed.
+        {"name": "Main", "rect": fill(), "components": [{"type": "QuitOnBack"}], "children": [
             # Flat colours are plain fills (no sprite): far cheaper for the software renderer
             # than stretched pictures. The field and the board cover the screen between the bands.
             {"name": "Sky", "rect": rect(360, 1231, 720, 98), "image": image("", "#8ED6FFFF")},
             {"name": "Ground", "rect": rect(360, 70, 720, 140), "image": image("", "#EAF6FFFF")},
-            battle_field(), package(), main_page(), effects(), guide()]},
+            battle_field(), package(), main_page(), drag_layer(), effects(), guide()]},
         {"name": "UI", "rect": fill(),
          "components": [{"type": "UIManager", "refs": {"AllUI": "UI/*"}}],
          "children": [{"include": name} for name in windows.NAMES]},
