@@ -172,8 +172,12 @@ int App::Run(const AppOptions& options) {
     LocalServices local;
     if (!NamesRemoteServices(options)) {
         std::string error;
-        if (!local.Start(DataFolder(options.dataDir).value_or("."), *settings, hostSettings,
-                         error)) {
+        // The autoplay's and the gallery's players are not the saved one: neither are their
+        // accounts at the services.
+        const bool ownPlayer = !options.gallery.empty() || options.autoplay;
+        const auto folder =
+            ownPlayer ? std::nullopt : std::optional(DataFolder(options.dataDir).value_or("."));
+        if (!local.Start(folder, *settings, hostSettings, error)) {
             std::cerr << "zeph: cannot start the local services: " << error << "\n";
             return 1;
         }

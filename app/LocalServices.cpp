@@ -12,13 +12,15 @@ LocalServices::LocalServices() : _host(std::make_unique<services::ServicesHost>(
 
 LocalServices::~LocalServices() = default;
 
-bool LocalServices::Start(const std::filesystem::path& dataFolder, BuildSettings& settings,
-                          DesktopHostSettings& host, std::string& error) {
+bool LocalServices::Start(const std::optional<std::filesystem::path>& dataFolder,
+                          BuildSettings& settings, DesktopHostSettings& host, std::string& error) {
     services::ServicesOptions options;
     options.messageKey = settings.messageKey;
     options.realNameAppSecret = settings.realNameAppSecret;
-    options.accountsFile = dataFolder / "services-accounts.db";
-    options.realNameFile = dataFolder / "services-realname.db";
+    if (dataFolder) {
+        options.accountsFile = *dataFolder / "services-accounts.db";
+        options.realNameFile = *dataFolder / "services-realname.db";
+    }
     if (!_host->Start(options, error)) {
         return false;
     }

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace services {
@@ -25,9 +26,10 @@ public:
     LocalServices(const LocalServices&) = delete;
     LocalServices& operator=(const LocalServices&) = delete;
 
-    // Starts the services with the keys of `settings`, keeping their records in `dataFolder`,
-    // and points `settings` and `host` at them; false and the reason when they cannot start.
-    bool Start(const std::filesystem::path& dataFolder, BuildSettings& settings,
+    // Starts the services with the keys of `settings`, keeping their records in `dataFolder`
+    // (nullopt: in memory, for a player who is not the saved one), and points `settings` and
+    // `host` at them; false and the reason when they cannot start.
+    bool Start(const std::optional<std::filesystem::path>& dataFolder, BuildSettings& settings,
                DesktopHostSettings& host, std::string& error);
 
 private:
