@@ -1,7 +1,8 @@
 // The game server pays withdrawals by its own tables, ledger and evidence, over real HTTP on
 // loopback: the pay rules with and without the videos and days they rest on, a retry paid once,
 // the ledger and balances across a restart on the same SQLite file, duplicate requests at the
-// same time, WeChat identities bound once, and files stored by earlier versions of the server.
+// same time, a server killed during a burst, WeChat identities bound once, sessions ended and
+// expired, and files stored by earlier versions of the server.
 #include "ServiceExchange.h"
 #include "engine/log/Log.h"
 #include "engine/resources/Resources.h"
@@ -9,10 +10,14 @@
 #include "services/AccountStore.h"
 #include "services/MessageCipher.h"
 #include "services/ServicesHost.h"
+#include "tests/support/LoopbackSocket.h"
 #include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <thread>
@@ -553,6 +558,106 @@ TEST_F(WithdrawTest, AnIdleSessionExpiresAndAReconnectIsAccepted) {
     now = now + SessionTable::kIdleSeconds;
     EXPECT_EQ(status(session), 401);
     EXPECT_EQ(status(Connect("p-1")), 200);
+}
+
+TEST_F(WithdrawTest, AServerKilledDuringABurstOfWithdrawalsLosesDoublesAndLeavesUnchargedNothing) {
+    // The cash-out options in unlock order, their costs 3, 10, 20, 30 and 40.
+    const std::vector<std::string> ids = {"101", "201", "202", "203", "401"};
+    constexpr std::int32_t kCoins = 1000;
+    constexpr std::int32_t kAllCosts = 103;
+    for (int trial = 0; trial < 6; ++trial) {
+        SCOPED_TRACE(trial);
+        host.Stop();
+        const std::string player = "p-" + std::to_string(trial);
+        Seed(player, kCoins, true);
+        int ports[2] = {-1, -1};
+        ASSERT_EQ(pipe(ports), 0);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            // The server alone in a process of its own, until it is killed.
+            ServicesHost server;
+            std::string error;
+            if (!server.Start(options, error)) {
+                _exit(1);
+            }
+            const std::uint16_t port =
+                zeph_test::LoopbackSocket::PortOf(server.Addresses().gameServerUrl);
+            if (write(ports[1], &port, sizeof port) != sizeof port) {
+                _exit(1);
+            }
+            while (true) {
+                pause();
+            }
+        }
+        close(ports[1]);
+        std::uint16_t port = 0;
+        ASSERT_EQ(read(ports[0], &port, sizeof port), static_cast<ssize_t>(sizeof port));
+        close(ports[0]);
+        const std::string url = "http://127.0.0.1:" + std::to_string(port) + "/";
+        // A client that gives up quietly once the server is gone.
+        const auto post = [&](const std::string& target, const std::string& head,
+                              const std::string& body) -> std::optional<std::string> {
+            zeph_test::LoopbackSocket socket(port);
+            if (!socket.Connected() ||
+                !socket.Send("POST " + target + " HTTP/1.1\r\nHost: 127.0.0.1\r\n" + head +
+                             "Content-Length: " + std::to_string(body.size()) +
+                             "\r\nConnection: close\r\n\r\n" + body)) {
+                return std::nullopt;
+            }
+            const std::string text = socket.ReadUntilClosed().value_or("");
+            const auto end = text.find("\r\n\r\n");
+            if (zeph_test::LoopbackSocket::StatusOf(text) != 200 || end == std::string::npos) {
+                return std::nullopt;
+            }
+            return text.substr(end + 4);
+        };
+        const auto connected =
+            post("/connect", "", MessageCipher::Encrypt(kKey, Json{{"playerId", player}}.dump()));
+        ASSERT_TRUE(connected);
+        const Json msg = Json::parse(
+            Json::parse(*MessageCipher::Decrypt(kKey, *connected))["msg"].get<std::string>());
+        const Session session{msg["token"], msg["signKey"]};
+        std::atomic<bool> stop = false;
+        std::vector<std::thread> senders;
+        for (int i = 0; i < 4; ++i) {
+            senders.emplace_back([&] {
+                while (!stop) {
+                    for (const std::string& id : ids) {
+                        post("/withdraw", "token: " + session.token + "\r\n",
+                             MessageCipher::Encrypt(session.key, Json{{"withdrawId", id}}.dump()));
+                    }
+                }
+            });
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(1 + 2 * trial));
+        kill(child, SIGKILL);
+        int status = 0;
+        waitpid(child, &status, 0);
+        stop = true;
+        for (std::thread& sender : senders) {
+            sender.join();
+        }
+
+        // What the killed server left: a prefix of the options, each charged with its payment.
+        ASSERT_NO_FATAL_FAILURE(Restart());
+        std::vector<Payment> ledger = host.Server().Payments(player);
+        ASSERT_LE(ledger.size(), ids.size());
+        std::int32_t charged = 0;
+        for (std::size_t i = 0; i < ledger.size(); ++i) {
+            EXPECT_EQ(ledger[i].withdrawId, ids[i]);
+            charged += ledger[i].adCoinCost;
+        }
+        EXPECT_EQ(host.Server().Account(player)->adCoin, kCoins - charged);
+
+        // Every id sent again: the paid ones are answered as paid, the others paid once now.
+        const Session again = Connect(player);
+        for (const std::string& id : ids) {
+            EXPECT_EQ(Withdraw(again, id)["success"], true) << id;
+        }
+        EXPECT_EQ(host.Server().Payments(player).size(), ids.size());
+        EXPECT_EQ(host.Server().Account(player)->adCoin, kCoins - kAllCosts);
+    }
 }
 
 TEST(WithdrawTables, APublishedTableReplacesTheShippedOneOfItsNameOnly) {
