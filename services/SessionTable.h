@@ -17,8 +17,9 @@ class SessionTable {
 public:
     // Seconds a session may stay unused before it ends: 30 minutes.
     static constexpr std::int64_t kIdleSeconds = 30 * 60;
-    // Most sessions held at once (about 300 bytes each).
-    static constexpr std::size_t kMaxSessions = 100000;
+    // Most sessions held at once: about 550 bytes each, some 11 MB in all. A session it ends to
+    // make room costs its player only a new connect, which the game makes by itself.
+    static constexpr std::size_t kMaxSessions = 20000;
 
     // What a session holds.
     struct Session {
