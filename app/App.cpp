@@ -211,8 +211,11 @@ int App::Run(const AppOptions& options) {
     LocalServices local;
     if (!NamesRemoteServices(options)) {
         std::string error;
+        // The autoplay's and the gallery's players are not the saved one: neither are their
+        // accounts at the services, which keep them in memory.
+        const bool ownPlayer = !options.gallery.empty() || options.autoplay;
         const std::filesystem::path records =
-            options.autoplay ? std::filesystem::path() : DataFolder(options.dataDir).value_or(".");
+            ownPlayer ? std::filesystem::path() : DataFolder(options.dataDir).value_or(".");
         if (!local.Start(records, ServicesClockOf(clock ? &*clock : nullptr), *settings,
                          hostSettings, error)) {
             std::cerr << "zeph: cannot start the local services: " << error << "\n";

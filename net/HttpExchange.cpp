@@ -58,7 +58,25 @@ void HttpExchange::Update(float deltaTime) {
 
 void HttpExchange::Cancel() {
     _remove = true;
+    _cancelled = true;
     DropTransfer();
+}
+
+bool HttpExchange::Restart(std::optional<engine::HttpRequest> request,
+                           std::shared_ptr<const ICryption> cryption, float timeout) {
+    if (!_remove || _cancelled) {
+        return false;
+    }
+    DropTransfer();
+    _request = std::move(request);
+    _cryption = std::move(cryption);
+    _answer.reset();
+    _error.reset();
+    _remove = false;
+    _send = false;
+    _timedOut = false;
+    Send(timeout);
+    return true;
 }
 
 void HttpExchange::DropTransfer() {

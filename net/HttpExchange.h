@@ -33,11 +33,18 @@ public:
     void Update(float deltaTime);
     // Finishes the exchange without calling a handler.
     void Cancel() override;
+    // Sends the exchange again over `request` (nullopt: it could not be built, and it fails at
+    // its next update), its answer read with `cryption`, with `timeout` seconds to live; only
+    // once finished, and never after Cancel: false then.
+    bool Restart(std::optional<engine::HttpRequest> request,
+                 std::shared_ptr<const ICryption> cryption, float timeout);
 
     // True once finished (answered, failed, timed out or cancelled).
     bool Finished() const { return _remove; }
     // True when it finished by running out of time.
     bool TimedOut() const { return _timedOut; }
+    // True once cancelled.
+    bool Cancelled() const { return _cancelled; }
     // Why it failed, or nullopt.
     const std::optional<NetError>& Error() const { return _error; }
     // The message id or path, for logs.
@@ -73,6 +80,7 @@ private:
     bool _remove = false;                            // finished
     bool _send = false;                              // started
     bool _timedOut = false;                          // finished by time-out
+    bool _cancelled = false;                         // finished by Cancel
     float _timeout = 0;                              // seconds left
 };
 

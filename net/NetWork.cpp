@@ -91,33 +91,74 @@ std::shared_ptr<IRequest> NetWork::Send(std::string_view id, std::string_view js
     return Post(id, json, std::move(callbackHandler), std::move(errorHandler));
 }
 
+std::optional<engine::HttpRequest> NetWork::BuildHttp(std::string_view id,
+                                                      std::string_view json) const {
+    engine::HttpRequest http;
+    http.method = engine::HttpMethod::Post;
+    http.timeoutSeconds = TimeoutSeconds();
+    http.headers.emplace_back("Content-Type", kContentType);
+    if (json.empty()) {
+        http.url = Url;
+        http.headers.emplace_back("url", std::string(id));
+    } else {
+        http.url = Url + std::string(id);
+        std::optional<std::string> body = _cryption->ConductEncryption(json);
+        if (!body) {
+            return std::nullopt;
+        }
+        http.body = std::move(*body);
+    }
+    http.headers.emplace_back("token", _token);
+    return http;
+}
+
 std::shared_ptr<zeph::Request> NetWork::Post(std::string_view id, std::string_view json,
                                              zeph::Request::AnswerHandler callbackHandler,
                                              zeph::Request::ErrorHandler errorHandler) {
-    std::optional<engine::HttpRequest> http{engine::HttpRequest{}};
-    http->method = engine::HttpMethod::Post;
-    http->timeoutSeconds = TimeoutSeconds();
-    http->headers.emplace_back("Content-Type", kContentType);
-    if (json.empty()) {
-        http->url = Url;
-        http->headers.emplace_back("url", std::string(id));
-    } else {
-        http->url = Url + std::string(id);
-        if (std::optional<std::string> body = _cryption->ConductEncryption(json)) {
-            http->body = std::move(*body);
-        } else {
-            http.reset();
-        }
-    }
-    if (http) {
-        http->headers.emplace_back("token", _token);
-    }
     auto request = std::make_shared<zeph::Request>(
-        engine::Http::Shared(), std::string(id), std::move(http), _cryption,
+        engine::Http::Shared(), std::string(id), BuildHttp(id, json), _cryption,
         std::move(callbackHandler), std::move(errorHandler));
+    if (id != "connect" && id != "checkaudit") {
+        // A session message: a lost session is connected again and the message sent once more.
+        request->OnSessionLost(
+            [this, weak = std::weak_ptr(request), id = std::string(id), json = std::string(json)] {
+                if (auto lost = weak.lock()) {
+                    Reconnect({.request = std::move(lost), .id = id, .json = json});
+                }
+            });
+    }
     request->Send(TimeoutSeconds());
     _requests.Add(request);
     return request;
+}
+
+void NetWork::Reconnect(Waiting waiting) {
+    if (_playerId.empty()) {
+        engine::Log::Warning("id:" + waiting.id + " lost its session before any connect");
+        waiting.request->FailLostSession();
+        return;
+    }
+    _waiting.push_back(std::move(waiting));
+    if (!isConnecting) {
+        engine::Log::Info("the session was lost: connecting again");
+        StartConnect();
+    }
+}
+
+void NetWork::SettleWaiting(bool connected) {
+    for (Waiting& waiting : std::exchange(_waiting, {})) {
+        if (waiting.request->Cancelled()) {
+            continue;
+        }
+        if (!connected) {
+            waiting.request->FailLostSession();
+            continue;
+        }
+        if (waiting.request->Restart(BuildHttp(waiting.id, waiting.json), _cryption,
+                                     TimeoutSeconds())) {
+            _requests.Add(waiting.request);
+        }
+    }
 }
 
 void NetWork::Update(float deltaTime) {
@@ -134,12 +175,17 @@ void NetWork::Connect(const std::string& playerID, ConnectBackCall connectBackCa
     if (isConnecting) {
         return;
     }
-    isConnecting = true;
     connectBack = std::move(connectBackCall);
+    _playerId = playerID;
+    StartConnect();
+}
+
+void NetWork::StartConnect() {
+    isConnecting = true;
     _connected = false;
     _cryption = std::make_shared<Cryption>(BuildSettings::Current().messageKey);
     SDKManager* sdk = SDKManager::Instance();
-    const ConnectReq body{.playerId = playerID, .gameId = sdk ? sdk->GetGameId() : ""};
+    const ConnectReq body{.playerId = _playerId, .gameId = sdk ? sdk->GetGameId() : ""};
     Send(
         "connect", engine::RecordToText(body),
         [this](const std::string& answer) { OnConnect(answer); }, [this] { OnConnectError(); });
@@ -171,6 +217,7 @@ void NetWork::OnConnect(const std::string& answer) {
     if (ConnectBackCall handler = std::exchange(connectBack, nullptr)) {
         handler(true);
     }
+    SettleWaiting(true);
 }
 
 void NetWork::OnConnectError() {
@@ -180,6 +227,7 @@ void NetWork::OnConnectError() {
         const ConnectBackCall handler = connectBack;
         handler(false);
     }
+    SettleWaiting(false);
 }
 
 std::shared_ptr<IRequest> NetWork::SendAuidt() {

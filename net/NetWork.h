@@ -23,8 +23,11 @@ class PlayerStore;
 // The client of the game server. Messages are JSON bodies posted to the server's address plus
 // the message id, encrypted with the current cipher: none before the first connect, the
 // built-in key while connecting, the server's key once connected. Every message is driven from
-// this component's frame update with its own time-out, and its handlers run there. In audit
-// mode nothing is sent except the audit notice, and connecting succeeds at once.
+// this component's frame update with its own time-out, and its handlers run there. A message
+// the server answers with an unknown or expired session (a restarted server, an idle session)
+// connects again with the last player id and is sent once more under the new session, its
+// handlers kept; when that connect fails it fails as a transport error. In audit mode nothing is
+// sent except the audit notice, and connecting succeeds at once.
 class NetWork : public SingletonBehaviour<NetWork>, public IAdReporter {
 public:
     // Result handler of Connect: true once connected.
@@ -80,6 +83,23 @@ protected:
     void OnDestroy() override;
 
 private:
+    // A message waiting for a new session to be sent again.
+    struct Waiting {
+        std::shared_ptr<zeph::Request> request;  // the message, finished on its lost session
+        std::string id;                          // its id
+        std::string json;                        // its body, before encryption
+    };
+
+    // Sends "connect" with the kept player id.
+    void StartConnect();
+    // Queues a message whose session was lost and connects again unless a connect is under way.
+    void Reconnect(Waiting waiting);
+    // Sends the waiting messages again under the new session, or fails them when `connected`
+    // is false.
+    void SettleWaiting(bool connected);
+    // The HTTP request of message `id` with the current cipher and token; nullopt when the body
+    // cannot be encrypted.
+    std::optional<engine::HttpRequest> BuildHttp(std::string_view id, std::string_view json) const;
     // Handles the "connect" answer: token, server key, the player's balances.
     void OnConnect(const std::string& answer);
     // Reports a failed connect.
@@ -96,11 +116,13 @@ private:
     static PlayerStore* Store();
 
     bool isConnecting = false;                   // a connect is under way
+    std::string _playerId;                       // the player id of the last connect
     ConnectBackCall connectBack;                 // result handler of the connect
     ExchangeList<zeph::Request> _requests;       // messages being driven
     std::string _token;                          // connection token; never logged
     bool _connected = false;                     // a connect answer arrived
     std::shared_ptr<const ICryption> _cryption;  // cipher of the next message
+    std::vector<Waiting> _waiting;               // messages to send again after a connect
 };
 
 }  // namespace zeph

@@ -29,11 +29,28 @@ void Request::HandleFailure(bool timedOut) {
 }
 
 void Request::DropHandlers() {
+    if (_awaitingResend) {
+        return;  // kept for the message sent again
+    }
     _callbackHandler = nullptr;
     _errorHandler = nullptr;
+    _sessionLost = nullptr;
+}
+
+void Request::FailLostSession() {
+    _awaitingResend = false;
+    HandlerNetError(NetError::kTransportCode);
+    DropHandlers();
 }
 
 void Request::HandleAnswer(const engine::HttpResponse& answer) {
+    _awaitingResend = false;
+    if (answer.Arrived() && answer.status == kSessionLostStatus && _sessionLost) {
+        engine::Log::Info("id:" + Id() + " found its session lost; it waits to be sent again");
+        _awaitingResend = true;
+        std::exchange(_sessionLost, nullptr)();
+        return;
+    }
     if (!answer.Arrived() || answer.status >= 400) {
         engine::Log::Error(NetErrorText());
         engine::Log::Info("id:" + Id() + " failed: status " + std::to_string(answer.status) +

@@ -12,13 +12,17 @@ namespace zeph {
 // One game-server message under way. When the answer arrives it is decrypted with the cipher
 // captured when the message was made and read as the answer envelope; exactly one handler is
 // called. A time-out, transport failure or unreadable answer calls the error handler with a
-// NetError made here; a refusal with the server's one.
+// NetError made here; a refusal with the server's one. A message may be told what to do when the
+// server answers that its session is unknown or expired (HTTP 401): it then keeps its handlers
+// and waits to be sent again (Restart) or to fail (FailLostSession), once.
 class Request : public HttpExchange {
 public:
     // Called with the `msg` text of a successful answer.
     using AnswerHandler = std::function<void(const std::string&)>;
     // Called when the message failed; Error() tells why.
     using ErrorHandler = std::function<void()>;
+    // Called when the server no longer knows the message's session.
+    using SessionLostHandler = std::function<void()>;
 
     // The decrypted answer envelope.
     struct Response {
@@ -32,6 +36,8 @@ public:
     static constexpr std::size_t kMaxAnswerBytes = 1024 * 1024;
     // Localisation key of the text every client-made error carries.
     static constexpr const char* kNetErrorKey = "net_error";
+    // HTTP status of an answer to a message whose session the server does not know.
+    static constexpr int kSessionLostStatus = 401;
 
     // A message `id` over `http`; `request` is nullopt when its body could not be encrypted, and
     // the message then fails at its first update. `http` must outlive the message.
@@ -41,6 +47,11 @@ public:
 
     // True while it still holds a success handler (it was given one and no answer consumed it).
     bool HoldsAnswerHandler() const override { return static_cast<bool>(_callbackHandler); }
+    // On the first answer that the session is lost, calls `handler` instead of a handler of the
+    // message; set before sending.
+    void OnSessionLost(SessionLostHandler handler) { _sessionLost = std::move(handler); }
+    // Fails a message waiting after its session was lost, as a transport error.
+    void FailLostSession();
     // The localised "net_error" text (the key itself without a localisation component).
     static std::string NetErrorText();
 
@@ -60,8 +71,10 @@ private:
     // Records `error` and calls the error handler once.
     void Fail(NetError error);
 
-    AnswerHandler _callbackHandler;  // success handler, may be empty
-    ErrorHandler _errorHandler;      // error handler, may be empty
+    AnswerHandler _callbackHandler;   // success handler, may be empty
+    ErrorHandler _errorHandler;       // error handler, may be empty
+    SessionLostHandler _sessionLost;  // what a lost session calls for, until used
+    bool _awaitingResend = false;     // finished on a lost session, handlers kept
 };
 
 }  // namespace zeph

@@ -35,7 +35,33 @@ constexpr const char* kSchema =
     " player_id TEXT NOT NULL,"
     " day TEXT NOT NULL,"
     " coins INTEGER NOT NULL,"
-    " PRIMARY KEY (player_id, day))";
+    " PRIMARY KEY (player_id, day));"
+    "CREATE TABLE IF NOT EXISTS account_days ("
+    " player_id TEXT NOT NULL,"
+    " day TEXT NOT NULL,"
+    " normal_videos INTEGER NOT NULL DEFAULT 0,"
+    " benefit_videos INTEGER NOT NULL DEFAULT 0,"
+    " PRIMARY KEY (player_id, day));"
+    "CREATE TABLE IF NOT EXISTS benefit_videos ("
+    " player_id TEXT NOT NULL,"
+    " target_id INTEGER NOT NULL,"
+    " videos INTEGER NOT NULL,"
+    " PRIMARY KEY (player_id, target_id))";
+
+// From schema version 0 (no version: the accounts, ledger and ad-coin days alone) to 1: each
+// WeChat identity stays with the first account that bound it (the later accounts that bound it
+// again become guests), the file makes both ids unique from then on, and the ledger records the
+// identity of each payment (payments made before record none).
+constexpr const char* kToVersion1 =
+    "UPDATE accounts SET open_id = '', user_id = '' WHERE open_id <> '' AND rowid >"
+    " (SELECT MIN(a.rowid) FROM accounts a WHERE a.open_id = accounts.open_id);"
+    "UPDATE accounts SET open_id = '', user_id = '' WHERE user_id <> '' AND rowid >"
+    " (SELECT MIN(a.rowid) FROM accounts a WHERE a.user_id = accounts.user_id);"
+    "CREATE UNIQUE INDEX accounts_open_id ON accounts (open_id) WHERE open_id <> '';"
+    "CREATE UNIQUE INDEX accounts_user_id ON accounts (user_id) WHERE user_id <> '';"
+    "ALTER TABLE payments ADD COLUMN open_id TEXT NOT NULL DEFAULT '';"
+    "ALTER TABLE payments ADD COLUMN user_id TEXT NOT NULL DEFAULT '';"
+    "PRAGMA user_version = 1";
 
 // The stored name of each table kind, in the order of zeph::WithdrawTable.
 constexpr std::array<const char*, 3> kTableKinds = {"cashout", "dailybenefit", "sevengoal"};
@@ -62,8 +88,8 @@ std::optional<std::int32_t> Int32(std::int64_t value) {
 
 // The ledger's rows of one player, in the column order PaymentOf reads.
 constexpr const char* kSelectPayments =
-    "SELECT player_id, withdraw_id, table_kind, row_id, ordinal, amount, ad_coin_cost, paid_at"
-    " FROM payments WHERE player_id = ?1";
+    "SELECT player_id, withdraw_id, table_kind, row_id, ordinal, amount, ad_coin_cost, paid_at,"
+    " open_id, user_id FROM payments WHERE player_id = ?1";
 
 // The payment of the current row of a kSelectPayments statement, or nullopt when the row holds
 // values no payment has.
@@ -83,7 +109,9 @@ std::optional<Payment> PaymentOf(const SqlStatement& row) {
                    .ordinal = *ordinal,
                    .amount = row.Int(5),
                    .adCoinCost = *cost,
-                   .paidAt = row.Int(7)};
+                   .paidAt = row.Int(7),
+                   .openId = row.Text(8),
+                   .userId = row.Text(9)};
 }
 
 // The withdrawal ids an earlier version listed as paid in an account's text; nullopt when the
@@ -100,6 +128,16 @@ std::optional<std::vector<std::string>> LegacyPaidIds(const std::string& text) {
     } catch (const engine::JsonError&) {
         return std::nullopt;
     }
+}
+
+// Runs a statement that returns no rows; false (logged with `what` it could not do) when it
+// fails.
+bool Run(sqlite3* db, SqlStatement& statement, const char* what) {
+    if (statement.Step() != SQLITE_DONE) {
+        engine::Log::Error(std::string("services: cannot ") + what + ": " + sqlite3_errmsg(db));
+        return false;
+    }
+    return true;
 }
 
 }  // namespace
@@ -152,6 +190,10 @@ std::unique_ptr<AccountStore> AccountStore::Open(const std::filesystem::path& fi
     std::unique_ptr<AccountStore> store(new AccountStore(db));
     if (!store->MoveLegacyAccounts(error)) {
         error = "cannot move the earlier accounts of " + name + ": " + error;
+        return nullptr;
+    }
+    if (!store->Migrate(error)) {
+        error = "cannot bring " + name + " up to date: " + error;
         return nullptr;
     }
     return store;
@@ -235,6 +277,30 @@ bool AccountStore::MoveLegacyAccounts(std::string& error) {
     return true;
 }
 
+bool AccountStore::Migrate(std::string& error) {
+    SqlStatement version(_db, "PRAGMA user_version", {});
+    if (version.Step() != SQLITE_ROW) {
+        error = sqlite3_errmsg(_db);
+        return false;
+    }
+    const std::int64_t found = version.Int(0);
+    if (found > kSchemaVersion) {
+        error = "the file is of a later version (" + std::to_string(found) + ")";
+        return false;
+    }
+    if (found == kSchemaVersion) {
+        return true;
+    }
+    Transaction transaction(*this);
+    if (!transaction.Open() ||
+        sqlite3_exec(_db, kToVersion1, nullptr, nullptr, nullptr) != SQLITE_OK ||
+        !transaction.Commit()) {
+        error = sqlite3_errmsg(_db);
+        return false;
+    }
+    return true;
+}
+
 bool AccountStore::Find(const std::string& playerId, std::optional<ServerAccount>& account) const {
     account.reset();
     SqlStatement select(_db,
@@ -265,9 +331,13 @@ bool AccountStore::Find(const std::string& playerId, std::optional<ServerAccount
 }
 
 bool AccountStore::Save(const ServerAccount& account) {
+    // An upsert, not a replace: a replace would delete another account whose WeChat ids clash.
     SqlStatement upsert(_db,
-                        "INSERT OR REPLACE INTO accounts (player_id, game_id, ad_coin, ad_count,"
-                        " open_id, user_id) VALUES (?1, ?2, ?3, ?4, ?5, ?6)",
+                        "INSERT INTO accounts (player_id, game_id, ad_coin, ad_count, open_id,"
+                        " user_id) VALUES (?1, ?2, ?3, ?4, ?5, ?6) ON CONFLICT (player_id) DO"
+                        " UPDATE SET game_id = excluded.game_id, ad_coin = excluded.ad_coin,"
+                        " ad_count = excluded.ad_count, open_id = excluded.open_id,"
+                        " user_id = excluded.user_id",
                         {account.playerId, account.gameId, std::int64_t{account.adCoin},
                          std::int64_t{account.adCount}, account.openId, account.userId});
     if (upsert.Step() != SQLITE_DONE) {
@@ -319,12 +389,14 @@ std::map<std::int32_t, std::int32_t> AccountStore::PaidCounts(const std::string&
 }
 
 bool AccountStore::AddPayment(const Payment& payment) {
-    SqlStatement insert(_db,
-                        "INSERT INTO payments (player_id, withdraw_id, table_kind, row_id, ordinal,"
-                        " amount, ad_coin_cost, paid_at) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8)",
-                        {payment.playerId, payment.withdrawId, KindName(payment.table),
-                         std::int64_t{payment.rowId}, std::int64_t{payment.ordinal}, payment.amount,
-                         std::int64_t{payment.adCoinCost}, payment.paidAt});
+    SqlStatement insert(
+        _db,
+        "INSERT INTO payments (player_id, withdraw_id, table_kind, row_id, ordinal,"
+        " amount, ad_coin_cost, paid_at, open_id, user_id)"
+        " VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10)",
+        {payment.playerId, payment.withdrawId, KindName(payment.table), std::int64_t{payment.rowId},
+         std::int64_t{payment.ordinal}, payment.amount, std::int64_t{payment.adCoinCost},
+         payment.paidAt, payment.openId, payment.userId});
     if (insert.Step() != SQLITE_DONE) {
         engine::Log::Error(std::string("services: cannot add a payment to the ledger: ") +
                            sqlite3_errmsg(_db));
@@ -364,6 +436,110 @@ bool AccountStore::SetAdCoinsOn(const std::string& playerId, const std::string& 
         return false;
     }
     return true;
+}
+
+AccountStore::Binding AccountStore::BindWeChat(const std::string& playerId,
+                                               const std::string& openId,
+                                               const std::string& userId) {
+    SqlStatement update(_db, "UPDATE accounts SET open_id = ?2, user_id = ?3 WHERE player_id = ?1",
+                        {playerId, openId, userId});
+    const int step = update.Step();
+    if (step == SQLITE_CONSTRAINT) {
+        return Binding::Taken;
+    }
+    if (step != SQLITE_DONE || sqlite3_changes(_db) != 1) {
+        engine::Log::Error(std::string("services: cannot bind a WeChat identity: ") +
+                           sqlite3_errmsg(_db));
+        return Binding::Failed;
+    }
+    return Binding::Bound;
+}
+
+bool AccountStore::MarkActive(const std::string& playerId, const std::string& day) {
+    SqlStatement insert(_db, "INSERT OR IGNORE INTO account_days (player_id, day) VALUES (?1, ?2)",
+                        {playerId, day});
+    return Run(_db, insert, "record an active day");
+}
+
+bool AccountStore::CountVideo(const std::string& playerId, const std::string& day, bool benefit) {
+    if (!MarkActive(playerId, day)) {
+        return false;
+    }
+    SqlStatement update(_db,
+                        benefit ? "UPDATE account_days SET benefit_videos = benefit_videos + 1"
+                                  " WHERE player_id = ?1 AND day = ?2"
+                                : "UPDATE account_days SET normal_videos = normal_videos + 1"
+                                  " WHERE player_id = ?1 AND day = ?2",
+                        {playerId, day});
+    return Run(_db, update, "count a video");
+}
+
+std::optional<std::vector<AccountDay>> AccountStore::Days(const std::string& playerId) const {
+    SqlStatement select(_db,
+                        "SELECT day, normal_videos, benefit_videos FROM account_days"
+                        " WHERE player_id = ?1 ORDER BY day",
+                        {playerId});
+    std::vector<AccountDay> days;
+    int step = 0;
+    while ((step = select.Step()) == SQLITE_ROW) {
+        const auto normal = Int32(select.Int(1));
+        const auto benefit = Int32(select.Int(2));
+        if (!normal || !benefit) {
+            engine::Log::Error("services: a day of an account holds counts out of range");
+            return std::nullopt;
+        }
+        days.push_back({.day = select.Text(0), .normalVideos = *normal, .benefitVideos = *benefit});
+    }
+    if (step != SQLITE_DONE) {
+        engine::Log::Error(std::string("services: cannot read the days of an account: ") +
+                           sqlite3_errmsg(_db));
+        return std::nullopt;
+    }
+    return days;
+}
+
+bool AccountStore::CountBenefitVideo(const std::string& playerId,
+                                     const std::vector<std::int32_t>& targets) {
+    for (const std::int32_t target : targets) {
+        SqlStatement upsert(_db,
+                            "INSERT INTO benefit_videos (player_id, target_id, videos)"
+                            " VALUES (?1, ?2, 1) ON CONFLICT (player_id, target_id) DO"
+                            " UPDATE SET videos = videos + 1",
+                            {playerId, std::int64_t{target}});
+        if (!Run(_db, upsert, "count a video towards a daily-benefit target")) {
+            return false;
+        }
+    }
+    return true;
+}
+
+std::optional<std::map<std::int32_t, std::int32_t>> AccountStore::BenefitVideos(
+    const std::string& playerId) const {
+    SqlStatement select(_db, "SELECT target_id, videos FROM benefit_videos WHERE player_id = ?1",
+                        {playerId});
+    std::map<std::int32_t, std::int32_t> videos;
+    int step = 0;
+    while ((step = select.Step()) == SQLITE_ROW) {
+        const auto target = Int32(select.Int(0));
+        const auto count = Int32(select.Int(1));
+        if (!target || !count) {
+            engine::Log::Error("services: a daily-benefit count holds values out of range");
+            return std::nullopt;
+        }
+        videos[*target] = *count;
+    }
+    if (step != SQLITE_DONE) {
+        engine::Log::Error(std::string("services: cannot read the daily-benefit counts: ") +
+                           sqlite3_errmsg(_db));
+        return std::nullopt;
+    }
+    return videos;
+}
+
+bool AccountStore::ClearBenefitVideos(const std::string& playerId, std::int32_t target) {
+    SqlStatement remove(_db, "DELETE FROM benefit_videos WHERE player_id = ?1 AND target_id = ?2",
+                        {playerId, std::int64_t{target}});
+    return Run(_db, remove, "start a daily-benefit count again");
 }
 
 }  // namespace services

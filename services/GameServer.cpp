@@ -124,28 +124,28 @@ HttpServerResponse GameServer::Connect(const engine::Json& body) {
     }
     ServerAccount& account = *found;
     account.gameId = TextMember(body, "gameId");
-    if (!_accounts->Save(account)) {
+    if (!_accounts->Save(account) || !_accounts->MarkActive(playerId, _clock.LocalDateText())) {
         return HttpError(500, "the account could not be stored");
     }
     const std::string token = RandomHex(16);
-    Session session{.playerId = playerId, .key = RandomHex(kSessionKeyLength / 2)};
+    SessionTable::Session session{.playerId = playerId, .key = RandomHex(kSessionKeyLength / 2)};
     const Json answer = {{"token", token},
                          {"signKey", session.key},
                          {"adCoin", account.adCoin},
                          {"adCount", account.adCount},
                          {"guest", account.Guest()}};
-    _sessions[token] = std::move(session);
+    _sessions.Open(token, std::move(session), _clock.Now());
     engine::Log::Info("services: player connected");
     return Success(_messageKey, answer);
 }
 
 HttpServerResponse GameServer::SessionMessage(const std::string& id, const std::string& token,
                                               const std::string& body) {
-    const auto session = _sessions.find(token);
-    if (session == _sessions.end()) {
-        return HttpError(401, "no session for this token");
+    const std::optional<SessionTable::Session> session = _sessions.Use(token, _clock.Now());
+    if (!session) {
+        return HttpError(401, "no session for this token, or it ended or expired");
     }
-    const std::string& key = session->second.key;
+    const std::string& key = session->key;
     const auto plain =
         body.empty() ? std::optional<std::string>("") : MessageCipher::Decrypt(key, body);
     const auto object = plain ? ParseObject(*plain) : std::nullopt;
@@ -158,15 +158,16 @@ HttpServerResponse GameServer::SessionMessage(const std::string& id, const std::
     if (!transaction.Open()) {
         return HttpError(500, "the accounts cannot be written");
     }
-    std::optional<ServerAccount> account = FindAccount(session->second.playerId);
+    std::optional<ServerAccount> account = FindAccount(session->playerId);
     if (!account) {
         return HttpError(500, "the account cannot be read");
     }
-    const std::optional<Json> answer = Answer(id, *object, *account);
+    bool stored = _accounts->MarkActive(account->playerId, _clock.LocalDateText());
+    const std::optional<Json> answer = Answer(id, *object, *account, stored);
     if (!answer) {
         return Refusal(key, 404, "unknown message");
     }
-    if (!_accounts->Save(*account) || !transaction.Commit()) {
+    if (!stored || !_accounts->Save(*account) || !transaction.Commit()) {
         return HttpError(500, "the account could not be stored");
     }
     return Success(key, *answer);
@@ -184,8 +185,49 @@ void GameServer::EarnAdCoin(ServerAccount& account) {
     }
 }
 
+bool GameServer::CountVideo(std::int64_t kind, ServerAccount& account) {
+    const std::string today = _clock.LocalDateText();
+    account.adCount += 1;
+    if (kind == 1) {
+        EarnAdCoin(account);
+        return _accounts->CountVideo(account.playerId, today, false);
+    }
+    // A daily-benefit video moves every target's bar in the game: it counts towards each.
+    std::vector<std::int32_t> targets;
+    for (const zeph::WithDrawVideoConfig& target : _rules.BenefitTargets()) {
+        targets.push_back(target.id);
+    }
+    return _accounts->CountVideo(account.playerId, today, true) &&
+           _accounts->CountBenefitVideo(account.playerId, targets);
+}
+
+bool GameServer::BindWeChat(const std::string& userId, const std::string& openId,
+                            ServerAccount& account) {
+    const auto fits = [](const std::string& text) {
+        return !text.empty() && text.size() <= kMaxWeChatIdLength;
+    };
+    if (!fits(userId) || !fits(openId)) {
+        return false;
+    }
+    if (!account.Guest()) {
+        // Bound once for good: the same identity again is a retry, another one is refused.
+        const bool same = account.userId == userId && account.openId == openId;
+        if (!same) {
+            engine::Log::Info("services: a bound account is refused another WeChat identity");
+        }
+        return same;
+    }
+    if (_accounts->BindWeChat(account.playerId, openId, userId) != AccountStore::Binding::Bound) {
+        engine::Log::Info("services: a WeChat identity bound to another account is refused");
+        return false;
+    }
+    account.userId = userId;
+    account.openId = openId;
+    return true;
+}
+
 std::optional<engine::Json> GameServer::Answer(const std::string& id, const engine::Json& body,
-                                               ServerAccount& account) {
+                                               ServerAccount& account, bool& stored) {
     if (id == "addadcount") {
         const auto type = body.find("adType");
         const auto info = body.find("aAdInfo");
@@ -194,35 +236,50 @@ std::optional<engine::Json> GameServer::Answer(const std::string& id, const engi
             return Json{{"counted", false}};
         }
         const auto kind = type->get<std::int64_t>();
-        if (kind == 1 || kind == 2) {
-            account.adCount += 1;
-            if (kind == 1) {
-                EarnAdCoin(account);
-            }
+        const bool counted = kind == 1 || kind == 2;
+        if (counted) {
+            stored = CountVideo(kind, account) && stored;
         }
-        return Json{{"counted", kind == 1 || kind == 2}};
+        return Json{{"counted", counted}};
     }
     if (id == "syncadcount") {
         return Json{{"adCoin", account.adCoin}, {"adCount", account.adCount}};
     }
     if (id == "bindwechat") {
-        const std::string userId = TextMember(body, "userId");
-        const std::string openId = TextMember(body, "openId");
-        const auto fits = [](const std::string& text) {
-            return !text.empty() && text.size() <= kMaxWeChatIdLength;
-        };
-        const bool success = fits(userId) && fits(openId);
-        if (success) {
-            account.userId = userId;
-            account.openId = openId;
-        }
-        return Json{{"success", success}};
+        return Json{{"success",
+                     BindWeChat(TextMember(body, "userId"), TextMember(body, "openId"), account)}};
     }
     if (id == "withdraw") {
         const bool success = PayWithdrawal(TextMember(body, "withdrawId"), account);
         return Json{{"success", success}, {"adCoin", account.adCoin}, {"adCount", account.adCount}};
     }
     return std::nullopt;
+}
+
+std::optional<PayEvidence> GameServer::EvidenceOf(const ServerAccount& account) const {
+    const auto videos = _accounts->BenefitVideos(account.playerId);
+    const auto days = _accounts->Days(account.playerId);
+    if (!videos || !days) {
+        return std::nullopt;
+    }
+    PayEvidence evidence{.adCoin = account.adCoin, .benefitVideos = *videos};
+    const auto first = days->empty() ? std::nullopt : ServicesClock::ParseDate(days->front().day);
+    if (!first) {
+        return evidence;
+    }
+    const auto dayOfEvent = [&](std::chrono::sys_days date) {
+        return static_cast<std::int32_t>((date - *first).count()) + 1;
+    };
+    evidence.eventDay = dayOfEvent(std::chrono::sys_days(_clock.LocalDate()));
+    const std::int32_t last = std::min(evidence.eventDay, WithdrawalRules::kSevenGoalDays);
+    for (const AccountDay& day : *days) {
+        const auto date = ServicesClock::ParseDate(day.day);
+        if (date && dayOfEvent(*date) <= last) {
+            evidence.eventVideos += day.normalVideos;
+            ++evidence.eventActiveDays;
+        }
+    }
+    return evidence;
 }
 
 bool GameServer::PayWithdrawal(const std::string& withdrawId, ServerAccount& account) {
@@ -241,9 +298,13 @@ bool GameServer::PayWithdrawal(const std::string& withdrawId, ServerAccount& acc
         engine::Log::Info("services: a withdrawal paid before is answered again, not paid again");
         return true;
     }
+    const std::optional<PayEvidence> evidence = EvidenceOf(account);
+    if (!evidence) {
+        return refuse("the evidence cannot be read");
+    }
     std::string reason;
-    const auto payout = _rules.Decide(*id, account.adCoin,
-                                      _accounts->PaidCounts(account.playerId, id->table), reason);
+    const auto payout =
+        _rules.Decide(*id, *evidence, _accounts->PaidCounts(account.playerId, id->table), reason);
     if (!payout) {
         return refuse(reason);
     }
@@ -254,7 +315,14 @@ bool GameServer::PayWithdrawal(const std::string& withdrawId, ServerAccount& acc
                           .ordinal = id->ordinal,
                           .amount = payout->amount,
                           .adCoinCost = payout->adCoinCost,
-                          .paidAt = _clock.Now()};
+                          .paidAt = _clock.Now(),
+                          .openId = account.openId,
+                          .userId = account.userId};
+    // The paid target's bar is empty again in the game: its videos start anew.
+    if (id->table == zeph::WithdrawTable::DailyBenefit &&
+        !_accounts->ClearBenefitVideos(account.playerId, id->rowId)) {
+        return refuse("the daily-benefit count cannot be written");
+    }
     if (!_accounts->AddPayment(payment)) {
         return refuse("the ledger cannot be written");
     }

@@ -7,6 +7,7 @@
 #include "services/Payment.h"
 #include "services/ServerAccount.h"
 #include "services/ServicesClock.h"
+#include "services/SessionTable.h"
 #include "services/WithdrawalRules.h"
 
 #include <cstdint>
@@ -26,10 +27,15 @@ namespace services {
 // key of the session, which every other message uses. The answer is an envelope {"status",
 // "msg"}: "success" with the message's answer as JSON text, else "fail" with an error record.
 // Requests that cannot be read (not a POST, an id that is no message id, a body that does not
-// decrypt) get an HTTP error instead. Accounts and the ledger of payments live in an
-// AccountStore; each session message is one transaction of it, so a payment is recorded and
-// charged together or not at all. "withdraw" pays what WithdrawalRules decide, once per player
-// and withdrawal id. Safe to call from several threads.
+// decrypt) get an HTTP error instead, and a session message whose token is unknown, ended (the
+// player connected again) or expired (SessionTable) gets 401, on which the game connects again.
+// Accounts and the ledger of payments live in an AccountStore; each session message is one
+// transaction of it, so a payment is recorded and charged together or not at all. The server
+// counts what a payment rests on as it comes: every day a player connects or sends a message,
+// every video report by kind, and per daily-benefit target each daily-benefit video. "withdraw"
+// pays what WithdrawalRules decide from that evidence, once per player and withdrawal id, to the
+// account's WeChat identity, which "bindwechat" binds once: an identity belongs to one account
+// and an account to one identity. Safe to call from several threads.
 class GameServer {
 public:
     // Advertisement coins a counted video earns on the server.
@@ -65,38 +71,42 @@ public:
     std::vector<std::string> AuditNotices() const;
 
 private:
-    // A connection handed out by "connect".
-    struct Session {
-        std::string playerId;  // whose session
-        std::string key;       // the session's message key
-    };
-
     // Handles "connect": finds or creates the account and opens a session.
     HttpServerResponse Connect(const engine::Json& body);
     // Handles a message of an open session.
     HttpServerResponse SessionMessage(const std::string& id, const std::string& token,
                                       const std::string& body);
-    // Pays a withdrawal of a bound account once, recording it in the ledger and deducting its
-    // cost from `account`; true when paid now or before: a withdrawal id already paid (a retry
-    // whose answer was lost) is answered as paid again without a second payment or charge.
+    // Pays a withdrawal of a bound account once, recording it in the ledger with the identity
+    // paid and deducting its cost from `account`; true when paid now or before: a withdrawal id
+    // already paid (a retry whose answer was lost) is answered as paid again without a second
+    // payment or charge.
     bool PayWithdrawal(const std::string& withdrawId, ServerAccount& account);
+    // What the server counted of the account that a payment may rest on; nullopt when the
+    // store cannot be read.
+    std::optional<PayEvidence> EvidenceOf(const ServerAccount& account) const;
     // Adds the coin of a counted video to the account while the player's day is under
     // kDailyAdCoinLimit.
     void EarnAdCoin(ServerAccount& account);
-    // The answer of a session message by id; nullopt for an unknown id.
+    // Counts a video report of `kind` (1 or 2) in the account and the day's evidence; false when
+    // the evidence could not be written.
+    bool CountVideo(std::int64_t kind, ServerAccount& account);
+    // Binds a WeChat identity to the account; true when it holds that identity afterwards.
+    bool BindWeChat(const std::string& userId, const std::string& openId, ServerAccount& account);
+    // The answer of a session message by id; nullopt for an unknown id. `stored` turns false
+    // when the message's evidence could not be written (the message then fails).
     std::optional<engine::Json> Answer(const std::string& id, const engine::Json& body,
-                                       ServerAccount& account);
+                                       ServerAccount& account, bool& stored);
     // The stored account of a player, else a new one; nullopt when the stored one cannot be
     // read (the message then fails instead of starting the account anew over it).
     std::optional<ServerAccount> FindAccount(const std::string& playerId) const;
 
-    std::string _messageKey;                   // the built-in key; never logged
-    WithdrawalRules _rules;                    // what a withdrawal pays
-    ServicesClock _clock;                      // the dates of the ad-coin days and payments
-    mutable std::mutex _mutex;                 // guards everything below
-    std::unique_ptr<AccountStore> _accounts;   // the accounts and the ledger
-    std::map<std::string, Session> _sessions;  // by token
-    std::vector<std::string> _auditNotices;    // contents of "checkaudit"
+    std::string _messageKey;                  // the built-in key; never logged
+    WithdrawalRules _rules;                   // what a withdrawal pays
+    ServicesClock _clock;                     // the dates of evidence, payments and sessions
+    mutable std::mutex _mutex;                // guards everything below
+    std::unique_ptr<AccountStore> _accounts;  // the accounts and the ledger
+    SessionTable _sessions;                   // the open sessions
+    std::vector<std::string> _auditNotices;   // contents of "checkaudit"
 };
 
 }  // namespace services

@@ -17,6 +17,8 @@ struct Payment {
     std::int64_t amount = 0;      // paid, in ten-thousandths of a yuan (the game's coins)
     std::int32_t adCoinCost = 0;  // advertisement coins charged for it
     std::int64_t paidAt = 0;      // when, in seconds since 1970-01-01 UTC
+    std::string openId;           // the WeChat open id paid ("" for payments of an earlier version)
+    std::string userId;           // the WeChat user id paid ("" for payments of an earlier version)
 
     friend bool operator==(const Payment&, const Payment&) = default;
 };

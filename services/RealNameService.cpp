@@ -99,6 +99,18 @@ HttpServerResponse RealNameService::Handle(const HttpServerRequest& request) {
         return Reply(Refused({kBadSignature, "the form is not signed with the secret"}));
     }
     std::lock_guard lock(_mutex);
+    if (path != kVerifyPath) {
+        if (const auto time = Integer(*form, "time")) {
+            switch (_replays.Admit(form->Signature(), *time, _clock.Now())) {
+                case ReplayGuard::Verdict::Stale:
+                    return Reply(Refused({kStale, "the time is not within minutes of the clock"}));
+                case ReplayGuard::Verdict::Replayed:
+                    return Reply(Refused({kReplayed, "the same request came before"}));
+                case ReplayGuard::Verdict::Admitted:
+                    break;
+            }
+        }
+    }
     if (path == kQueryPath) {
         return Reply(Query(*form));
     }

@@ -4,6 +4,7 @@
 #include "services/HttpServerRequest.h"
 #include "services/HttpServerResponse.h"
 #include "services/RealNameStore.h"
+#include "services/ReplayGuard.h"
 #include "services/ServicesClock.h"
 
 #include <chrono>
@@ -24,8 +25,10 @@ class SignedForm;
 // refusal codes below with an empty record. A verification checks the ID-card number (check
 // character, birth date) and keeps, per application and player, only a salted digest of the
 // number, the birth date and the person's identifier "pi"; the age is derived from the birth
-// date on every answer. Requests that are not posts to these paths get an HTTP error. Safe to
-// call from several threads.
+// date on every answer. A query and a login report carry their `time`: it must lie within
+// ReplayGuard's window around the services' clock, and the same signed request is answered once
+// (a verification carries no time; sent again it keeps the same record again). Requests that
+// are not posts to these paths get an HTTP error. Safe to call from several threads.
 class RealNameService {
 public:
     // Refusal codes of the answers.
@@ -35,6 +38,8 @@ public:
     static constexpr int kBadName = 4;       // the legal name is empty or not a name
     static constexpr int kNotVerified = 5;   // a login report of no verified person
     static constexpr int kNotStored = 6;     // the record could not be written
+    static constexpr int kStale = 7;         // the request's time is too far from the clock
+    static constexpr int kReplayed = 8;      // the same signed request came before
     // Status of a verified record ("status" of the answer; 0 is "not verified").
     static constexpr int kVerified = 1;
     // Longest player id, person id and legal name accepted, in bytes.
@@ -63,8 +68,9 @@ private:
 
     std::string _appSecret;                 // signs the requests; never logged
     ServicesClock _clock;                   // the date ages are counted to
-    std::mutex _mutex;                      // serialises the store
+    std::mutex _mutex;                      // serialises the store and the guard
     std::unique_ptr<RealNameStore> _store;  // the records
+    ReplayGuard _replays;                   // the timed requests admitted lately
 };
 
 }  // namespace services

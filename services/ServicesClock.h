@@ -3,7 +3,9 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace services {
 
@@ -29,6 +31,8 @@ public:
     std::string LocalDateText() const;
     // Unix seconds of the wall clock.
     static std::int64_t WallNow();
+    // The date of a "yyyy-MM-dd" text (as LocalDateText writes it), or nullopt.
+    static std::optional<std::chrono::sys_days> ParseDate(std::string_view text);
 
 private:
     Source _source;  // where the seconds come from

@@ -2,6 +2,7 @@
 
 #include "engine/text/Utf8.h"
 
+#include <algorithm>
 #include <charconv>
 #include <functional>
 #include <map>
@@ -40,6 +41,9 @@ std::string ServicesCommandLine::Usage() {
            "  --tables DIR         publish the tables of DIR (<Name>.json, <Name>.txt); the\n"
            "                       cash-out tables among them are also what the server pays\n"
            "                       by (else it pays by the shipped assets/Config)\n"
+           "  --public-url URL     the services' public base address (http://host:port/) the\n"
+           "                       version document names the table document under (default:\n"
+           "                       the game server's own address, loopback for 0.0.0.0)\n"
            "  --package-url URL    announce a new package to install from URL\n"
            "  --config-version N   version announced with --tables or --package-url\n"
            "  --audit 0|1          announce audit mode (default 0)\n"
@@ -95,6 +99,17 @@ std::optional<ServicesCommandLine> ServicesCommandLine::Parse(
         {"--realname-db", text(o.realNameFile)},
         {"--tables", text(o.tablesFolder)},
         {"--package-url", answerText(o.version.packageUrl)},
+        {"--public-url",
+         [&](const std::string& v) {
+             // A base address: http(s), a host, no spaces; it ends in "/" as the others do.
+             o.publicUrl = v.ends_with('/') ? v : v + "/";
+             const bool web = v.starts_with("http://") || v.starts_with("https://");
+             const std::size_t host = v.find("//") + 2;
+             return web && v.size() > host && engine::Utf8::Sanitize(v) == v &&
+                    std::ranges::none_of(v, [](char c) {
+                        return static_cast<unsigned char>(c) <= ' ' || c == '?' || c == '#';
+                    });
+         }},
         {"--config-version",
          [&](const std::string& v) {
              const auto number = Number(v, 1, 2147483647);

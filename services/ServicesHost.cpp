@@ -45,8 +45,6 @@ bool ServicesHost::Start(const ServicesOptions& options, std::string& error) {
     _gameServer =
         std::make_unique<GameServer>(options.messageKey, std::move(accounts),
                                      WithdrawalRules(std::move(*payTables)), options.clock);
-    _version = std::make_unique<VersionService>(options.version, std::move(tables),
-                                                options.messageKey, options.realNameAppSecret);
     _ipLookup = std::make_unique<IpLookupService>(options.country);
     _realName = std::make_unique<RealNameService>(options.realNameAppSecret, std::move(records),
                                                   options.clock);
@@ -60,6 +58,10 @@ bool ServicesHost::Start(const ServicesOptions& options, std::string& error) {
         return false;
     }
     const std::string game = _gameHttp->BaseUrl();
+    _version = std::make_unique<VersionService>(
+        options.version, std::move(tables), options.publicUrl.empty() ? game : options.publicUrl,
+        options.messageKey, options.realNameAppSecret);
+    _versionServing = _version.get();
     _addresses = {.gameServerUrl = game,
                   .realNameUrl = _realNameHttp->BaseUrl(),
                   .versionUrl = game + std::string(VersionService::kVersionPath.substr(1)),
@@ -71,6 +73,7 @@ void ServicesHost::Stop() {
     // The servers go first: no request may reach a service being destroyed.
     _gameHttp.reset();
     _realNameHttp.reset();
+    _versionServing = nullptr;
     _realName.reset();
     _ipLookup.reset();
     _version.reset();
@@ -81,7 +84,11 @@ void ServicesHost::Stop() {
 HttpServerResponse ServicesHost::AnswerGamePort(const HttpServerRequest& request) {
     const std::string_view path = request.Path();
     if (VersionService::Serves(path)) {
-        return _version->Handle(request);
+        const VersionService* version = _versionServing;
+        return version ? version->Handle(request)
+                       : HttpServerResponse{.status = 503,
+                                            .contentType = "text/plain",
+                                            .body = "the documents are not ready yet"};
     }
     if (IpLookupService::Serves(path)) {
         return _ipLookup->Handle(request);

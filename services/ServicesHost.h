@@ -4,6 +4,7 @@
 #include "services/ServicesAddresses.h"
 #include "services/ServicesOptions.h"
 
+#include <atomic>
 #include <memory>
 #include <string>
 
@@ -52,8 +53,11 @@ private:
     // Answers a request to the game server's port.
     HttpServerResponse AnswerGamePort(const HttpServerRequest& request);
 
-    std::unique_ptr<GameServer> _gameServer;     // the game-server messages
-    std::unique_ptr<VersionService> _version;    // the version and table documents
+    std::unique_ptr<GameServer> _gameServer;   // the game-server messages
+    std::unique_ptr<VersionService> _version;  // the version and table documents
+    // The documents once their public address is known (after the port is taken); until then
+    // the port answers them with 503.
+    std::atomic<const VersionService*> _versionServing{nullptr};
     std::unique_ptr<IpLookupService> _ipLookup;  // the IP lookup
     std::unique_ptr<RealNameService> _realName;  // the real-name service
     std::unique_ptr<HttpServer> _gameHttp;       // serves the game server's port

@@ -24,6 +24,10 @@ struct ServicesOptions {
     // tables the game plays with: those published here, else those shipped in the assets.
     std::filesystem::path tablesFolder;
     VersionOptions version;  // what the version document announces
+    // The services' public base address ("http://host:port/") the version document names the
+    // table document under; "": the game server's own address (loopback when it listens on
+    // every address).
+    std::string publicUrl;
     std::string country = std::string(IpLookupService::kDefaultCountry);  // IP lookup answer
     ServicesClock clock;  // the dates the services record and count by; the wall clock
 };

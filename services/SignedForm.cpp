@@ -47,6 +47,7 @@ std::optional<SignedForm> SignedForm::Parse(std::string_view body, std::string_v
         return std::nullopt;
     }
     SignedForm parsed;
+    parsed._signature = std::string(body.substr(at + kSignField.size()));
     std::string_view rest = form;
     while (true) {
         const auto end = rest.find('&');

@@ -21,8 +21,11 @@ public:
 
     // The value of a field, or nullopt.
     std::optional<std::string> Value(std::string_view key) const;
+    // The form's signature (the digest after "&sign=").
+    const std::string& Signature() const { return _signature; }
 
 private:
+    std::string _signature;                                    // the digest after "&sign="
     std::vector<std::pair<std::string, std::string>> _fields;  // in the order sent
 };
 

@@ -3,20 +3,11 @@
 #include "engine/json/Json.h"
 #include "services/MessageCipher.h"
 
-#include <algorithm>
 #include <utility>
 
 namespace services {
 
 namespace {
-
-// True for a "Host" value that can stand in an address: a name or IP address and a port.
-bool IsHost(std::string_view host) {
-    return !host.empty() && host.size() <= 255 && std::ranges::all_of(host, [](char c) {
-        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
-               c == '.' || c == '-' || c == ':' || c == '[' || c == ']';
-    });
-}
 
 HttpServerResponse Text(int status, std::string body) {
     return {.status = status, .contentType = "text/plain", .body = std::move(body)};
@@ -25,9 +16,11 @@ HttpServerResponse Text(int status, std::string body) {
 }  // namespace
 
 VersionService::VersionService(VersionOptions options, std::optional<TablePublication> tables,
-                               const std::string& messageKey, const std::string& appSecret)
+                               const std::string& publicUrl, const std::string& messageKey,
+                               const std::string& appSecret)
     : _options(std::move(options)),
       _hasTables(tables.has_value()),
+      _tablesUrl(tables ? publicUrl + std::string(kTablesPath.substr(1)) : std::string()),
       _tableDocument(
           tables ? MessageCipher::Encrypt(messageKey, engine::RecordToText(tables->Document()))
                  : std::string()),
@@ -47,12 +40,8 @@ HttpServerResponse VersionService::Handle(const HttpServerRequest& request) cons
     int updateType = 0;
     std::string updateUrl;
     if (_hasTables) {
-        const std::string host = request.Header("Host").value_or("");
-        if (!IsHost(host)) {
-            return Text(400, "no usable Host header");
-        }
         updateType = 1;
-        updateUrl = "http://" + host + std::string(kTablesPath);
+        updateUrl = _tablesUrl;
     } else if (!_options.packageUrl.empty()) {
         updateType = 2;
         updateUrl = _options.packageUrl;

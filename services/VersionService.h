@@ -21,7 +21,8 @@ struct VersionOptions {
 // The version document at GET "/version.json" and, when tables are published, the table
 // document at GET "/tables.json". The version document is plain JSON {"Version", "UpdateType",
 // "UpdateURL", "Audit", "CheckIds", "AppSecret"}: UpdateType 1 with the table document's address
-// when tables are published, 2 with the package address when one is set, else 0 with none; the
+// under the services' public base address when tables are published, 2 with the package address
+// when one is set, else 0 with none (no address comes from the request's headers); the
 // real-name application secret goes out encrypted with the built-in message key (Base64). The
 // table document is {"TableList": [{"TableName", "TableValue"}...]} encrypted the same way.
 class VersionService {
@@ -31,20 +32,22 @@ public:
     // Path of the table document.
     static constexpr std::string_view kTablesPath = "/tables.json";
 
-    // Announces `options`, publishes `tables` when given, and encrypts with `messageKey`
-    // (16, 24 or 32 characters) the table document and `appSecret`.
+    // Announces `options`, publishes `tables` when given at `publicUrl` (the services' base
+    // address, ending in "/"), and encrypts with `messageKey` (16, 24 or 32 characters) the
+    // table document and `appSecret`.
     VersionService(VersionOptions options, std::optional<TablePublication> tables,
-                   const std::string& messageKey, const std::string& appSecret);
+                   const std::string& publicUrl, const std::string& messageKey,
+                   const std::string& appSecret);
 
     // True for the paths it answers.
     static bool Serves(std::string_view path);
-    // Answers a GET of one of its paths; the table document's address is formed from the
-    // "Host" the client asked for.
+    // Answers a GET of one of its paths.
     HttpServerResponse Handle(const HttpServerRequest& request) const;
 
 private:
     VersionOptions _options;       // what the version document says
     bool _hasTables = false;       // tables are published
+    std::string _tablesUrl;        // the table document's public address ("" without tables)
     std::string _tableDocument;    // the encrypted table document ("" without tables)
     std::string _sealedAppSecret;  // the encrypted application secret
 };

@@ -57,25 +57,78 @@ std::optional<WithdrawalRules::Payout> NextPayout(const zeph::WithdrawId& id, fl
 }  // namespace
 
 std::optional<WithdrawalRules::Payout> WithdrawalRules::Decide(const zeph::WithdrawId& id,
-                                                               std::int32_t adCoin,
+                                                               const PayEvidence& evidence,
                                                                const Counts& paidCounts,
                                                                std::string& reason) const {
     switch (id.table) {
         case zeph::WithdrawTable::CashOut:
-            return DecideCashOut(id, adCoin, paidCounts, reason);
+            return DecideCashOut(id, evidence.adCoin, paidCounts, reason);
         case zeph::WithdrawTable::DailyBenefit:
-            if (const auto* target = RowOf(_tables.dailyBenefit, id.rowId)) {
-                return NextPayout(id, target->amount, target->number, paidCounts, reason);
-            }
-            break;
+            return DecideDailyBenefit(id, evidence, paidCounts, reason);
         case zeph::WithdrawTable::SevenGoal:
-            if (const auto* milestone = RowOf(_tables.sevenGoal, id.rowId)) {
-                return NextPayout(id, milestone->actualAmount, 1, paidCounts, reason);
-            }
-            break;
+            return DecideSevenGoal(id, evidence, paidCounts, reason);
     }
-    reason = "no such row in the table";
+    reason = "no such table";
     return std::nullopt;
+}
+
+std::optional<std::int32_t> WithdrawalRules::VideosToFill(const zeph::WithDrawVideoConfig& target) {
+    const double step = target.randomRatioMax;
+    if (!std::isfinite(step) || step <= 0.0) {
+        return std::nullopt;
+    }
+    // The game adds 32-bit floats: a sum may reach 1 a hair early, never a whole step early.
+    constexpr double kSumTolerance = 1e-4;
+    return static_cast<std::int32_t>(std::max(1.0, std::ceil(1.0 / step - kSumTolerance)));
+}
+
+std::optional<WithdrawalRules::Payout> WithdrawalRules::DecideDailyBenefit(
+    const zeph::WithdrawId& id, const PayEvidence& evidence, const Counts& paidCounts,
+    std::string& reason) const {
+    const auto* target = RowOf(_tables.dailyBenefit, id.rowId);
+    if (!target) {
+        reason = "no such row in the table";
+        return std::nullopt;
+    }
+    auto payout = NextPayout(id, target->amount, target->number, paidCounts, reason);
+    if (!payout) {
+        return std::nullopt;
+    }
+    const std::optional<std::int32_t> needed = VideosToFill(*target);
+    if (!needed || CountOf(evidence.benefitVideos, id.rowId) < *needed) {
+        reason = "too few daily-benefit videos were counted towards the target";
+        return std::nullopt;
+    }
+    return payout;
+}
+
+std::optional<WithdrawalRules::Payout> WithdrawalRules::DecideSevenGoal(const zeph::WithdrawId& id,
+                                                                        const PayEvidence& evidence,
+                                                                        const Counts& paidCounts,
+                                                                        std::string& reason) const {
+    const auto* milestone = RowOf(_tables.sevenGoal, id.rowId);
+    if (!milestone) {
+        reason = "no such row in the table";
+        return std::nullopt;
+    }
+    auto payout = NextPayout(id, milestone->actualAmount, 1, paidCounts, reason);
+    if (!payout) {
+        return std::nullopt;
+    }
+    if (std::ranges::any_of(paidCounts, [](const auto& row) { return row.second > 0; })) {
+        reason = "a seven-day milestone was paid to the account already";
+        return std::nullopt;
+    }
+    if (evidence.eventDay < 1 || evidence.eventDay > kSevenGoalDays) {
+        reason = "outside the seven days of the event";
+        return std::nullopt;
+    }
+    if (evidence.eventVideos < kMinSevenGoalVideos ||
+        evidence.eventActiveDays < kMinSevenGoalActiveDays) {
+        reason = "too few videos or active days in the seven days of the event";
+        return std::nullopt;
+    }
+    return payout;
 }
 
 std::optional<WithdrawalRules::Payout> WithdrawalRules::DecideCashOut(const zeph::WithdrawId& id,

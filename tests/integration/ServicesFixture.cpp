@@ -51,6 +51,32 @@ void ServicesFixture::RestartServices() {
     }
 }
 
+void ServicesFixture::RestartServicesOnTheirPort() {
+    const std::string address = services->Addresses().gameServerUrl;
+    const auto port = static_cast<std::uint16_t>(
+        std::stoi(address.substr(address.rfind(':') + 1, address.size() - address.rfind(':') - 2)));
+    services->Stop();
+    options.port = port;
+    std::string error;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    bool started = services->Start(options, error);
+    while (!started && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        started = services->Start(options, error);
+    }
+    options.port = 0;
+    ASSERT_TRUE(started) << error;
+    ASSERT_EQ(services->Addresses().gameServerUrl, address);
+}
+
+void ServicesFixture::WatchVideos(SyncAdType kind, int videos) {
+    // One after another, as a player watches them.
+    for (int i = 0; i < videos; ++i) {
+        net->ReportWatchedVideo(AAdInfo{}, kind);
+        RunUntil([&] { return net->PendingCount() == 0; });
+    }
+}
+
 void ServicesFixture::RunUntil(const std::function<bool()>& done) {
     // A guard against hanging, not a timing check: real transfers need real time.
     for (int i = 0; i < 5000 && !done(); ++i) {

@@ -26,6 +26,12 @@ protected:
     // Stops the services and starts them again with `options` (on new free ports), pointing
     // the NetWork at them.
     void RestartServices();
+    // Stops the services and starts them again with `options` on the port they had, the game
+    // still pointing at it (waiting for another test to let go of the freed port).
+    void RestartServicesOnTheirPort();
+    // Reports `videos` watched videos of `kind`, one after another, until the server counted
+    // them.
+    void WatchVideos(SyncAdType kind, int videos);
     // Runs frames until `done` holds; fails the test when it does not within a few seconds.
     void RunUntil(const std::function<bool()>& done);
     // Connects with the player record's GUID; true when it succeeded.

@@ -71,9 +71,10 @@ TEST_F(ServicesTest, ABoundAccountIsNoGuestAtTheNextConnect) {
 
 TEST_F(ServicesTest, AWithdrawalIsPaidOnlyToABoundAccount) {
     ASSERT_TRUE(ConnectPlayer());
+    // The first daily-benefit target of the shipped tables fills with five videos at best.
+    WatchVideos(SyncAdType::DailyBenifit, 5);
     std::vector<std::string> answers;
     const auto withdraw = [&] {
-        // The first daily-benefit target of the shipped tables, which costs no advertisement coins.
         net->Send("withdraw", R"({"withdrawId":"100101"})",
                   [&](const std::string& msg) { answers.push_back(msg); });
         RunUntil([&] { return net->PendingCount() == 0; });
@@ -82,8 +83,13 @@ TEST_F(ServicesTest, AWithdrawalIsPaidOnlyToABoundAccount) {
     net->Send("bindwechat", R"({"userId":"u-1","openId":"o-1"})");
     RunUntil([&] { return net->PendingCount() == 0; });
     withdraw();
-    EXPECT_EQ(answers, (std::vector<std::string>{R"({"success":false,"adCoin":0,"adCount":0})",
-                                                 R"({"success":true,"adCoin":0,"adCount":0})"}));
+    EXPECT_EQ(answers, (std::vector<std::string>{R"({"success":false,"adCoin":0,"adCount":5})",
+                                                 R"({"success":true,"adCoin":0,"adCount":5})"}));
+    const auto payments = services->Server().Payments(data->Player().GUID);
+    ASSERT_EQ(payments.size(), 1U);
+    EXPECT_EQ(std::pair(payments[0].openId, payments[0].userId),
+              std::pair(std::string("o-1"), std::string("u-1")))
+        << "the ledger names the identity paid";
 }
 
 TEST_F(ServicesTest, AWithdrawalIsPaidOnceHoweverOftenItIsSentAcrossARestart) {
@@ -99,22 +105,54 @@ TEST_F(ServicesTest, AWithdrawalIsPaidOnceHoweverOftenItIsSentAcrossARestart) {
                   [&](const std::string& msg) { answers.push_back(msg); });
         RunUntil([&] { return net->PendingCount() == 0; });
     };
-    // The third daily-benefit target of the shipped tables may be paid three times.
+    // The third daily-benefit target of the shipped tables may be paid three times; its bar
+    // fills with twenty videos at best, and is empty again after each payment.
+    WatchVideos(SyncAdType::DailyBenifit, 20);
     withdraw("100301");
     withdraw("100301");
     withdraw("3x");
     RestartServices();
     ASSERT_TRUE(ConnectPlayer());
     withdraw("100301");
+    withdraw("100302");  // no video since the first payment
+    WatchVideos(SyncAdType::DailyBenifit, 20);
     withdraw("100302");
-    const std::string paid = R"({"success":true,"adCoin":0,"adCount":0})";
-    const std::string refused = R"({"success":false,"adCoin":0,"adCount":0})";
-    EXPECT_EQ(answers, (std::vector<std::string>{paid, paid, refused, paid, paid}));
+    const auto answer = [](bool paid, int videos) {
+        return std::string(R"({"success":)") + (paid ? "true" : "false") +
+               R"(,"adCoin":0,"adCount":)" + std::to_string(videos) + "}";
+    };
+    EXPECT_EQ(answers,
+              (std::vector<std::string>{answer(true, 20), answer(true, 20), answer(false, 20),
+                                        answer(true, 20), answer(false, 20), answer(true, 40)}));
     std::vector<std::string> paidIds;
     for (const services::Payment& payment : services->Server().Payments(data->Player().GUID)) {
         paidIds.push_back(payment.withdrawId);
     }
     EXPECT_EQ(paidIds, (std::vector<std::string>{"100301", "100302"}));
+}
+
+TEST_F(ServicesTest, ACashOutSurvivesARestartOfTheServicesWithoutARelaunch) {
+    const zeph_test::TempFolder folder;
+    options.accountsFile = folder.Path() / "services.db";
+    RestartServices();
+    ASSERT_TRUE(ConnectPlayer());
+    net->Send("bindwechat", R"({"userId":"u-1","openId":"o-1"})");
+    // The first cash-out option of the shipped tables costs three advertisement coins.
+    WatchVideos(SyncAdType::Normal, 3);
+
+    // The session dies with the services; the game, still running, only sends its next message.
+    ASSERT_NO_FATAL_FAILURE(RestartServicesOnTheirPort());
+    std::vector<std::string> answers;
+    int errors = 0;
+    net->Send(
+        "withdraw", R"({"withdrawId":"101"})",
+        [&](const std::string& msg) { answers.push_back(msg); }, [&] { ++errors; });
+    RunUntil([&] { return !answers.empty() || errors > 0; });
+    EXPECT_EQ(errors, 0);
+    EXPECT_EQ(answers, std::vector<std::string>{R"({"success":true,"adCoin":0,"adCount":3})"});
+    EXPECT_EQ(services->Server().Payments(data->Player().GUID).size(), 1U);
+    EXPECT_TRUE(log->Contains(engine::LogLevel::Info, "connecting again"));
+    EXPECT_TRUE(net->Connected());
 }
 
 TEST_F(ServicesTest, AnUnknownMessageIsRefusedWithAnError) {

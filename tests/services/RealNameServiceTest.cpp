@@ -3,6 +3,7 @@
 #include "services/RealNameService.h"
 
 #include "engine/crypto/Crypto.h"
+#include "services/ReplayGuard.h"
 #include "services/SignedForm.h"
 #include "tests/support/TempFolder.h"
 
@@ -24,18 +25,10 @@ constexpr std::string_view kQuery = "/api/open/queryRealName";
 constexpr std::string_view kVerify = "/api/open/realNameAuth";
 constexpr std::string_view kLogin = "/api/open/loginReport";
 
-std::string QueryForm(const std::string& player = "p-1") {
-    return "app_id=1001&player_id=" + player + "&sub_app_id=1&time=1798000000";
-}
-
 std::string VerifyForm(const std::string& id, const std::string& name = "张三",
                        const std::string& player = "p-1") {
     return "app_id=1001&id_card=" + id + "&player_id=" + player + "&real_name=" + name +
            "&sub_app_id=1";
-}
-
-std::string LoginForm(const std::string& pi, const std::string& player = "p-1") {
-    return "app_id=1001&pi=" + pi + "&player_id=" + player + "&sub_app_id=1&time=1798000000";
 }
 
 class RealNameServiceTest : public testing::Test {
@@ -48,15 +41,28 @@ protected:
         std::string error;
         auto store = RealNameStore::Open(file, error);
         ASSERT_TRUE(store) << error;
-        service = std::make_unique<RealNameService>(
-            kSecret, std::move(store), ServicesClock([this] {
-                // Noon of the day, so that the local date is that day in any time zone near UTC.
-                return std::int64_t{
-                    std::chrono::duration_cast<std::chrono::seconds>(
-                        (std::chrono::sys_days(today) + std::chrono::hours(12)).time_since_epoch())
-                        .count()};
-            }));
+        service = std::make_unique<RealNameService>(kSecret, std::move(store),
+                                                    ServicesClock([this] { return Now(); }));
     }
+
+    // The service's clock: noon of the day, so that the local date is that day in any time zone
+    // near UTC.
+    std::int64_t Now() const {
+        return duration_cast<seconds>((sys_days(today) + hours(12)).time_since_epoch()).count();
+    }
+
+    // A query form made now; each one made a second after the one before, as a client's are.
+    std::string QueryForm(const std::string& player = "p-1") {
+        return "app_id=1001&player_id=" + player + "&sub_app_id=1&time=" + Stamp();
+    }
+
+    // A login report form made now, a second after the form before.
+    std::string LoginForm(const std::string& pi, const std::string& player = "p-1") {
+        return "app_id=1001&pi=" + pi + "&player_id=" + player + "&sub_app_id=1&time=" + Stamp();
+    }
+
+    // The time of the next form made.
+    std::string Stamp() { return std::to_string(Now() + ++sent); }
 
     // The service's answer to a form posted to `path`, signed with `secret`.
     Json Post(std::string_view path, const std::string& form, const std::string& secret = kSecret) {
@@ -70,6 +76,7 @@ protected:
     }
 
     year_month_day today = year(2026) / 12 / 25;
+    std::int64_t sent = 0;  // forms made so far
     std::unique_ptr<RealNameService> service;
 };
 
@@ -186,6 +193,56 @@ TEST_F(RealNameServiceTest, RecordsSurviveARestartAndHoldNeitherNameNorNumber) {
     EXPECT_EQ(stored.find(kAdult), std::string::npos);
     EXPECT_EQ(stored.find("王小明"), std::string::npos);
     EXPECT_EQ(stored.find(engine::Crypto::Md5Hex(kAdult)), std::string::npos);
+}
+
+TEST_F(RealNameServiceTest, AStaleOrReplayedTimedRequestIsRefused) {
+    const std::string pi = Post(kVerify, VerifyForm(kAdult))["data"]["pi"];
+    struct TimeCase {
+        const char* name;
+        std::int64_t offset;  // the form's time less the clock's
+        int code;
+    };
+    const std::int64_t window = ReplayGuard::kWindowSeconds;
+    const std::vector<TimeCase> cases = {
+        {"from 2001", 978307200 - Now(), RealNameService::kStale},
+        {"just too old", -window - 1, RealNameService::kStale},
+        {"just too new", window + 1, RealNameService::kStale},
+        {"oldest taken", -window, 0},
+        {"newest taken", window, 0},
+    };
+    for (const TimeCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string time = std::to_string(Now() + c.offset);
+        const std::string query = "app_id=1001&player_id=p-1&sub_app_id=1&time=" + time;
+        const std::string login =
+            "app_id=1001&pi=" + pi + "&player_id=p-1&sub_app_id=1&time=" + time;
+        EXPECT_EQ(Post(kQuery, query)["code"], c.code);
+        EXPECT_EQ(Post(kLogin, login)["code"], c.code);
+        if (c.code == 0) {
+            // The very same signed request again, within its window.
+            EXPECT_EQ(Post(kQuery, query)["code"], RealNameService::kReplayed);
+            EXPECT_EQ(Post(kLogin, login)["code"], RealNameService::kReplayed);
+        }
+    }
+}
+
+TEST(ReplayGuard, RemembersSignaturesOnlyWhileTheirTimeIsInTheWindowAndAtMostItsCapacity) {
+    constexpr std::int64_t kNow = 1'800'000'000;
+    constexpr std::int64_t kWindow = ReplayGuard::kWindowSeconds;
+    ReplayGuard guard(3);
+    EXPECT_EQ(guard.Admit("a", kNow - kWindow, kNow), ReplayGuard::Verdict::Admitted);
+    EXPECT_EQ(guard.Admit("b", kNow, kNow), ReplayGuard::Verdict::Admitted);
+    EXPECT_EQ(guard.Admit("a", kNow - kWindow, kNow), ReplayGuard::Verdict::Replayed);
+    // A second later "a" is out of the window: forgotten, and stale if it comes again.
+    EXPECT_EQ(guard.Admit("c", kNow, kNow + 1), ReplayGuard::Verdict::Admitted);
+    EXPECT_EQ(guard.Size(), 2U);
+    EXPECT_EQ(guard.Admit("a", kNow - kWindow, kNow + 1), ReplayGuard::Verdict::Stale);
+    // Full: the oldest goes to make room.
+    EXPECT_EQ(guard.Admit("d", kNow + 1, kNow + 1), ReplayGuard::Verdict::Admitted);
+    EXPECT_EQ(guard.Admit("e", kNow + 1, kNow + 1), ReplayGuard::Verdict::Admitted);
+    EXPECT_EQ(guard.Size(), 3U);
+    EXPECT_EQ(guard.Admit("b", kNow, kNow + 1), ReplayGuard::Verdict::Admitted);
+    EXPECT_EQ(guard.Admit("e", kNow + 1, kNow + 1), ReplayGuard::Verdict::Replayed);
 }
 
 TEST_F(RealNameServiceTest, OtherMethodsAndPathsGetHttpErrors) {

@@ -49,7 +49,9 @@ TEST(ServicesCommandLine, ReadsEveryFlag) {
                                                   "--check-ids",
                                                   "0",
                                                   "--country",
-                                                  "Japan"},
+                                                  "Japan",
+                                                  "--public-url",
+                                                  "https://zeph.example:8443"},
                                                  error);
     ASSERT_TRUE(line) << error;
     const ServicesOptions& o = line->options;
@@ -64,6 +66,7 @@ TEST(ServicesCommandLine, ReadsEveryFlag) {
     EXPECT_TRUE(o.version.audit);
     EXPECT_FALSE(o.version.checkIds);
     EXPECT_EQ(o.country, "Japan");
+    EXPECT_EQ(o.publicUrl, "https://zeph.example:8443/") << "a base address ends in /";
 }
 
 TEST(ServicesCommandLine, HelpEndsTheReadingOfFlags) {
@@ -91,6 +94,10 @@ INSTANTIATE_TEST_SUITE_P(
         std::vector<std::string>{"--country", "\xFF"},
         std::vector<std::string>{"--package-url", "https://x/\xFF", "--config-version", "2"},
         std::vector<std::string>{"--tables", "t"},
+        std::vector<std::string>{"--public-url", "zeph.example"},
+        std::vector<std::string>{"--public-url", "http://"},
+        std::vector<std::string>{"--public-url", "http://a b/"},
+        std::vector<std::string>{"--public-url", "http://a/?x=1"},
         std::vector<std::string>{"--config-version", "3"},
         std::vector<std::string>{"--tables", "t", "--package-url", "https://x", "--config-version",
                                  "3"}));

@@ -103,6 +103,29 @@ TEST_F(ServicesHostTest, StopsAndStartsAgain) {
     EXPECT_EQ(Send(host.Addresses().versionUrl, "GET", "/version.json", "", "").status, 200);
 }
 
+TEST(ServicesHost, TheTableAddressIsThePublicOneOrTheServersOwnNeverTheRequestsHost) {
+    const zeph_test::TempFolder tables;
+    tables.Write("Hero.json", R"([{"Level": 1}])");
+    ServicesOptions options;
+    options.messageKey = kKey;
+    options.realNameAppSecret = kSecret;
+    options.tablesFolder = tables.Path();
+    options.version.configVersion = 2;
+    for (const std::string publicUrl : {"", "https://zeph.example/"}) {
+        SCOPED_TRACE(publicUrl);
+        options.publicUrl = publicUrl;
+        ServicesHost host;
+        std::string error;
+        ASSERT_TRUE(host.Start(options, error)) << error;
+        const Answer version =
+            services_test::Exchange(host.Addresses().versionUrl, "GET", "/version.json",
+                                    "X-Forwarded-Host: evil.example\r\n", "");
+        ASSERT_EQ(version.status, 200);
+        EXPECT_EQ(Json::parse(version.body)["UpdateURL"],
+                  (publicUrl.empty() ? host.Addresses().gameServerUrl : publicUrl) + "tables.json");
+    }
+}
+
 TEST(ServicesHost, DoesNotStartWithABadKeyBrokenTablesOrATakenPort) {
     ServicesHost running;
     ServicesOptions options;

@@ -17,6 +17,8 @@ constexpr const char* kKey = "5f3a9c1e7b2d4086";
 constexpr const char* kSecret = "0c9d2e7f41a86b35d0e4f79a1c6b2853";
 constexpr const char* kHero = R"([{"Level": 1, "Name": "小鸡"}])";
 constexpr const char* kTexts = "tips_full=格子已满\n";
+// The services' public base address, which is not the Host the requests name.
+constexpr const char* kPublicUrl = "http://services.example:5000/";
 
 HttpServerRequest Get(std::string target) {
     return {.method = "GET",
@@ -38,7 +40,7 @@ struct Tables {
 TEST(VersionService, WithNothingPublishedAnnouncesNoUpdateAndTheSealedSecret) {
     const VersionService service(
         {.configVersion = 0, .packageUrl = {}, .audit = true, .checkIds = false}, std::nullopt,
-        kKey, kSecret);
+        kPublicUrl, kKey, kSecret);
     const HttpServerResponse response = service.Handle(Get("/version.json"));
     ASSERT_EQ(response.status, 200);
     const Json document = Json::parse(response.body);
@@ -56,11 +58,11 @@ TEST(VersionService, PublishedTablesAreAnnouncedAndServedEncrypted) {
     ASSERT_TRUE(publication) << error;
     const VersionService service(
         {.configVersion = 7, .packageUrl = {}, .audit = false, .checkIds = true},
-        std::move(publication), kKey, kSecret);
+        std::move(publication), kPublicUrl, kKey, kSecret);
     const Json document = Json::parse(service.Handle(Get("/version.json?t=1")).body);
     EXPECT_EQ(document["Version"], 7);
     EXPECT_EQ(document["UpdateType"], 1);
-    EXPECT_EQ(document["UpdateURL"], "http://127.0.0.1:5000/tables.json");
+    EXPECT_EQ(document["UpdateURL"], "http://services.example:5000/tables.json");
     EXPECT_EQ(document["CheckIds"], 1);
 
     const auto plain = MessageCipher::Decrypt(kKey, service.Handle(Get("/tables.json")).body);
@@ -73,9 +75,15 @@ TEST(VersionService, PublishedTablesAreAnnouncedAndServedEncrypted) {
     EXPECT_EQ(tableJson->TableList[1].TableName, "zhhans");
     EXPECT_EQ(tableJson->TableList[1].TableValue, kTexts);
 
-    HttpServerRequest noHost = Get("/version.json");
-    noHost.headers = {{"Host", "evil\"host"}};
-    EXPECT_EQ(service.Handle(noHost).status, 400);
+    // No header of the request reaches the address announced.
+    for (const char* host : {"evil.example:80", "evil\"host", ""}) {
+        HttpServerRequest other = Get("/version.json");
+        other.headers = {{"Host", host}, {"X-Forwarded-Host", "evil.example"}};
+        const HttpServerResponse answer = service.Handle(other);
+        ASSERT_EQ(answer.status, 200) << host;
+        EXPECT_EQ(Json::parse(answer.body)["UpdateURL"],
+                  "http://services.example:5000/tables.json");
+    }
     EXPECT_EQ(service
                   .Handle({.method = "POST",
                            .target = "/version.json",
@@ -91,7 +99,7 @@ TEST(VersionService, APackageIsAnnouncedWithItsAddress) {
                                   .packageUrl = "https://example.com/get",
                                   .audit = false,
                                   .checkIds = true},
-                                 std::nullopt, kKey, kSecret);
+                                 std::nullopt, kPublicUrl, kKey, kSecret);
     const Json document = Json::parse(service.Handle(Get("/version.json")).body);
     EXPECT_EQ(document["UpdateType"], 2);
     EXPECT_EQ(document["UpdateURL"], "https://example.com/get");

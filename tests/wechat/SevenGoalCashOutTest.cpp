@@ -44,6 +44,7 @@ protected:
 TEST_F(SevenGoalCashOutTest, TheMilestoneIsPaidUnderItsOwnIdOnceTheServerConfirms) {
     EXPECT_EQ(SevenGoalCashOut::WithdrawIdOf(milestone), 200000 + milestone.id * 100 + 1);
     ASSERT_TRUE(ConnectBound());
+    ASSERT_NO_FATAL_FAILURE(EarnSevenDayEvidence());
     const int forwarded = proxy->Forwarded();
     EXPECT_EQ(Ask(), Outcome::Requested);
     EXPECT_TRUE(wechat->Withdrawing(SevenGoalCashOut::WithdrawIdOf(milestone)));
@@ -69,6 +70,7 @@ TEST_F(SevenGoalCashOutTest, ARefusalLeavesTheMilestoneToAskAgain) {
 
     Player().BindWeChat = false;
     ASSERT_TRUE(ConnectBound());
+    ASSERT_NO_FATAL_FAILURE(EarnSevenDayEvidence());
     EXPECT_EQ(Ask(), Outcome::Requested);
     RunUntil([&] { return answers == 2; });
     EXPECT_EQ(StoredStatus(), 2);
@@ -76,6 +78,7 @@ TEST_F(SevenGoalCashOutTest, ARefusalLeavesTheMilestoneToAskAgain) {
 
 TEST_F(SevenGoalCashOutTest, AnAnswerLostToATimeOutLeavesItToAskAgainAndTheRetryIsPaid) {
     ASSERT_TRUE(ConnectBound());
+    ASSERT_NO_FATAL_FAILURE(EarnSevenDayEvidence());
     const int forwarded = proxy->Forwarded();
     net->Timeout = 1;
     proxy->SetLosing(true);

@@ -15,6 +15,7 @@
 #include "player/DataManager.h"
 #include "player/SaveCodec.h"
 #include "player/SaveStore.h"
+#include "services/WithdrawalRules.h"
 #include "tests/support/LoopbackSocket.h"
 #include "tests/support/TestSaveKey.h"
 #include "ui/TipsView.h"
@@ -57,6 +58,8 @@ void WeChatFixture::SetUp() {
     options.messageKey = settings.messageKey;
     options.realNameAppSecret = "0c9d2e7f41a86b35d0e4f79a1c6b2853";
     options.tablesFolder = engine::Resources::Root() / "Config";
+    options.clock = services::ServicesClock(
+        [this] { return services::ServicesClock::WallNow() + std::int64_t{serverDays} * 86400; });
     std::string error;
     ASSERT_TRUE(services.Start(options, error)) << error;
     proxy = std::make_unique<AnswerLosingProxy>(
@@ -124,6 +127,12 @@ void WeChatFixture::WatchVideos(int videos) {
     }
     RunUntil([&] { return net->PendingCount() == 0; });
     ServerAdCoin();
+}
+
+void WeChatFixture::EarnSevenDayEvidence() {
+    WatchVideos(services::WithdrawalRules::kMinSevenGoalVideos);
+    ++serverDays;
+    ASSERT_TRUE(Connect());
 }
 
 int WeChatFixture::ServerAdCoin() {

@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <string>
@@ -46,6 +47,9 @@ protected:
     bool ConnectBound();
     // Reports counted videos (one ad coin each at the server) and takes the server's balances.
     void WatchVideos(int videos);
+    // Gives the server the evidence a seven-day milestone rests on: the fewest videos it asks
+    // for today, then a connect a day later on the services' clock.
+    void EarnSevenDayEvidence();
     // The server's ad-coin balance for the player, asked over the wire (also stored locally).
     int ServerAdCoin();
     // Sends withdrawal `id` and runs until a handler ran: "paid" or "failed".
@@ -61,6 +65,7 @@ protected:
 
     std::unique_ptr<engine::LogCapture> log = std::make_unique<engine::LogCapture>();
     std::unique_ptr<zeph_test::TempAssets> assets;
+    std::atomic<int> serverDays{0};  // days the services' clock runs ahead of the wall clock
     services::ServicesOptions options;
     services::ServicesHost services;
     std::unique_ptr<AnswerLosingProxy> proxy;
