@@ -42,7 +42,8 @@ template <typename Piece>
 std::string ReadInPieces(std::string_view bytes, Piece piece) {
     HttpRequestReader reader(kLimits);
     std::string transcript;
-    while (!bytes.empty()) {
+    // Nothing is read after a refusal, as the server closes the connection.
+    while (!bytes.empty() && reader.State() != Progress::Refused) {
         const std::size_t size = std::min(bytes.size(), piece());
         Record(reader, reader.Feed(bytes.substr(0, size)), transcript);
         bytes.remove_prefix(size);
