@@ -158,20 +158,20 @@ void HttpConnection::Answer(const HttpServerResponse& response, bool keepAlive, 
     _answer.keep_alive(again);
     _answer.prepare_payload();
     _stream.expires_after(_connections->limits.answer);
-    http::async_write(
-        _stream, _answer,
-        [self = shared_from_this(), again](boost::beast::error_code failure, std::size_t) {
-            if (failure) {
-                self->Close();
-            } else if (!again) {
-                self->Linger();
-            } else {
-                self->_deadline = Clock::now() + self->_connections->limits.idle;
-                self->_progress = Progress::Idle;
-                self->_continued = false;
-                self->Proceed(self->_reader.Next());
-            }
-        });
+    http::async_write(_stream, _answer,
+                      [self = shared_from_this(), again, keepAlive](
+                          boost::beast::error_code failure, std::size_t) {
+                          if (failure) {
+                              self->Close();
+                          } else if (!again) {
+                              self->End(keepAlive);
+                          } else {
+                              self->_deadline = Clock::now() + self->_connections->limits.idle;
+                              self->_progress = Progress::Idle;
+                              self->_continued = false;
+                              self->Proceed(self->_reader.Next());
+                          }
+                      });
 }
 
 void HttpConnection::SendContinue() {
@@ -185,6 +185,16 @@ void HttpConnection::SendContinue() {
                               self->ReadMore();
                           }
                       });
+}
+
+void HttpConnection::End(bool clientWouldGoOn) {
+    boost::beast::error_code failure;
+    const std::size_t unread = _stream.socket().available(failure);
+    if (clientWouldGoOn || _progress == Progress::Refused || failure || unread > 0) {
+        Linger();
+    } else {
+        Close();
+    }
 }
 
 void HttpConnection::Linger() {

@@ -67,6 +67,9 @@ private:
     void Answer(const HttpServerResponse& response, bool keepAlive, int version);
     // Tells the client to send the body it holds back.
     void SendContinue();
+    // Ends the connection after its last answer: at once when the client asked for that and
+    // sent nothing more; else lingering.
+    void End(bool clientWouldGoOn);
     // Ends the connection after its last answer: stops sending, reads and drops what the client
     // still sends for a moment (closing on unread bytes would reset the connection and could
     // destroy the answer in flight), then closes.

@@ -25,6 +25,8 @@ namespace {
 
 // How long accepting pauses when the process has no file left for a new connection.
 constexpr auto kAcceptPause = std::chrono::milliseconds(50);
+// Connections taken from the listening socket's queue in one go.
+constexpr std::size_t kAcceptBatch = 32;
 
 }  // namespace
 
@@ -36,25 +38,35 @@ struct HttpServer::Running {
 
     // Accepts the next connection, each on a strand of its own.
     void Accept() {
-        acceptor.async_accept(asio::make_strand(io),
-                              [this](boost::system::error_code failure, tcp::socket socket) {
-                                  if (connections->stopping) {
-                                      return;
-                                  }
-                                  if (failure) {
-                                      // Out of files (or another passing failure): accepting again
-                                      // at once would spin, so it pauses while connections end.
-                                      pause.expires_after(kAcceptPause);
-                                      pause.async_wait([this](boost::system::error_code waited) {
-                                          if (!waited) {
-                                              Accept();
-                                          }
-                                      });
-                                      return;
-                                  }
-                                  Admit(std::move(socket));
-                                  Accept();
-                              });
+        acceptor.async_accept(
+            asio::make_strand(io), [this](boost::system::error_code failure, tcp::socket socket) {
+                if (connections->stopping) {
+                    return;
+                }
+                if (failure) {
+                    // Out of files (or another passing failure): accepting again
+                    // at once would spin, so it pauses while connections end.
+                    pause.expires_after(kAcceptPause);
+                    pause.async_wait([this](boost::system::error_code waited) {
+                        if (!waited) {
+                            Accept();
+                        }
+                    });
+                    return;
+                }
+                Admit(std::move(socket));
+                // Connections that wait already are taken at once, without a
+                // trip through the loop each (the socket does not block).
+                for (std::size_t more = 1; more < kAcceptBatch; ++more) {
+                    boost::system::error_code none;
+                    tcp::socket next = acceptor.accept(asio::make_strand(io), none);
+                    if (none) {
+                        break;
+                    }
+                    Admit(std::move(next));
+                }
+                Accept();
+            });
     }
 
     // Serves a new connection, or closes it at once when the cap is reached.
@@ -152,6 +164,9 @@ bool HttpServer::Start(const std::string& address, std::uint16_t port, std::stri
     }
     if (!failure) {
         acceptor.listen(asio::socket_base::max_listen_connections, failure);
+    }
+    if (!failure) {
+        acceptor.non_blocking(true, failure);
     }
     if (failure) {
         error =
