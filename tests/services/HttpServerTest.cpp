@@ -10,7 +10,9 @@
 
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <memory>
+#include <mutex>
 #include <stdexcept>
 #include <thread>
 #include <vector>
@@ -281,6 +283,68 @@ TEST(HttpServer, ConnectionsBeyondTheCapAreClosedAtOnceAndServedOnceOthersEnd) {
         ASSERT_TRUE(open->Send("GET /c HTTP/1.1\r\nHost: x\r\n\r\n"));
         EXPECT_EQ(LoopbackSocket::StatusOf(open->ReadAnswer()), 200) << "the held ones stay served";
     }
+}
+
+// Holds handlers until opened.
+class Gate {
+public:
+    // Waits until the gate is open.
+    void Pass() {
+        ++_waiting;
+        std::unique_lock lock(_mutex);
+        _opened.wait(lock, [this] { return _open; });
+    }
+    // Lets every handler through, now and later.
+    void Open() {
+        {
+            const std::lock_guard lock(_mutex);
+            _open = true;
+        }
+        _opened.notify_all();
+    }
+    // Handlers that have reached the gate.
+    int Waiting() const { return _waiting; }
+
+private:
+    std::mutex _mutex;
+    std::condition_variable _opened;
+    bool _open = false;
+    std::atomic<int> _waiting = 0;
+};
+
+TEST(HttpServer, HandlersThatBlockStallNoReadingWritingOrAccepting) {
+    Gate gate;
+    HttpServer server(
+        [&gate](const HttpServerRequest&) {
+            gate.Pass();
+            return HttpServerResponse{};
+        },
+        kPatient);
+    // Opens the gate however the test ends, before the server waits for its handlers.
+    const std::shared_ptr<void> opener(nullptr, [&gate](void*) { gate.Open(); });
+    std::string error;
+    ASSERT_TRUE(server.Start(0, error)) << error;
+    // One request more than there are handler threads: every thread blocks, one request waits.
+    std::vector<std::unique_ptr<LoopbackSocket>> waiting;
+    for (std::size_t i = 0; i <= HttpServer::kHandlerThreads; ++i) {
+        waiting.push_back(std::make_unique<LoopbackSocket>(server.Port()));
+        ASSERT_TRUE(waiting.back()->Send("GET /a HTTP/1.1\r\nHost: x\r\n\r\n"));
+    }
+    const int threads = static_cast<int>(HttpServer::kHandlerThreads);
+    for (int wait = 0; wait < 1000 && gate.Waiting() < threads; ++wait) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    ASSERT_EQ(gate.Waiting(), threads);
+    // A refusal needs no handler: it is read, answered and closed meanwhile.
+    LoopbackSocket refused(server.Port());
+    ASSERT_TRUE(refused.Send("GET nowhere HTTP/1.1\r\nHost: x\r\n\r\n"));
+    EXPECT_EQ(LoopbackSocket::StatusOf(refused.ReadUntilClosed().value_or("")), 400);
+    gate.Open();
+    int answered = 0;
+    for (const auto& client : waiting) {
+        answered += LoopbackSocket::StatusOf(client->ReadAnswer()) == 200 ? 1 : 0;
+    }
+    EXPECT_EQ(answered, static_cast<int>(waiting.size()));
 }
 
 TEST(HttpServer, StoppingEndsConnectionsWaitingForTheirNextRequest) {
