@@ -178,6 +178,25 @@ def main():
                                   "WLoginCallBack\n", "true", ":"]))
     write_target(out, "game_server_requests", requests,
                  json_dictionary([r[r.index(b"\n") + 1:] for r in requests], request_words))
+    # The bytes of connections to the services' HTTP server (see fuzz/http_requests.cpp): the
+    # game-server requests above as the game sends them, back to back, and the refused kinds.
+    posts = [b"POST /%s HTTP/1.1\r\nHost: 127.0.0.1\r\ntoken: a1b2c3d4e5f60718\r\n"
+             b"Content-Length: %d\r\n\r\n%s" % (r[1:r.index(b"\n")], len(r) - r.index(b"\n") - 1,
+                                                r[r.index(b"\n") + 1:]) for r in requests]
+    connections = posts + [
+        b"".join(posts[:3]),
+        b"GET /version.json HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n",
+        b"GET /iplookup HTTP/1.0\r\nConnection: keep-alive\r\n\r\n",
+        b"POST /connect HTTP/1.1\r\nExpect: 100-continue\r\nContent-Length: 2\r\n\r\n{}",
+        b"POST / HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n2\r\n{}\r\n0\r\n\r\n",
+        b"POST / HTTP/1.1\r\nContent-Encoding: gzip\r\nContent-Length: 1\r\n\r\na",
+        b"POST )/che:ckaudit HTTP/1.1\r\nContent-Length: 2\r\n\r\n{}",
+    ]
+    http_words = ["GET ", "POST ", "PUT ", " HTTP/1.1\r\n", " HTTP/1.0\r\n", "\r\n", "\r\n\r\n",
+                  ": ", "Host: ", "Content-Length: ", "Transfer-Encoding: chunked",
+                  "Content-Encoding: gzip", "Connection: close", "Connection: keep-alive",
+                  "Expect: 100-continue", "token: ", "/connect", "?", "*", "http://", "\t", " "]
+    write_target(out, "http_requests", connections, http_words)
     pictures = [path.read_bytes() for path in sorted((ASSETS / "sprites").glob("*.png"))]
     pictures.append((ASSETS.parent / "tests" / "images" / "avatar96.png").read_bytes())
     write_target(out, "avatar_pictures", pictures, ["\x89PNG\r\n\x1a\n", "IHDR", "IDAT",

@@ -1,87 +1,132 @@
 #include "services/HttpServer.h"
 
 #include "engine/log/Log.h"
+#include "services/HttpConnection.h"
 
-#include <httplib.h>
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/ip/address.hpp>
+#include <boost/asio/post.hpp>
+#include <boost/asio/socket_base.hpp>
+#include <boost/asio/steady_timer.hpp>
+#include <boost/asio/strand.hpp>
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-
-#include <atomic>
-#include <charconv>
-#include <chrono>
-#include <filesystem>
-#include <memory>
+#include <algorithm>
+#include <future>
+#include <thread>
 #include <utility>
+#include <vector>
 
 namespace services {
 
+namespace asio = boost::asio;
+using asio::ip::tcp;
+
 namespace {
 
-// Our view of a request read by the HTTP library.
-HttpServerRequest FromLibrary(const httplib::Request& request) {
-    HttpServerRequest ours{.method = request.method,
-                           .target = request.target,
-                           .headers = {},
-                           .body = request.body,
-                           .remoteAddress = request.remote_addr};
-    for (const auto& [name, value] : request.headers) {
-        ours.headers.emplace_back(name, value);
-    }
-    return ours;
-}
-
-// Refuses what the limits cannot bound before the body is read: long targets, and bodies sent
-// in chunks or compressed (their stored size is not the size announced).
-httplib::Server::HandlerResponse Screen(const httplib::Request& request,
-                                        httplib::Response& response) {
-    if (request.target.size() > HttpServer::kMaxTargetBytes) {
-        response.status = 414;
-    } else if (request.has_header("Transfer-Encoding")) {
-        response.status = 411;
-    } else if (request.has_header("Content-Encoding")) {
-        response.status = 415;
-    } else {
-        return httplib::Server::HandlerResponse::Unhandled;
-    }
-    response.set_header("Connection", "close");
-    return httplib::Server::HandlerResponse::Handled;
-}
-
-// Ends every connection this process accepted on `port`. A connection waiting for its next
-// request keeps a serving thread until its keep-alive time-out; shutting its socket down wakes
-// that thread at once, so stopping does not wait out idle clients. The sockets are found among
-// the process's open files by their local port, which only the server's own connections have.
-void EndConnections(std::uint16_t port) {
-    std::error_code failure;
-    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd", failure)) {
-        int fd = -1;
-        const std::string name = entry.path().filename().string();
-        if (std::from_chars(name.data(), name.data() + name.size(), fd).ec != std::errc()) {
-            continue;
-        }
-        sockaddr_storage local{};
-        socklen_t length = sizeof local;
-        if (getsockname(fd, reinterpret_cast<sockaddr*>(&local), &length) != 0) {
-            continue;
-        }
-        std::uint16_t localPort = 0;
-        if (local.ss_family == AF_INET) {
-            localPort = ntohs(reinterpret_cast<const sockaddr_in*>(&local)->sin_port);
-        } else if (local.ss_family == AF_INET6) {
-            localPort = ntohs(reinterpret_cast<const sockaddr_in6*>(&local)->sin6_port);
-        }
-        if (localPort == port) {
-            shutdown(fd, SHUT_RDWR);
-        }
-    }
-}
+// How long accepting pauses when the process has no file left for a new connection.
+constexpr auto kAcceptPause = std::chrono::milliseconds(50);
+// Connections taken from the listening socket's queue in one go.
+constexpr std::size_t kAcceptBatch = 32;
 
 }  // namespace
 
+// A running server: the I/O loop and its threads, the handler pool, the listening socket and
+// the connections' shared state.
+struct HttpServer::Running {
+    explicit Running(const Handler& handler, const Limits& limits)
+        : connections(std::make_shared<HttpConnections>(handler, limits, pool.executor())) {}
+
+    // Accepts the next connection, each on a strand of its own.
+    void Accept() {
+        acceptor.async_accept(
+            asio::make_strand(io), [this](boost::system::error_code failure, tcp::socket socket) {
+                if (connections->stopping) {
+                    return;
+                }
+                if (failure) {
+                    // Out of files (or another passing failure): accepting again
+                    // at once would spin, so it pauses while connections end.
+                    pause.expires_after(kAcceptPause);
+                    pause.async_wait([this](boost::system::error_code waited) {
+                        if (!waited) {
+                            Accept();
+                        }
+                    });
+                    return;
+                }
+                Admit(std::move(socket));
+                // Connections that wait already are taken at once, without a
+                // trip through the loop each (the socket does not block).
+                for (std::size_t more = 1; more < kAcceptBatch; ++more) {
+                    boost::system::error_code none;
+                    tcp::socket next = acceptor.accept(asio::make_strand(io), none);
+                    if (none) {
+                        break;
+                    }
+                    Admit(std::move(next));
+                }
+                Accept();
+            });
+    }
+
+    // Serves a new connection, or closes it at once when the cap is reached.
+    void Admit(tcp::socket socket) {
+        std::shared_ptr<HttpConnection> connection;
+        {
+            const std::lock_guard lock(connections->mutex);
+            if (connections->open.size() >= connections->limits.maxConnections) {
+                boost::system::error_code ignored;
+                socket.close(ignored);
+                return;
+            }
+            connection = std::make_shared<HttpConnection>(std::move(socket), connections);
+            connections->open.emplace(connection.get(), connection);
+        }
+        connection->Start();
+    }
+
+    // Stops accepting and closes every connection; on the acceptor's strand, so no connection
+    // is admitted after it.
+    void Shut() {
+        connections->stopping = true;
+        boost::system::error_code ignored;
+        acceptor.close(ignored);
+        pause.cancel();
+        // Taken out under the lock, shut (and perhaps released) outside it: the last owner of a
+        // connection that ends meanwhile takes the lock again to leave the open connections.
+        std::vector<std::shared_ptr<HttpConnection>> open;
+        {
+            const std::lock_guard lock(connections->mutex);
+            for (const auto& [address, connection] : connections->open) {
+                if (auto owner = connection.lock()) {
+                    open.push_back(std::move(owner));
+                }
+            }
+        }
+        for (const auto& connection : open) {
+            connection->Shut();
+        }
+    }
+
+    asio::io_context io{static_cast<int>(kThreads)};
+    asio::executor_work_guard<asio::io_context::executor_type> work{io.get_executor()};
+    asio::thread_pool pool{kHandlerThreads};
+    tcp::acceptor acceptor{asio::make_strand(io)};
+    asio::steady_timer pause{acceptor.get_executor()};
+    std::shared_ptr<HttpConnections> connections;
+    std::vector<std::thread> threads;
+};
+
 HttpServer::HttpServer(Handler handler, int timeoutSeconds)
-    : _handler(std::move(handler)), _timeoutSeconds(timeoutSeconds) {}
+    : HttpServer(std::move(handler),
+                 Limits{.head = std::chrono::seconds(timeoutSeconds),
+                        .body = std::chrono::seconds(timeoutSeconds),
+                        .idle = std::chrono::seconds(std::min(timeoutSeconds, kIdleSeconds)),
+                        .answer = std::chrono::seconds(timeoutSeconds),
+                        .maxConnections = kMaxConnections}) {}
+
+HttpServer::HttpServer(Handler handler, const Limits& limits)
+    : _handler(std::move(handler)), _limits(limits) {}
 
 HttpServer::~HttpServer() {
     Stop();
@@ -97,82 +142,66 @@ std::string HttpServer::BaseUrl() const {
 }
 
 bool HttpServer::Start(const std::string& address, std::uint16_t port, std::string& error) {
-    if (_server) {
+    if (_running) {
         error = "the server already runs";
         return false;
     }
-    auto server = std::make_unique<httplib::Server>();
-    server->new_task_queue = [] { return new httplib::ThreadPool(kThreads); };
-    server->set_payload_max_length(kMaxRequestBytes)
-        .set_read_timeout(_timeoutSeconds)
-        .set_write_timeout(_timeoutSeconds)
-        .set_keep_alive_timeout(_timeoutSeconds)
-        .set_keep_alive_max_count(kMaxRequestsPerConnection)
-        // An answer goes out in several writes (head, body): without this, each waits for
-        // the client's delayed acknowledgement (some 40 ms).
-        .set_tcp_nodelay(true)
-        .set_pre_routing_handler(Screen)
-        // Without the library's default SO_REUSEPORT, so that a port in use is refused instead
-        // of being shared with whoever holds it.
-        .set_socket_options([](int socket) {
-            const int yes = 1;
-            setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
-        });
-    const auto serve = [this](const httplib::Request& request, httplib::Response& response) {
-        HttpServerResponse answer;
-        try {
-            answer = _handler(FromLibrary(request));
-        } catch (...) {
-            // Whatever a handler throws ends that request only.
-            engine::Log::Error("services: a request could not be handled (500)");
-            answer = {.status = 500, .contentType = "text/plain", .body = {}};
-        }
-        response.status = answer.status;
-        response.set_content(answer.body, answer.contentType.c_str());
-    };
-    // Refusals are logged by status and size only: targets, bodies and headers may carry
-    // secrets or personal data.
-    server->set_logger([](const httplib::Request& request, const httplib::Response& response) {
-        if (response.status >= 400) {
-            engine::Log::Warning("services: answered " + std::to_string(response.status) +
-                                 " to a " + request.method + " of " +
-                                 std::to_string(request.body.size()) + " bytes");
-        }
-    });
-    // Patterns are matched against targets no longer than kMaxTargetBytes (see Screen).
-    server->Get(".*", serve);
-    server->Post(".*", serve);
-    server->set_exception_handler([](const httplib::Request&, httplib::Response& response,
-                                     std::exception_ptr) { response.status = 500; });
-    const int bound = port == 0 ? server->bind_to_any_port(address)
-                                : (server->bind_to_port(address, port) ? port : -1);
-    if (bound <= 0) {
-        error = "cannot listen on " + address + ":" + std::to_string(port);
+    auto running = std::make_unique<Running>(_handler, _limits);
+    boost::system::error_code failure;
+    const auto ip = asio::ip::make_address(address, failure);
+    const tcp::endpoint endpoint(ip, port);
+    auto& acceptor = running->acceptor;
+    if (!failure) {
+        acceptor.open(endpoint.protocol(), failure);
+    }
+    // Without SO_REUSEPORT, so that a port in use is refused instead of being shared with
+    // whoever holds it.
+    if (!failure) {
+        acceptor.set_option(tcp::acceptor::reuse_address(true), failure);
+    }
+    if (!failure) {
+        acceptor.bind(endpoint, failure);
+    }
+    if (!failure) {
+        acceptor.listen(asio::socket_base::max_listen_connections, failure);
+    }
+    if (!failure) {
+        acceptor.non_blocking(true, failure);
+    }
+    if (failure) {
+        error =
+            "cannot listen on " + address + ":" + std::to_string(port) + ": " + failure.message();
         return false;
     }
-    _server = std::move(server);
+    _port = acceptor.local_endpoint(failure).port();
     _address = address;
-    _port = static_cast<std::uint16_t>(bound);
-    auto ended = std::make_shared<std::atomic<bool>>(false);
-    _thread = std::thread([this, ended] {
-        _server->listen_after_bind();
-        *ended = true;
-    });
-    // Stop() only reaches a loop that has started (or has already ended).
-    while (!_server->is_running() && !*ended) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    asio::post(acceptor.get_executor(), [&running = *running] { running.Accept(); });
+    for (std::size_t i = 0; i < kThreads; ++i) {
+        running->threads.emplace_back([&io = running->io] { io.run(); });
     }
+    _running = std::move(running);
     return true;
 }
 
 void HttpServer::Stop() {
-    if (!_server) {
+    if (!_running) {
         return;
     }
-    _server->stop();
-    EndConnections(_port);
-    _thread.join();
-    _server.reset();
+    Running& running = *_running;
+    std::promise<void> shut;
+    asio::post(running.acceptor.get_executor(), [&] {
+        running.Shut();
+        shut.set_value();
+    });
+    shut.get_future().wait();
+    // Handlers already running finish (their answers go nowhere); then the loop ends once the
+    // closed connections have unwound.
+    running.pool.join();
+    running.work.reset();
+    for (auto& thread : running.threads) {
+        thread.join();
+    }
+    _running.reset();
     _address.clear();
     _port = 0;
 }
