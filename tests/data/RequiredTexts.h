@@ -30,6 +30,7 @@ inline constexpr RequiredText kRequiredTexts[] = {
     {"IdAuthentic_age", 0},
     {"IdAuthentic_fail", 0},
     {"IdAuthentic_failMax", 0},
+    {"IdAuthentic_network", 0},
     {"connect_fail", 0},
     {"net_error", 0},
     {"adcdtiming", 1},

@@ -34,6 +34,7 @@ TEXTS = {
     "IdAuthentic_age": "根据防沉迷规定，未成年人暂时无法进入游戏",
     "IdAuthentic_fail": "实名认证失败，请核对姓名和身份证号后重试",
     "IdAuthentic_failMax": "实名认证多次失败，请稍后再试",
+    "IdAuthentic_network": "网络不通，实名认证未能完成，请检查网络后重试",
     "connect_fail": "连接服务器失败，请检查网络后重试",
     "net_error": "网络异常，请稍后重试",
     "adcdtiming": "视频准备中，请{0}秒后再试",
