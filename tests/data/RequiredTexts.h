@@ -33,6 +33,7 @@ inline constexpr RequiredText kRequiredTexts[] = {
     {"IdAuthentic_network", 0},
     {"connect_fail", 0},
     {"net_error", 0},
+    {"save_failed", 0},
     {"adcdtiming", 1},
     {"rewardadfail", 0},
     {"BindedWeChat_Fail", 0},

@@ -37,6 +37,7 @@ TEXTS = {
     "IdAuthentic_network": "网络不通，实名认证未能完成，请检查网络后重试",
     "connect_fail": "连接服务器失败，请检查网络后重试",
     "net_error": "网络异常，请稍后重试",
+    "save_failed": "进度保存失败，请检查存储空间，游戏会自动重试",
     "adcdtiming": "视频准备中，请{0}秒后再试",
     "rewardadfail": "视频未看完，无法获得奖励",
     "BindedWeChat_Fail": "微信绑定失败，请重试",
