@@ -111,6 +111,9 @@ def seven_goal_table(audit):
             if audit and kind == TURNTABLE:
                 kind, target = AUDIT_TURNTABLE_GOAL
             desc, icon = GOAL_TEXT[kind]
+            # Audit mode names the row's reward beside its icon, so the icon is the reward's.
+            if audit:
+                icon = audit_reward.icon(True)
             rows.append(record(
                 "SevenGoal", day=day, type=kind, desc=desc, icon=icon, maxProgress=target,
                 score=GOAL_SCORE, rewardtype=SEVEN_REWARD_KIND[audit_reward.kind],
