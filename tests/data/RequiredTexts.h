@@ -40,6 +40,7 @@ inline constexpr RequiredText kRequiredTexts[] = {
     {"BindedWeChat_Success", 0},
     // Reward pop-ups
     {"money_rule", 1},
+    {"getmoney_title", 0},
     {"money_rule1", 1},
     {"money_name", 1},
     {"box_name", 1},
