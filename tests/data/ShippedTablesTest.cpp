@@ -264,7 +264,8 @@ TEST_P(ShippedTablesTest, CashOptionsCostAdCoinsForEveryUseAndAuditModeNeverPays
 }
 
 // In audit mode a row's reward is named beside its picture: the picture is that reward's, and
-// money is drawn as coins, never as a red pocket.
+// money is drawn as coins, never as a red pocket; no goal asks for the red bags audit mode never
+// drops.
 TEST_P(ShippedTablesTest, InAuditModeEveryRewardIsDrawnAsWhatItsNameSays) {
     if (!Audit()) {
         return;
@@ -278,6 +279,7 @@ TEST_P(ShippedTablesTest, InAuditModeEveryRewardIsDrawnAsWhatItsNameSays) {
         EXPECT_EQ(picture, found->second) << row << " (" << name << ")";
     };
     for (const SevenGoalConfig& goal : Table<SevenGoalTbl>().list) {
+        EXPECT_NE(goal.type, 5) << "audit mode drops no red bags to collect";
         expectPicture(
             goal.rewardName, goal.icon,
             "seven-day goal " + std::to_string(goal.day) + "/" + std::to_string(goal.type));
