@@ -183,9 +183,9 @@ struct Prefs::Impl {
     bool reopen = false;  // a write was refused as read-only: the next write opens the file anew
 
     // The connection for a write: after a write refused as read-only the file is opened anew, so
-    // a store whose files were made writable again recovers by itself. The
-    // connection is closed first: SQLite shares one WAL index per file in a process, and a
-    // second connection would inherit its read-only state.
+    // a store whose files were made writable again recovers by itself. The old connection is
+    // closed first: SQLite shares one WAL index per file in a process, and a second connection
+    // would inherit its read-only state.
     Connection* ForWriting() {
         if (reopen && where != ":memory:") {
             reopen = false;
