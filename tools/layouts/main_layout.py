@@ -520,14 +520,18 @@ STAGE_X = 400
 
 
 def online_reward():
-    """The online-time reward of audit mode in the top band: its icon, its countdown beside it
-    and, once due, the "claim" badge in the countdown's place."""
-    return sky_entry("OnlineRewardBtn", "icon_entry_online", "在线奖励", STAGE_X - 40, [
-        {"name": "LeaveTime", "rect": {"position": [74, 0], "size": [88, 34]},
+    """The online-time reward of audit mode in the top band: its icon, with its countdown (once
+    due, the "claim" badge) and its name beside it, so nothing hangs below the band's upper part,
+    where the open activities drawer reaches."""
+    button = sky_entry("OnlineRewardBtn", "icon_entry_online", "在线奖励", STAGE_X - 40, [
+        {"name": "LeaveTime", "rect": {"position": [76, 12], "size": [90, 32]},
          "text": text("", 26, INK, alignment="MiddleLeft")},
-        {"name": "CanReward", "active": False, "rect": {"position": [72, 0], "size": [80, 30]},
+        {"name": "CanReward", "active": False, "rect": {"position": [72, 12], "size": [80, 30]},
          "image": image("", "#E5483AFF"),
          "children": [{"name": "Label", "rect": fill(), "text": text("可领取", 20)}]}])
+    button["children"][0].update({"rect": {"position": [76, -18], "size": [90, 24]},
+                                  "text": text("在线奖励", 20, INK, alignment="MiddleLeft")})
+    return button
 
 
 def main_page():
