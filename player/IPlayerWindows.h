@@ -4,10 +4,11 @@
 
 #include <cstdint>
 #include <functional>
+#include <string_view>
 
 namespace zeph {
 
-// The reward windows the player record opens; the window manager implements it.
+// The reward windows and tips the player record opens; the window manager implements it.
 class IPlayerWindows {
 public:
     virtual ~IPlayerWindows() = default;
@@ -20,6 +21,8 @@ public:
     // Opens "ui_getAuditMoney" offering `coins`; `onDone` (may be empty) runs when it closes.
     virtual void ShowAuditMoney(std::int64_t coins, EGetMoneyType type,
                                 std::function<void()> onDone) = 0;
+    // Shows the floating tip with the text of `key`; false when the scene has no tip to show.
+    virtual bool ShowTip(std::string_view key) = 0;
 };
 
 }  // namespace zeph

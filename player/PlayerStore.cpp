@@ -82,20 +82,63 @@ void PlayerStore::LoadPublicData() {
 bool PlayerStore::SavePlayerData() {
     _player.EndTime = engine::Clock::Now();
     std::string error = "the save key is not valid";
-    if (!_store || !_store->Save(kPlayerKey, _player, error)) {
+    if (!_store) {
         LogRecordError("save", "playerdata", error, "the earlier stored text stays");
         return false;
     }
-    return true;
+    const bool saved = _store->Save(kPlayerKey, _player, error);
+    if (!saved) {
+        LogRecordError("save", "playerdata", error, "the earlier stored text stays");
+    }
+    return SaveEnded(saved, _playerPending);
 }
 
 bool PlayerStore::SavePublicData() {
     std::string error = "the save key is not valid";
-    if (!_store || !_store->Save(kPublicKey, _public, error)) {
+    if (!_store) {
         LogRecordError("save", "publicdata", error, "the earlier stored text stays");
         return false;
     }
+    const bool saved = _store->Save(kPublicKey, _public, error);
+    if (!saved) {
+        LogRecordError("save", "publicdata", error, "the earlier stored text stays");
+    }
+    return SaveEnded(saved, _publicPending);
+}
+
+bool PlayerStore::SaveEnded(bool saved, bool& pending) {
+    const bool wasPending = SavePending();
+    pending = !saved;
+    if (!saved) {
+        // Told once per outage; without a tip view (the start scene) the next try tells.
+        if (!_failureTold && _windows) {
+            _failureTold = _windows->ShowTip(kSaveFailedKey);
+        }
+        return false;
+    }
+    if (wasPending && !SavePending()) {
+        engine::Log::Info("the records are saved again");
+        _failureTold = false;
+        _retryTime = 0;
+    }
     return true;
+}
+
+void PlayerStore::RetrySaves(float t) {
+    if (!SavePending()) {
+        return;
+    }
+    _retryTime += t;
+    if (_retryTime < kSaveRetrySeconds) {
+        return;
+    }
+    _retryTime = 0;
+    if (_playerPending) {
+        SavePlayerData();
+    }
+    if (_publicPending) {
+        SavePublicData();
+    }
 }
 
 int PlayerStore::Version(const engine::Prefs& prefs, IPlayerHost* host) {
@@ -133,6 +176,7 @@ void PlayerStore::Update(float t) {
         _player.UpdateTime(t);
     }
     _adCDTimes -= t;
+    RetrySaves(t);
 }
 
 void PlayerStore::BindPlayer() {

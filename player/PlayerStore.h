@@ -25,6 +25,10 @@ public:
     static constexpr std::string_view kVersionKey = "Version_Zeph";
     // Advertisement cool-down seconds when the tuning table does not say.
     static constexpr int kDefaultAdCoolDown = 3;
+    // Text of the tip that tells the player a save failed.
+    static constexpr std::string_view kSaveFailedKey = "save_failed";
+    // Seconds between two tries of a save that failed.
+    static constexpr float kSaveRetrySeconds = 5;
 
     // A store over these preferences; the host and windows (either may be null) are what the
     // records' operations call. All of them must outlive the store.
@@ -42,9 +46,14 @@ public:
     // Loads the stored public record (or creates one) and saves it.
     void LoadPublicData();
     // Stamps EndTime and stores the player record; false (logged) when it could not be stored.
+    // A failed save is tried again every kSaveRetrySeconds of frame time until one succeeds, and
+    // the player is told once per such outage (the tip of kSaveFailedKey).
     bool SavePlayerData();
-    // Stores the public record; false (logged) when it could not be stored.
+    // Stores the public record; false (logged) when it could not be stored; retried and told as
+    // SavePlayerData.
     bool SavePublicData();
+    // True while a record waits for a failed save to be tried again.
+    bool SavePending() const { return _playerPending || _publicPending; }
 
     // The player record; valid after Init.
     PlayerData& Player() { return _player; }
@@ -70,12 +79,17 @@ public:
     // Seconds left on the advertisement cool-down (below 0 once it has run out).
     float ADCDTimes() const { return _adCDTimes; }
 
-    // Frame bookkeeping with the frame time in seconds.
+    // Frame bookkeeping with the frame time in seconds; tries failed saves again.
     void Update(float t);
 
 private:
     void BindPlayer();
     void ApplyOfflineEnergy();
+    // Records how a save of a record ended (`pending` is that record's flag); tells the player
+    // of a failure once per outage.
+    bool SaveEnded(bool saved, bool& pending);
+    // Tries the saves that failed again once kSaveRetrySeconds have passed.
+    void RetrySaves(float t);
 
     engine::Prefs& _prefs;
     IPlayerHost* _host;
@@ -85,6 +99,10 @@ private:
     PublicData _public;
     bool _loaded = false;
     float _adCDTimes = 0;
+    bool _playerPending = false;  // the player record's last save failed
+    bool _publicPending = false;  // the public record's last save failed
+    bool _failureTold = false;    // the player was told of the current outage
+    float _retryTime = 0;         // seconds since the last try of a failed save
 };
 
 }  // namespace zeph

@@ -1,6 +1,7 @@
 #include "player/UIPlayerWindows.h"
 
 #include "engine/log/Log.h"
+#include "ui/TipsView.h"
 #include "ui/UIManager.h"
 
 #include <any>
@@ -43,6 +44,15 @@ void UIPlayerWindows::ShowAuditMoney(std::int64_t coins, EGetMoneyType type,
         args.Add(std::move(onDone));
     }
     Open("ui_getAuditMoney", std::move(args));
+}
+
+bool UIPlayerWindows::ShowTip(std::string_view key) {
+    TipsView* tips = TipsView::Instance();
+    if (!tips) {
+        return false;
+    }
+    tips->ShowByKey(key);
+    return true;
 }
 
 }  // namespace zeph

@@ -15,6 +15,7 @@ public:
     void ShowGetMoney(std::int64_t coins, EGetMoneyType type) override;
     void ShowAuditMoney(std::int64_t coins, EGetMoneyType type,
                         std::function<void()> onDone) override;
+    bool ShowTip(std::string_view key) override;
 };
 
 }  // namespace zeph

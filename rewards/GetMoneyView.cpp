@@ -70,7 +70,8 @@ void GetMoneyView::OnEnter(const UIArgs& args) {
         MoneyCount->text =
             audit ? LocalizationManager::FormatOf("money_name", {_money}) : std::to_string(_money);
     }
-    if (MoneyIcon && !audit) {
+    // The source's icon comes from the texts of the mode played: audit mode draws coins.
+    if (MoneyIcon) {
         MoneyIcon->sprite = SourceSprite(_type);
     }
     switch (_type) {

@@ -16,6 +16,7 @@
 #include "net/Address.h"
 #include "net/NetWork.h"
 #include "player/DataManager.h"
+#include "realname/IDRequest.h"
 #include "realname/IdAuthentic.h"
 #include "realname/IdPage.h"
 #include "startup/IPInfo.h"
@@ -374,8 +375,24 @@ void StartPage::sendCheckID(const std::string& checkName, const std::string& che
         [this](std::int32_t code) {
             _submitting = false;
             engine::Log::Info("CheckID errorCode:" + std::to_string(code));
-            showCheckFail();
+            if (code == IDRequest::kFailureCode) {
+                showNetworkFail();
+            } else {
+                showCheckFail();
+            }
         });
+}
+
+void StartPage::showNetworkFail() {
+    // The service was not reached (or its answer did not read): nothing was judged, so the
+    // player is not told the entry is wrong, the try is not counted and what was typed stays.
+    HideIdPanel();
+    ShowTip(kNetworkFailKey, [this] {
+        HideTip();
+        if (idPanel) {
+            idPanel->Object().SetActive(true);
+        }
+    });
 }
 
 void StartPage::showCheckFail() {

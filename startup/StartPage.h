@@ -51,6 +51,8 @@ public:
     static constexpr float kStep = 0.01f;
     // Failed real-name submissions after which OK quits.
     static constexpr int kMaxCheckIDFails = 3;
+    // Text of a submission that did not reach the real-name service.
+    static constexpr std::string_view kNetworkFailKey = "IdAuthentic_network";
 
     engine::Slider* ProgressSlider = nullptr;  // progress bar, 0 to 1
     engine::GameObject* TipsObj = nullptr;     // the tip panel
@@ -71,8 +73,10 @@ public:
     // Judges a real-name answer (nullopt: none); `isQuery` is true for an answer to a
     // submission and false for the answer to a query.
     void checkIDs(const std::optional<IDInfo>& msg, bool isQuery);
-    // Counts and reports a failed submission.
+    // Counts and reports a submission the real-name service refused.
     void showCheckFail();
+    // Reports a submission that did not reach the service: not counted, the entry kept.
+    void showNetworkFail();
     // Result of the connection.
     void connectBack(bool success);
     // OK of the tip panel: runs the action of the problem shown (again on a second press).

@@ -3,7 +3,9 @@
 #include "engine/log/Log.h"
 
 #include <sqlite3.h>
+#include <unistd.h>
 
+#include <array>
 #include <climits>
 #include <stdexcept>
 #include <system_error>
@@ -73,62 +75,69 @@ Statement Prepare(sqlite3* db, const char* sql, const std::string& where) {
     return Statement(statement);
 }
 
-}  // namespace
+// The files SQLite keeps beside the database in WAL mode.
+std::array<std::string, 2> SidecarFiles(const std::string& where) {
+    return {where + "-wal", where + "-shm"};
+}
 
-struct Prefs::Impl {
+// True when the file exists and this process may not write it.
+bool RefusesWrites(const std::string& file) {
+    std::error_code error;
+    return std::filesystem::exists(file, error) && access(file.c_str(), W_OK) != 0;
+}
+
+// A database opened while it was read-only leaves its WAL files read-only too (SQLite gives them
+// the database's permissions), and later connections can then only read, even once the database
+// itself is writable again. Gives such files the database's permissions back.
+void RepairSidecars(const std::string& where) {
+    std::error_code error;
+    if (!std::filesystem::exists(where, error) || RefusesWrites(where)) {
+        return;
+    }
+    const std::filesystem::perms perms = std::filesystem::status(where, error).permissions();
+    if (error) {
+        return;
+    }
+    for (const std::string& sidecar : SidecarFiles(where)) {
+        if (!RefusesWrites(sidecar)) {
+            continue;
+        }
+        std::filesystem::permissions(sidecar, perms, error);
+        if (error) {
+            Log::Error("prefs: " + sidecar +
+                       " refuses writes and keeps its permissions: " + error.message());
+        } else {
+            Log::Warning("prefs: " + sidecar + " was read-only; it now has the permissions of " +
+                         where);
+        }
+    }
+}
+
+// The file of the store that refuses writes, for the log: " (FILE refuses writes)", or empty
+// when each of them could be written (a full disk, a lock held elsewhere).
+std::string RefusingFile(const std::string& where) {
+    const std::array<std::string, 2> sidecars = SidecarFiles(where);
+    for (const std::string& file : {where, sidecars[0], sidecars[1]}) {
+        if (RefusesWrites(file)) {
+            return " (" + file + " refuses writes)";
+        }
+    }
+    return {};
+}
+
+// An open connection with the statements kept for its life (finalised before it closes).
+struct Connection {
     Database db;
-    std::string where;  // the file name, for messages
     Statement select;
     Statement upsert;
     Statement remove;
-
-    // The kind and value columns of the key's row, or null when there is none (reset when done).
-    StatementUse Find(std::string_view key) const {
-        StatementUse use(select.get());
-        if (!BindText(use.get(), 1, key)) {
-            return nullptr;
-        }
-        const int result = sqlite3_step(use.get());
-        if (result != SQLITE_ROW) {
-            if (result != SQLITE_DONE) {
-                Log::Error("prefs: cannot read " + std::string(key) + " from " + where + ": " +
-                           sqlite3_errmsg(db.get()));
-            }
-            return nullptr;
-        }
-        return use;
-    }
-
-    // True when the found row is of this kind.
-    static bool IsKind(sqlite3_stmt* row, const char* kind) {
-        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, 0));
-        return text != nullptr && std::string_view(text) == kind;
-    }
-
-    // Runs a write statement whose values are bound; false (logged) when it failed.
-    bool Run(StatementUse use, std::string_view key, bool bound) {
-        if (!bound || sqlite3_step(use.get()) != SQLITE_DONE) {
-            Log::Error("prefs: cannot write " + std::string(key) + " to " + where + ": " +
-                       (bound ? sqlite3_errmsg(db.get()) : "value too large"));
-            return false;
-        }
-        return true;
-    }
 };
 
-Prefs::Prefs(std::unique_ptr<Impl> impl) : _impl(std::move(impl)) {}
-
-Prefs::~Prefs() = default;
-
-std::unique_ptr<Prefs> Prefs::Open(const std::filesystem::path& file) {
-    const std::string where = file.string();
-    if (where != ":memory:" && file.has_parent_path()) {
-        std::error_code error;
-        std::filesystem::create_directories(file.parent_path(), error);
-        if (error) {
-            Log::Error("prefs: cannot create the folder of " + where + ": " + error.message());
-            return nullptr;
-        }
+// Opens the database file (after repairing its WAL files' permissions) and prepares the schema
+// and statements; null (logged) when it cannot.
+std::unique_ptr<Connection> Connect(const std::string& where) {
+    if (where != ":memory:") {
+        RepairSidecars(where);
     }
     sqlite3* raw = nullptr;
     const int opened =
@@ -154,15 +163,116 @@ std::unique_ptr<Prefs> Prefs::Open(const std::filesystem::path& file) {
                  where)) {
         return nullptr;
     }
-    auto impl = std::make_unique<Impl>();
-    impl->select = Prepare(db.get(), "SELECT kind, value FROM prefs WHERE key = ?1", where);
-    impl->upsert = Prepare(
+    auto connection = std::make_unique<Connection>();
+    connection->select = Prepare(db.get(), "SELECT kind, value FROM prefs WHERE key = ?1", where);
+    connection->upsert = Prepare(
         db.get(), "INSERT OR REPLACE INTO prefs (key, kind, value) VALUES (?1, ?2, ?3)", where);
-    impl->remove = Prepare(db.get(), "DELETE FROM prefs WHERE key = ?1", where);
-    if (!impl->select || !impl->upsert || !impl->remove) {
+    connection->remove = Prepare(db.get(), "DELETE FROM prefs WHERE key = ?1", where);
+    if (!connection->select || !connection->upsert || !connection->remove) {
         return nullptr;
     }
-    impl->db = std::move(db);
+    connection->db = std::move(db);
+    return connection;
+}
+
+}  // namespace
+
+struct Prefs::Impl {
+    std::unique_ptr<Connection> connection;  // null while the file could not be opened again
+    std::string where;                       // the file name, for messages
+    bool reopen = false;  // a write was refused as read-only: the next write opens the file anew
+
+    // The connection for a write: after a write refused as read-only the file is opened anew, so
+    // a store whose files were made writable again recovers by itself. The old connection is
+    // closed first: SQLite shares one WAL index per file in a process, and a second connection
+    // would inherit its read-only state.
+    Connection* ForWriting() {
+        if (reopen && where != ":memory:") {
+            reopen = false;
+            connection.reset();
+            connection = Connect(where);
+            if (connection) {
+                Log::Info("prefs: " + where + " opened anew after a failed write");
+            } else {
+                reopen = true;
+            }
+        }
+        return connection.get();
+    }
+
+    // The kind and value columns of the key's row, or null when there is none (reset when done).
+    StatementUse Find(std::string_view key) const {
+        if (!connection) {
+            return nullptr;
+        }
+        StatementUse use(connection->select.get());
+        if (!BindText(use.get(), 1, key)) {
+            return nullptr;
+        }
+        const int result = sqlite3_step(use.get());
+        if (result != SQLITE_ROW) {
+            if (result != SQLITE_DONE) {
+                Log::Error("prefs: cannot read " + std::string(key) + " from " + where + ": " +
+                           sqlite3_errmsg(connection->db.get()));
+            }
+            return nullptr;
+        }
+        return use;
+    }
+
+    // True when the found row is of this kind.
+    static bool IsKind(sqlite3_stmt* row, const char* kind) {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, 0));
+        return text != nullptr && std::string_view(text) == kind;
+    }
+
+    // Binds a write's values on the statement `of` the connection (false when they do not fit)
+    // and runs it; false (logged, naming the file that refuses) when it failed.
+    template <class Bind>
+    bool Write(Statement Connection::*of, std::string_view key, const Bind& bind) {
+        Connection* writing = ForWriting();
+        if (!writing) {
+            Log::Error("prefs: cannot write " + std::string(key) + ": " + where +
+                       " could not be opened" + RefusingFile(where));
+            return false;
+        }
+        StatementUse use((writing->*of).get());
+        if (!bind(use.get())) {
+            Log::Error("prefs: cannot write " + std::string(key) + " to " + where +
+                       ": value too large");
+            return false;
+        }
+        if (sqlite3_step(use.get()) != SQLITE_DONE) {
+            Log::Error("prefs: cannot write " + std::string(key) + " to " + where + ": " +
+                       sqlite3_errmsg(writing->db.get()) + RefusingFile(where));
+            // A full disk or a lock held elsewhere passes on the same connection; a connection
+            // that opened the files read-only stays so until it is opened anew.
+            reopen = sqlite3_errcode(writing->db.get()) == SQLITE_READONLY;
+            return false;
+        }
+        return true;
+    }
+};
+
+Prefs::Prefs(std::unique_ptr<Impl> impl) : _impl(std::move(impl)) {}
+
+Prefs::~Prefs() = default;
+
+std::unique_ptr<Prefs> Prefs::Open(const std::filesystem::path& file) {
+    const std::string where = file.string();
+    if (where != ":memory:" && file.has_parent_path()) {
+        std::error_code error;
+        std::filesystem::create_directories(file.parent_path(), error);
+        if (error) {
+            Log::Error("prefs: cannot create the folder of " + where + ": " + error.message());
+            return nullptr;
+        }
+    }
+    auto impl = std::make_unique<Impl>();
+    impl->connection = Connect(where);
+    if (!impl->connection) {
+        return nullptr;
+    }
     impl->where = where;
     return std::unique_ptr<Prefs>(new Prefs(std::move(impl)));
 }
@@ -220,23 +330,22 @@ std::optional<std::int64_t> Prefs::GetInt(std::string_view key) const {
 }
 
 bool Prefs::SetString(std::string_view key, std::string_view value) {
-    StatementUse use(_impl->upsert.get());
-    const bool bound = BindText(use.get(), 1, key) && BindText(use.get(), 2, kTextKind) &&
-                       BindText(use.get(), 3, value);
-    return _impl->Run(std::move(use), key, bound);
+    return _impl->Write(&Connection::upsert, key, [&](sqlite3_stmt* statement) {
+        return BindText(statement, 1, key) && BindText(statement, 2, kTextKind) &&
+               BindText(statement, 3, value);
+    });
 }
 
 bool Prefs::SetInt(std::string_view key, std::int64_t value) {
-    StatementUse use(_impl->upsert.get());
-    const bool bound = BindText(use.get(), 1, key) && BindText(use.get(), 2, kIntKind) &&
-                       sqlite3_bind_int64(use.get(), 3, value) == SQLITE_OK;
-    return _impl->Run(std::move(use), key, bound);
+    return _impl->Write(&Connection::upsert, key, [&](sqlite3_stmt* statement) {
+        return BindText(statement, 1, key) && BindText(statement, 2, kIntKind) &&
+               sqlite3_bind_int64(statement, 3, value) == SQLITE_OK;
+    });
 }
 
 bool Prefs::DeleteKey(std::string_view key) {
-    StatementUse use(_impl->remove.get());
-    const bool bound = BindText(use.get(), 1, key);
-    return _impl->Run(std::move(use), key, bound);
+    return _impl->Write(&Connection::remove, key,
+                        [&](sqlite3_stmt* statement) { return BindText(statement, 1, key); });
 }
 
 }  // namespace engine

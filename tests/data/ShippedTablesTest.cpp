@@ -25,6 +25,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <map>
 #include <set>
 
 namespace zeph {
@@ -259,6 +260,32 @@ TEST_P(ShippedTablesTest, CashOptionsCostAdCoinsForEveryUseAndAuditModeNeverPays
     }
     for (const SevenGoalConfig& goal : Table<SevenGoalTbl>().list) {
         EXPECT_NE(goal.type, 10);  // no turntable in audit mode
+    }
+}
+
+// In audit mode a row's reward is named beside its picture: the picture is that reward's, and
+// money is drawn as coins, never as a red pocket; no goal asks for the red bags audit mode never
+// drops.
+TEST_P(ShippedTablesTest, InAuditModeEveryRewardIsDrawnAsWhatItsNameSays) {
+    if (!Audit()) {
+        return;
+    }
+    const std::map<std::string, std::string> pictureOf{
+        {"金币", "icon_coin"}, {"体力", "icon_energy"}, {"礼盒", "icon_box"}};
+    const auto expectPicture = [&](const std::string& name, const std::string& picture,
+                                   const std::string& row) {
+        const auto found = pictureOf.find(name);
+        ASSERT_NE(found, pictureOf.end()) << row << ": an audit reward named " << name;
+        EXPECT_EQ(picture, found->second) << row << " (" << name << ")";
+    };
+    for (const SevenGoalConfig& goal : Table<SevenGoalTbl>().list) {
+        EXPECT_NE(goal.type, 5) << "audit mode drops no red bags to collect";
+        expectPicture(
+            goal.rewardName, goal.icon,
+            "seven-day goal " + std::to_string(goal.day) + "/" + std::to_string(goal.type));
+    }
+    for (const TaskConfig& task : Table<TaskTbl>().list) {
+        expectPicture(task.rewardName, task.rewardIcon, "task " + task.taskId);
     }
 }
 

@@ -122,12 +122,12 @@ TEST_F(MainScreenTest, CountersShowTheRecord) {
         player.BossRedPocketList = {100, 200};
     });
     Seconds(0.2);
-    EXPECT_EQ(TextAt("Main/MainPage/Bg/Money"), "12345");
+    EXPECT_EQ(TextAt("Main/MainPage/Money"), "12345");
     EXPECT_EQ(TextAt("Main/MainPage/HeadBtn/Level"), "Lv.7");
     EXPECT_EQ(TextAt("Main/MainPage/StageGameObject/Stage"), "第3章 第1关");
     EXPECT_EQ(TextAt("Main/MainPage/BossRedPocketBtn/BossRedPocketBg/BossNum"), "2");
     EXPECT_TRUE(Find("Main/MainPage/BossRedPocketBtn/BossRedPocketBg").ActiveSelf());
-    EXPECT_EQ(TextAt("Main/MainPage/Bg/RMB"), "0元") << "the dividend figure of the shared record";
+    EXPECT_EQ(TextAt("Main/MainPage/RMB"), "0元") << "the dividend figure of the shared record";
 }
 
 TEST_F(MainScreenTest, RedDotsFollowTheRecords) {
@@ -273,23 +273,23 @@ TEST_F(MainScreenTest, AuditModeHidesCashAndCountsTheOnlineRewardDown) {
     EXPECT_FALSE(Find("Main/MainPage/BossRedPocketBtn").ActiveSelf());
     EXPECT_FALSE(Find("Main/MainPage/WithDrawObj").ActiveSelf());
     EXPECT_FALSE(Find("Main/MainPage/Drawer/Panel/WinPhoneBtn").ActiveSelf());
-    EXPECT_TRUE(Find("Main/MainPage/Drawer/Panel/OnlineRewardBtn").ActiveSelf());
+    EXPECT_TRUE(Find("Main/MainPage/OnlineRewardBtn").ActiveSelf());
     EXPECT_TRUE(Find("Main/MainPage/Drawer/Panel/PaiQainBtn").ActiveSelf());
-    EXPECT_EQ(TextAt("Main/MainPage/Bg/RMB"), "777");
+    EXPECT_EQ(TextAt("Main/MainPage/RMB"), "777");
     Player().OnlineRewardData.OnlineTime = 100;
     Seconds(0.1);
-    EXPECT_EQ(TextAt("Main/MainPage/Drawer/Panel/OnlineRewardBtn/LeaveTime"), "03:19");
-    TapEntry("OnlineRewardBtn");
+    EXPECT_EQ(TextAt("Main/MainPage/OnlineRewardBtn/LeaveTime"), "03:19");
+    Tap(Find("Main/MainPage/OnlineRewardBtn"));
     EXPECT_EQ(Shown(), "") << "not due yet";
     Player().OnlineRewardData.OnlineTime = 300;
     Seconds(0.1);
-    EXPECT_TRUE(Find("Main/MainPage/Drawer/Panel/OnlineRewardBtn/CanReward").ActiveSelf());
-    TapEntry("OnlineRewardBtn");
+    EXPECT_TRUE(Find("Main/MainPage/OnlineRewardBtn/CanReward").ActiveSelf());
+    Tap(Find("Main/MainPage/OnlineRewardBtn"));
     ASSERT_EQ(Shown(), "ui_getAuditMoney");
     UIManager::Instance()->CloseUI();
     EXPECT_EQ(Player().OnlineRewardData.RewardedId, 0) << "closing the offer loses nothing";
     EXPECT_GE(Player().OnlineRewardData.OnlineTime, 300);
-    TapEntry("OnlineRewardBtn");
+    Tap(Find("Main/MainPage/OnlineRewardBtn"));
     ASSERT_EQ(Shown(), "ui_getAuditMoney");
     Seconds(3);
     Tap(Find("UI/ui_getAuditMoney/Panel/GetBtn"));
@@ -300,6 +300,47 @@ TEST_F(MainScreenTest, AuditModeHidesCashAndCountsTheOnlineRewardDown) {
     UIManager::Instance()->CloseUI();
     Tap(Find("Main/MainPage/WithDrawObj/WithdrawBtn"));
     EXPECT_FALSE(log->Contains(engine::LogLevel::Error, "ui_withdraw"));
+}
+
+// The top band as the player sees it with the drawer closed: which counters are drawn, all of
+// them inside the screen, in either mode.
+TEST_F(MainScreenTest, TheBandShowsTheCoinsStageAndCountdownInsideTheScreen) {
+    const std::vector<OnlineRewardConfig> rows{{1, 300, 1, 200}};
+    TableManager::RefreshTbl("OnlineReward", engine::Json(rows).dump());
+    struct Case {
+        bool audit;
+        std::vector<std::string> shown;   // labels drawn with a text
+        std::vector<std::string> hidden;  // labels not drawn
+    };
+    const Case cases[] = {
+        {false,
+         {"Money", "RMB", "StageGameObject/Stage", "StageGameObject/EnemyNum"},
+         {"OnlineRewardBtn/LeaveTime"}},
+        {true,
+         {"Money", "StageGameObject/Stage", "StageGameObject/EnemyNum",
+          "OnlineRewardBtn/LeaveTime"},
+         {"RMB"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.audit ? "audit mode" : "normal mode");
+        OpenScreen([](PlayerData& player) { player.Money = 4198; }, c.audit);
+        Seconds(0.2);
+        EXPECT_FALSE(Find("Main/MainPage/Drawer/Panel").ActiveSelf());
+        for (const std::string& name : c.shown) {
+            const engine::GameObject& label = Find("Main/MainPage/" + name);
+            EXPECT_TRUE(label.ActiveInHierarchy()) << name;
+            EXPECT_FALSE(TextAt("Main/MainPage/" + name).empty()) << name;
+            const engine::Rect at = label.Transform().CanvasRect();
+            EXPECT_GE(at.x, 0) << name;
+            EXPECT_GE(at.y, 0) << name;
+            EXPECT_LE(at.x + at.w, 720) << name;
+            EXPECT_LE(at.y + at.h, 1280) << name << " is cut by the screen's edge";
+        }
+        for (const std::string& name : c.hidden) {
+            EXPECT_FALSE(Find("Main/MainPage/" + name).ActiveInHierarchy()) << name;
+        }
+        EXPECT_EQ(TextAt("Main/MainPage/Money"), "4198");
+    }
 }
 
 TEST_F(MainScreenTest, TheFloatingRedPacketLaunchesWhenDueAndPaysThroughTheMoneyOffer) {

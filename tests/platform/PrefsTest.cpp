@@ -4,8 +4,11 @@
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 using engine::LogCapture;
@@ -159,6 +162,95 @@ TEST_F(PrefsFileTest, AFailedWriteReturnsFalseAndKeepsTheOldValue) {
     EXPECT_EQ(prefs->GetString("Player_Zeph"), "old");
     EXPECT_TRUE(prefs->SetString("Player_Zeph", "new"));
     EXPECT_EQ(prefs->GetString("Player_Zeph"), "new");
+}
+
+namespace {
+
+// Runs `body` in a child process as an ordinary user (root writes read-only files anyway, so a
+// root test run becomes "nobody" there); the child's exit code, 0 when every step held.
+int RunAsUser(const std::function<int()>& body) {
+    const pid_t child = fork();
+    if (child == 0) {
+        if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) {
+            _exit(100);
+        }
+        _exit(body());
+    }
+    int status = 0;
+    if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status)) {
+        return -1;
+    }
+    return WEXITSTATUS(status);
+}
+
+// Sets a file's permission bits; false when it could not.
+bool SetMode(const std::filesystem::path& file, std::filesystem::perms perms) {
+    std::error_code error;
+    std::filesystem::permissions(file, perms, error);
+    return !error;
+}
+
+constexpr auto kReadOnly = std::filesystem::perms::owner_read | std::filesystem::perms::group_read |
+                           std::filesystem::perms::others_read;
+constexpr auto kWritable = kReadOnly | std::filesystem::perms::owner_write;
+
+}  // namespace
+
+// A store opened on a read-only file refuses writes, and SQLite leaves its WAL files read-only
+// behind it. Once the file is writable again the store writes again by itself: within the same
+// session (the next write opens the file anew) and at the next launch.
+TEST_F(PrefsFileTest, AReadOnlyFileRecoversOnceItIsWritableAgain) {
+    struct Case {
+        const char* name;
+        bool relaunch;  // the store is closed while read-only and opened anew after
+    };
+    const Case cases[] = {{"same session", false}, {"next launch", true}};
+    std::filesystem::permissions(_folder.Path(), std::filesystem::perms::all);
+    for (const Case& test : cases) {
+        const std::filesystem::path file = _folder.Path() / (std::string(test.name) + ".db");
+        const int failedStep = RunAsUser([&]() -> int {
+            if (auto prefs = Prefs::Open(file); !prefs || !prefs->SetString("Player_Zeph", "old")) {
+                return 1;
+            }
+            if (!SetMode(file, kReadOnly)) {
+                return 2;
+            }
+            auto prefs = Prefs::Open(file);
+            if (!prefs) {
+                return 3;
+            }
+            {
+                LogCapture capture;
+                if (prefs->SetString("Player_Zeph", "new") ||
+                    !capture.Contains(LogLevel::Error, file.string() + " refuses writes")) {
+                    return 4;
+                }
+            }
+            if (test.relaunch) {
+                prefs.reset();
+                const auto shm = std::filesystem::path(file.string() + "-shm");
+                if (!std::filesystem::exists(shm) || access(shm.c_str(), W_OK) == 0) {
+                    return 5;  // the leftover read-only WAL index this case is about
+                }
+            }
+            if (!SetMode(file, kWritable)) {
+                return 6;
+            }
+            if (test.relaunch) {
+                prefs = Prefs::Open(file);
+            }
+            if (!prefs || prefs->GetString("Player_Zeph") != "old") {
+                return 7;
+            }
+            if (!prefs->SetString("Player_Zeph", "new") || !prefs->SetInt("Version_Zeph", 2)) {
+                return 8;
+            }
+            prefs.reset();
+            auto reopened = Prefs::Open(file);
+            return reopened && reopened->GetString("Player_Zeph") == "new" ? 0 : 9;
+        });
+        EXPECT_EQ(failedStep, 0) << test.name;
+    }
 }
 
 TEST(PrefsCurrentTest, CurrentIsInMemoryUntilAStoreIsInstalled) {

@@ -8,7 +8,7 @@
 
 namespace zeph {
 
-// A window manager that records which reward windows were opened.
+// A window manager that records which reward windows were opened and which tips shown.
 class FakePlayerWindows : public IPlayerWindows {
 public:
     // One opened window.
@@ -19,8 +19,10 @@ public:
         std::function<void()> done;  // completion action of the audit window
     };
 
-    bool showing = false;        // answer of ShowingUI
-    std::vector<Opened> opened;  // windows opened, oldest first
+    bool showing = false;           // answer of ShowingUI
+    bool tipsShown = true;          // answer of ShowTip: whether the scene has a tip view
+    std::vector<Opened> opened;     // windows opened, oldest first
+    std::vector<std::string> tips;  // keys of the tips shown, oldest first
 
     bool ShowingUI() const override { return showing; }
     void ShowBossMoney() override { opened.push_back({"ui_getbossmoney", 0, 0, {}}); }
@@ -30,6 +32,12 @@ public:
     void ShowAuditMoney(std::int64_t coins, EGetMoneyType type,
                         std::function<void()> onDone) override {
         opened.push_back({"ui_getAuditMoney", coins, static_cast<int>(type), std::move(onDone)});
+    }
+    bool ShowTip(std::string_view key) override {
+        if (tipsShown) {
+            tips.emplace_back(key);
+        }
+        return tipsShown;
     }
 };
 

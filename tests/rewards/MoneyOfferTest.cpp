@@ -3,7 +3,9 @@
 #include "RewardScene.h"
 
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "host/SDKManager.h"
 #include "player/EGetMoneyType.h"
 #include "player/ItemType.h"
 #include "player/PlayerData.h"
@@ -12,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -116,5 +119,61 @@ INSTANTIATE_TEST_SUITE_P(Offers, MoneyOfferTest, testing::ValuesIn(kCases),
                          [](const testing::TestParamInfo<MoneyCase>& offer) {
                              return std::string(offer.param.name);
                          });
+
+namespace {
+
+// The pictures of a red envelope.
+const std::vector<std::string> kRedEnvelopes{"icon_redpocket", "ui_icon_hb_1", "ui_icon_hb_2",
+                                             "icon_flyreward"};
+
+// The red-envelope pictures drawn below an object.
+std::vector<std::string> RedEnvelopesIn(const engine::GameObject& root) {
+    std::vector<std::string> found;
+    for (const engine::Image* image : root.GetComponentsInChildren<engine::Image>()) {
+        if (std::find(kRedEnvelopes.begin(), kRedEnvelopes.end(), image->sprite) !=
+            kRedEnvelopes.end()) {
+            found.push_back(image->Object().Path());
+        }
+    }
+    return found;
+}
+
+}  // namespace
+
+// Audit mode shows coins where the game otherwise offers red envelopes: the offer's title and
+// picture, and the confirmation after the take.
+TEST_F(RewardScene, AMoneyOfferShowsCoinsInAuditModeAndARedEnvelopeOtherwise) {
+    struct Case {
+        bool audit;
+        const char* window;
+        EGetMoneyType type;
+        const char* title;  // the title shown
+        const char* icon;   // the offer's picture
+    };
+    const Case cases[] = {
+        {false, "ui_getmoney", EGetMoneyType::Merge, "红包", "icon_redpocket"},
+        {true, "ui_getmoney", EGetMoneyType::Merge, "金币", "icon_coin"},
+        {true, "ui_getAuditMoney", EGetMoneyType::Sell, "金币", "icon_coin"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.window) + (c.audit ? " in audit mode" : ""));
+        OpenScene([&c](PlayerData&) { SDKManager::Instance()->SetInAudit(c.audit); });
+        Seconds(0.1);
+        Show(c.window, {150, c.type});
+        ASSERT_EQ(ShownName(), c.window);
+        Seconds(0.1);
+        const std::string panel = "UI/" + std::string(c.window) + "/Panel/";
+        EXPECT_EQ(Find(panel + "Title/Label").GetComponent<engine::Text>()->text, c.title);
+        EXPECT_EQ(Find(panel + "MoneyIcon").GetComponent<engine::Image>()->sprite, c.icon);
+        if (!c.audit) {
+            continue;
+        }
+        EXPECT_EQ(RedEnvelopesIn(Find("UI/" + std::string(c.window))), std::vector<std::string>{});
+        WaitForButtons();
+        Press(Pressable("GetBtn") ? "GetBtn" : "SmallGetBtn");
+        ASSERT_EQ(ShownName(), "ui_reward");
+        EXPECT_EQ(RedEnvelopesIn(Find("UI/ui_reward")), std::vector<std::string>{});
+    }
+}
 
 }  // namespace zeph::test

@@ -130,6 +130,30 @@ TEST_F(StartupScene, ThreeFailedSubmissionsEndTheLaunch) {
     EXPECT_TRUE(game->QuitRequested());
 }
 
+TEST_F(StartupScene, AnUnreachableServiceIsNotAWrongNumberAndNeverQuits) {
+    StartServices();
+    Launch();
+    RunUntilSettled();
+    ASSERT_NE(IdAuthentic::Instance(), nullptr);
+    const std::string reachable = BuildSettings::Current().realNameUrl;
+    IdAuthentic::Instance()->Url = "http://127.0.0.1:1/";  // nothing listens there
+    for (int attempt = 1; attempt <= 4; ++attempt) {
+        Submit("张三", kAdultId);
+        ASSERT_TRUE(TipShows(StartPage::kNetworkFailKey)) << attempt;
+        Press("Start/TipPanel/Panel/BtnOk");
+        ASSERT_TRUE(Panel()->Object().ActiveSelf()) << attempt;
+        EXPECT_EQ(Panel()->txtId->Content(), kAdultId) << "what was typed stays for the retry";
+        EXPECT_FALSE(game->QuitRequested()) << attempt;
+    }
+    // Only the service's own refusals count: the first one after the outage is the first.
+    IdAuthentic::Instance()->Url = reachable;
+    Submit("张三", "110105199003071230");  // wrong check character
+    EXPECT_TRUE(TipShows("IdAuthentic_fail"));
+    Press("Start/TipPanel/Panel/BtnOk");
+    Submit("张三", kAdultId);
+    ASSERT_TRUE(RunUntil([this] { return InMain(); }));
+}
+
 TEST_F(StartupScene, ThePackagePageOpensOnlyWhenItIsHttps) {
     std::vector<std::string> opened;
     engine::Browser::SetOpener([&opened](const std::string& url) {

@@ -475,7 +475,6 @@ DRAWER = [
     ("PigBtn", "icon_entry_pig", "存钱罐", "PigRed"),
     ("HandBookBtn", "icon_entry_handbook", "图鉴", None),
     ("BoxBtn", "icon_entry_box", "推荐", None),
-    ("OnlineRewardBtn", "icon_entry_online", "在线奖励", None),
     ("PaiQainBtn", "icon_entry_technology", "研究", None),
 ]
 DRAWER_CENTRE = (360, 940)
@@ -500,14 +499,6 @@ def drawer():
         if name == "HandBookBtn":
             extra.append({"name": "Glow", "rect": {"size": [92, 92]},
                           "image": image("fx_sparkle", "#FFFFFF99")})
-        if name == "OnlineRewardBtn":
-            extra += [{"name": "LeaveTime", "rect": {"position": [0, 8], "size": [90, 28]},
-                       "text": text("", 22, "#FFFFFFFF")},
-                      {"name": "CanReward", "active": False,
-                       "rect": {"position": [0, 30], "size": [70, 26]},
-                       "image": image("", "#E5483AFF"),
-                       "children": [{"name": "Label", "rect": fill(),
-                                     "text": text("可领取", 18)}]}]
         button = entry(name, sprite, label, x, y, dot, extra)
         button["rect"] = {"position": [x, y], "size": button["rect"]["size"]}
         if name == "BoxBtn":
@@ -550,14 +541,34 @@ def drawer():
         "Entries": [f"Main/MainPage/Drawer/Panel/{name}" for name, _, _, _ in DRAWER]}}]}
 
 
+# Where the stage text stands outside audit mode; in audit mode, where it moves away, the
+# online-time reward and its countdown stand there instead.
+STAGE_X = 400
+
+
+def online_reward():
+    """The online-time reward of audit mode in the top band: its icon, with its countdown (once
+    due, the "claim" badge) and its name beside it, so nothing hangs below the band's upper part,
+    where the open activities drawer reaches."""
+    button = sky_entry("OnlineRewardBtn", "icon_entry_online", "在线奖励", STAGE_X - 40, [
+        {"name": "LeaveTime", "rect": {"position": [76, 12], "size": [90, 32]},
+         "text": text("", 26, INK, alignment="MiddleLeft")},
+        {"name": "CanReward", "active": False, "rect": {"position": [72, 12], "size": [80, 30]},
+         "image": image("", "#E5483AFF"),
+         "children": [{"name": "Label", "rect": fill(), "text": text("可领取", 20)}]}])
+    button["children"][0].update({"rect": {"position": [76, -18], "size": [90, 24]},
+                                  "text": text("在线奖励", 20, INK, alignment="MiddleLeft")})
+    return button
+
+
 def main_page():
     """The heads-up display: the top band (avatar and level, coins and cash line, stage and enemy
     pressure, boss red packets, dividends, cash-out), the sign-in button and the activities
     drawer in the bottom band, and the drifting cloud."""
     x, y = COIN_POINT
     refs = {
-        "Level": "Main/MainPage/HeadBtn/Level", "Money": "Main/MainPage/Bg/Money",
-        "RMB": "Main/MainPage/Bg/RMB", "Stage": "Main/MainPage/StageGameObject/Stage",
+        "Level": "Main/MainPage/HeadBtn/Level", "Money": "Main/MainPage/Money",
+        "RMB": "Main/MainPage/RMB", "Stage": "Main/MainPage/StageGameObject/Stage",
         "EnemyNum": "Main/MainPage/StageGameObject/EnemyNum",
         "BossNum": "Main/MainPage/BossRedPocketBtn/BossRedPocketBg/BossNum",
         "BossRedPocketBg": "Main/MainPage/BossRedPocketBtn/BossRedPocketBg",
@@ -570,8 +581,9 @@ def main_page():
         "SignBtn": "Main/MainPage/Drawer/SignBtn", "SignTask": "Main/MainPage/Drawer/SignBtn/SignTask",
         "SignAni": "Main/MainPage/Drawer/SignBtn/SignAni",
         "HandbookAni": "Main/MainPage/Drawer/Panel/HandBookBtn/Glow",
-        "LeaveTime": "Main/MainPage/Drawer/Panel/OnlineRewardBtn/LeaveTime",
-        "CanRewardOnline": "Main/MainPage/Drawer/Panel/OnlineRewardBtn/CanReward",
+        "OnlineRewardBtn": "Main/MainPage/OnlineRewardBtn",
+        "LeaveTime": "Main/MainPage/OnlineRewardBtn/LeaveTime",
+        "CanRewardOnline": "Main/MainPage/OnlineRewardBtn/CanReward",
         "FlyRedObj": "Main/Effects/FlyRedObj", "FlyRedContent": "Main/Effects/FlyReds",
         "FlyEndPoint": "Main/Effects/Coin", "JumpMoney": "Main/Effects/JumpMoney",
         "flyBigRed": "Main/Effects/FlyBigRed", "FlyReward": "Main/Effects/FlyReward",
@@ -602,17 +614,23 @@ def main_page():
                            "image": image("", "#1F3F5FCC")},
                           {"name": "Level", "rect": {"position": [0, -36], "size": [64, 26]},
                            "text": text("Lv.1", 20)}]},
-            {"name": "Bg", "rect": rect(190, HUD_Y, 200, 84), "image": image("", "#FFFFFF80"),
-             "children": [
-                 {"name": "Money", "rect": {"position": [30, 19], "size": [130, 40]},
-                  "text": text("0", 30, INK, alignment="MiddleLeft")},
-                 {"name": "RMB", "rect": {"position": [0, -22], "size": [180, 30]},
-                  "text": text("", 22, "#C0392BFF")}]},
-            {"name": "StageGameObject", "rect": rect(400, HUD_Y, 200, 84), "children": [
-                {"name": "Stage", "rect": {"position": [0, 19], "size": [200, 40]},
+            # The backdrop of the coins and the cash line, which audit mode hides; the counters
+            # stand beside it so the coins stay in sight there. The cash line is a cash feature
+            # and goes with the backdrop in audit mode (the coins above say the same there).
+            {"name": "Bg", "rect": rect(190, HUD_Y, 200, 84), "image": image("", "#FFFFFF80")},
+            {"name": "Money", "rect": rect(220, HUD_Y + 19, 130, 40),
+             "text": text("0", 30, INK, alignment="MiddleLeft")},
+            {"name": "RMB", "rect": rect(190, HUD_Y - 22, 180, 30),
+             "text": text("", 22, "#C0392BFF"), "components": [{"type": "AuditHide"}]},
+            # The stage and the enemy pressure. Audit mode moves them up and right (to the bonus
+            # button shifted by (-20, +15)), so their texts stay within 24 units above the centre
+            # and 48 below, inside the band at either place.
+            {"name": "StageGameObject", "rect": rect(STAGE_X, HUD_Y, 200, 96), "children": [
+                {"name": "Stage", "rect": {"position": [0, 4], "size": [200, 40]},
                  "text": text("", 28, INK)},
-                {"name": "EnemyNum", "rect": {"position": [0, -22], "size": [200, 30]},
+                {"name": "EnemyNum", "rect": {"position": [0, -32], "size": [200, 30]},
                  "text": text("", 22, INK)}]},
+            online_reward(),
             sky_entry("BossRedPocketBtn", "icon_entry_bossredpocket", "Boss红包", 536, [
                 {"name": "BossRedPocketBg", "active": False,
                  "rect": {"position": [24, 24], "size": [30, 30]}, "image": image("red_point"),

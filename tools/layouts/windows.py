@@ -126,11 +126,15 @@ def link(name, label, y=ROW_LINK):
                           "text": _text(label, STYLE["link"], wrap=False)}]}
 
 
-def _title(value, height):
+def _title(value, height, key=""):
+    """The title ribbon; with a text key, the label shows that key's text of the mode played."""
+    label = {"name": "Label", "rect": _rect(0, 6, 400, 60),
+             "text": _text(value, STYLE["title"], wrap=False)}
+    if key:
+        label["components"] = [{"type": "UILocalize", "fields": {"LanguageKey": key}}]
     return {"name": "Title", "rect": _rect(0, height / 2 - 8, 440, 90),
             "image": {"sprite": STYLE["ribbon"], "raycastTarget": False},
-            "children": [{"name": "Label", "rect": _rect(0, 6, 400, 60),
-                          "text": _text(value, STYLE["title"], wrap=False)}]}
+            "children": [label]}
 
 
 def _close(name, height):
@@ -151,12 +155,13 @@ class Window:
     values: dict = field(default_factory=dict)  # the component's plain field values
     top: list = field(default_factory=list)  # pieces above the close button (input blockers)
     bottom: int = PANEL_BOTTOM  # lower edge; a window without the feed ad may reach lower
+    title_key: str = ""  # text key of a title that differs between the modes
 
     def layout(self):
         """The window's layout file."""
         height = self.height
         centre = self.bottom + height / 2 - CANVAS_CENTRE_Y
-        children = ([_title(self.title, height)] + self._flat(self.pieces) +
+        children = ([_title(self.title, height, self.title_key)] + self._flat(self.pieces) +
                     [_close(self.close, height)] + self._flat(self.top))
         names = {piece["name"] for piece in children}
         refs = {name: name for name in names if name not in ("Title",)}
@@ -205,7 +210,7 @@ FIELDS = {
 }
 
 
-def _money(name, title):
+def _money(name, title, title_key=""):
     return Window(name, "GetMoneyView", title, [
         icon("MoneyIcon", "icon_redpocket"),
         count("MoneyCount"),
@@ -214,7 +219,8 @@ def _money(name, title):
         video_button("AdGetBtn", "领取"),
         video_button("AdDoubleGetBtn", "双倍领取", color="orange"),
         link("SmallGetBtn", "直接领取"),
-    ], refs={"AdGetCount": "AdGetBtn/Label", "AdDoubleGetCount": "AdDoubleGetBtn/Label"})
+    ], refs={"AdGetCount": "AdGetBtn/Label", "AdDoubleGetCount": "AdDoubleGetBtn/Label"},
+        title_key=title_key)
 
 
 def _energy(name):
@@ -243,7 +249,8 @@ WINDOWS = [
         line("Des"),
         button("SureButton", "确定", color="orange"),
     ]),
-    _money("ui_getmoney", "红包"),
+    # Offered in both modes (a merge's red pocket too): audit mode titles it as coins.
+    _money("ui_getmoney", "红包", "getmoney_title"),
     _money("ui_getAuditMoney", "金币"),
     _energy("ui_getEnergy"),
     _energy("ui_getFreeEnergy"),

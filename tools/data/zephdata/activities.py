@@ -98,8 +98,8 @@ SEVEN_DAYS = [
      (TURNTABLE, 3, 450, box(2))],
     [(SIGN_IN, 1, 300, money(400)), (TOP_HERO, 15, 490, energy(30)), (AD, 5, 490, box(3))],
 ]
-# Audit mode has no turntable: its goal becomes a merge goal.
-AUDIT_TURNTABLE_GOAL = (COMPOSE, 60)
+# Audit mode has no turntable and drops no red bags: those goals become merge and battle goals.
+AUDIT_GOALS = {TURNTABLE: (COMPOSE, 60), RED_BAG: (ENEMY, 200)}
 GOAL_SCORE = 5
 SEVEN_REWARD_KIND = {Reward.ENERGY: 2, Reward.BOX: 3, Reward.MONEY: 4}
 
@@ -108,9 +108,12 @@ def seven_goal_table(audit):
     rows = []
     for day, goals in enumerate(SEVEN_DAYS, start=1):
         for kind, target, coins, audit_reward in goals:
-            if audit and kind == TURNTABLE:
-                kind, target = AUDIT_TURNTABLE_GOAL
+            if audit and kind in AUDIT_GOALS:
+                kind, target = AUDIT_GOALS[kind]
             desc, icon = GOAL_TEXT[kind]
+            # Audit mode names the row's reward beside its icon, so the icon is the reward's.
+            if audit:
+                icon = audit_reward.icon(True)
             rows.append(record(
                 "SevenGoal", day=day, type=kind, desc=desc, icon=icon, maxProgress=target,
                 score=GOAL_SCORE, rewardtype=SEVEN_REWARD_KIND[audit_reward.kind],
