@@ -260,7 +260,9 @@ TEST_P(DrawerLayoutTest, TheEntriesShownFillTheSlotsInOrderWithoutGaps) {
         EXPECT_EQ(entry->Transform().anchoredPosition, expected) << entry->Name();
         ++slot;
     }
-    EXPECT_GE(slot, 6);
+    // Audit mode hides the piggy bank and the cash activities; the online-time reward stands in
+    // the top band, not in the drawer.
+    EXPECT_GE(slot, 5);
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, DrawerLayoutTest, testing::Bool());
