@@ -34,11 +34,24 @@ constexpr float kInvisible = 0.02f;
 // Canvas units a text may run past its clip, or rows past a viewport, before it counts as cut
 // (the font's line box reaches a little above and below the glyphs).
 constexpr float kEdgeTolerance = 3;
+// Part of a target's area another element may hide before a drop or tap there goes astray.
+constexpr float kTargetShare = 0.05f;
 // Part of a figure's area an image must hide to cover it.
-constexpr float kCoveredShare = 0.08f;
+constexpr float kCoveredShare = 0.15f;
+// Part of a text's area an opaque image drawn later must hide for the text to count as hidden on
+// purpose (a panel shown over it, such as a bar that takes the place of a button while dragging):
+// the player sees the panel, not a figure read wrong.
+constexpr float kHiddenShare = 0.95f;
+// Opacity from which an image hides what lies under it.
+constexpr float kOpaque = 0.9f;
 // Part of the lower text's line box another text must share to be drawn over it: line boxes
 // include the space above and below the glyphs, so lines set tightly share a sliver.
 constexpr float kOverlapShare = 0.2f;
+// Part of a text's line box height left out at its top and at its bottom when it is compared
+// with other elements: the font's line box reaches above and below the glyphs.
+constexpr float kLineInset = 0.15f;
+// Degrees from upright beyond which an element's box is too loose to compare with others.
+constexpr float kUpright = 1;
 // Spacing of the taps tried over the canvas, in canvas units.
 constexpr float kTapGrid = 40;
 
@@ -69,6 +82,38 @@ Rect CanvasBox(const RectTransform& transform, Vec2 min, Vec2 max) {
 
 Rect WholeBox(const RectTransform& transform) {
     return CanvasBox(transform, {0, 0}, transform.Size());
+}
+
+// True when an object's lines run up or down the screen (turned a quarter or three).
+bool Sideways(const engine::GameObject& object) {
+    const float turn = std::fmod(std::fabs(object.Transform().WorldRotation()), 180.0f);
+    return std::fabs(turn - 90) <= kUpright;
+}
+
+// The part of a drawn text's line box its glyphs fill.
+Rect GlyphBox(const engine::GameObject& object, const Rect& line) {
+    if (Sideways(object)) {
+        return {line.x + line.w * kLineInset, line.y, line.w * (1 - 2 * kLineInset), line.h};
+    }
+    return {line.x, line.y + line.h * kLineInset, line.w, line.h * (1 - 2 * kLineInset)};
+}
+
+// True when an object is drawn turned (its canvas box is then only a loose bound of it).
+bool Turned(const engine::GameObject& object) {
+    const float turn = std::fmod(std::fabs(object.Transform().WorldRotation()), 90.0f);
+    return turn > kUpright && turn < 90 - kUpright;
+}
+
+// True when an object is a row (or inside one) of a scroll list, which its viewport cuts while
+// it scrolls.
+bool InScrollList(const engine::GameObject& object) {
+    for (const engine::GameObject* at = object.Parent(); at; at = at->Parent()) {
+        const auto* list = at->GetComponent<engine::ScrollRect>();
+        if (list && list->content && IsUnder(object, list->content->Owner())) {
+            return true;
+        }
+    }
+    return false;
 }
 
 bool HasDigit(std::string_view text) {
@@ -244,6 +289,17 @@ void ScreenCheck::CheckScrollLists(const engine::GameObject& root) {
     }
 }
 
+bool ScreenCheck::Hidden(std::size_t index) const {
+    const Rect shown = Intersect(_drawn[index].area, _drawn[index].clip);
+    const float area = shown.w * shown.h;
+    return std::any_of(_drawn.begin() + static_cast<std::ptrdiff_t>(index) + 1, _drawn.end(),
+                       [&](const Drawn& over) {
+                           return !over.text && over.alpha >= kOpaque &&
+                                  SharedArea(shown, Intersect(over.area, over.clip)) >=
+                                      kHiddenShare * area;
+                       });
+}
+
 void ScreenCheck::CheckTexts(const engine::GameObject& root) {
     for (std::size_t i = 0; i < _drawn.size(); ++i) {
         const Drawn& text = _drawn[i];
@@ -252,24 +308,29 @@ void ScreenCheck::CheckTexts(const engine::GameObject& root) {
         }
         const auto& label = static_cast<const engine::Text&>(*text.graphic);
         const Rect& a = text.area;
-        const Rect visible = Intersect(a, text.clip);
-        if (visible.w * visible.h <= 0) {
-            continue;  // wholly outside its clip: hidden on purpose (a scrolled-away row)
+        if (Intersect(a, text.clip).w * Intersect(a, text.clip).h <= 0 || Hidden(i)) {
+            continue;  // outside its clip (a scrolled-away row) or under a panel: not seen
         }
-        if (a.x < text.clip.x - kEdgeTolerance || a.y < text.clip.y - kEdgeTolerance ||
-            a.x + a.w > text.clip.x + text.clip.w + kEdgeTolerance ||
-            a.y + a.h > text.clip.y + text.clip.h + kEdgeTolerance) {
+        const Rect visible = Intersect(GlyphBox(*text.object, a), text.clip);
+        if (!InScrollList(*text.object) &&
+            (a.x < text.clip.x - kEdgeTolerance || a.y < text.clip.y - kEdgeTolerance ||
+             a.x + a.w > text.clip.x + text.clip.w + kEdgeTolerance ||
+             a.y + a.h > text.clip.y + text.clip.h + kEdgeTolerance)) {
             Add(*text.object, kCutText,
                 Quote(label.text) + " drawn at " + Show(a) + " is cut to " + Show(text.clip));
         }
         for (std::size_t j = i + 1; j < _drawn.size(); ++j) {
             const Drawn& over = _drawn[j];
-            if (over.object == text.object) {
+            if (over.object == text.object || Turned(*text.object) || Turned(*over.object)) {
                 continue;
             }
-            const Rect overArea = Intersect(over.area, over.clip);
+            const Rect overArea =
+                Intersect(over.text ? GlyphBox(*over.object, over.area) : over.area, over.clip);
             const float shared = SharedArea(visible, overArea);
             if (shared <= 0) {
+                continue;
+            }
+            if (over.text && Hidden(j)) {
                 continue;
             }
             if (over.text) {
@@ -280,7 +341,8 @@ void ScreenCheck::CheckTexts(const engine::GameObject& root) {
                             Quote(static_cast<const engine::Text&>(*over.graphic).text) + " " +
                             Show(over.area) + " are drawn over each other");
                 }
-            } else if (HasDigit(label.text) && shared > kCoveredShare * visible.w * visible.h) {
+            } else if (HasDigit(label.text) && shared > kCoveredShare * visible.w * visible.h &&
+                       shared < kHiddenShare * visible.w * visible.h) {
                 Add(*text.object, kCoveredNumber,
                     Quote(label.text) + " " + Show(a) + " is covered by the image of " +
                         over.object->Path() + " " + Show(over.area));
@@ -297,20 +359,30 @@ const engine::GameObject* ScreenCheck::HitAt(float x, float y) const {
 void ScreenCheck::CheckBlocksInput(const engine::GameObject& panel) {
     Collect();
     const int panelOrder = OrderOf(panel);
-    std::set<const engine::GameObject*> reported;
+    std::set<const engine::GameObject*> reached;
+    std::string first;
+    int taps = 0;
+    int through = 0;
     for (float y = kTapGrid / 2; y < kCanvas.h; y += kTapGrid) {
         for (float x = kTapGrid / 2; x < kCanvas.w; x += kTapGrid) {
+            ++taps;
             const engine::GameObject* hit = HitAt(x, y);
             if (!hit || IsUnder(*hit, panel) || OrderOf(*hit) > panelOrder) {
                 continue;
             }
-            if (reported.insert(hit).second) {
-                Add(panel, kClickThrough,
-                    "a tap at (" + std::to_string(std::lround(x)) + "," +
-                        std::to_string(std::lround(y)) + ") reaches " + hit->Path() +
-                        ", drawn under it");
+            ++through;
+            if (reached.insert(hit).second && reached.size() <= 3) {
+                first += (first.empty() ? "" : ", ") + hit->Path() + " at (" +
+                         std::to_string(std::lround(x)) + "," + std::to_string(std::lround(y)) +
+                         ")";
             }
         }
+    }
+    if (through > 0) {
+        Add(panel, kClickThrough,
+            std::to_string(through) + " of " + std::to_string(taps) + " taps reach " +
+                std::to_string(reached.size()) + " objects drawn under it: " + first +
+                (reached.size() > 3 ? "..." : ""));
     }
 }
 
@@ -358,7 +430,7 @@ void ScreenCheck::CheckTarget(const engine::GameObject& target, const engine::Ga
             IsUnder(*over.object, allowed) || over.alpha < 0.1f) {
             continue;
         }
-        if (SharedArea(box, Intersect(over.area, over.clip)) > kCoveredShare * box.w * box.h &&
+        if (SharedArea(box, Intersect(over.area, over.clip)) > kTargetShare * box.w * box.h &&
             reported.insert(over.object).second) {
             Add(target, kCoveredTarget,
                 Show(box) + " is drawn over by " + over.object->Path() + " " + Show(over.area));

@@ -101,6 +101,8 @@ private:
     void Add(const engine::GameObject& object, std::string_view rule, std::string detail);
     // Checks the scroll lists below `root`.
     void CheckScrollLists(const engine::GameObject& root);
+    // True when the text drawn at `index` lies under an opaque image drawn after it.
+    bool Hidden(std::size_t index) const;
     // Checks the texts below `root`.
     void CheckTexts(const engine::GameObject& root);
     // What a tap at a canvas point (top-left origin, y down) reaches: the topmost raycast
