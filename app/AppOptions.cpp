@@ -56,6 +56,10 @@ std::optional<AppOptions> AppOptions::Parse(const std::vector<std::string_view>&
             options.headless = true;
             continue;
         }
+        if (flag == "--audit") {
+            options.audit = true;
+            continue;
+        }
         const bool takesValue = flag == "--frames" || flag == "--screenshot" ||
                                 flag == "--data-dir" || flag == "--scene" || flag == "--settings" ||
                                 flag == "--gallery" || flag == "--minutes" || flag == "--seed" ||
@@ -104,6 +108,9 @@ std::optional<AppOptions> AppOptions::Parse(const std::vector<std::string_view>&
             options.settingsFile = value;
         }
     }
+    if (options.audit && options.gallery.empty()) {
+        return fail("--audit is for the gallery: give --gallery DIR too");
+    }
     return options;
 }
 
@@ -119,6 +126,7 @@ std::string AppOptions::Usage() {
            "  --settings FILE    read the build settings from FILE\n"
            "  --gallery DIR      write the main screen and every window as PNGs into DIR\n"
            "                     (DIR/main.png, DIR/<window>.png); player data is not touched\n"
+           "  --audit            with --gallery: the pictures in audit (store-review) mode\n"
            "  --autoplay         a built-in player plays through start-up, the tutorial and the\n"
            "                     game by pointer events, as fast as it can (implies --headless)\n"
            "  --minutes N        game minutes the autoplay plays (default 60)\n"

@@ -60,6 +60,18 @@ TEST(AppOptionsTest, TheAutoplayRunsWithoutAWindowForItsMinutesSeedAndReport) {
     EXPECT_EQ(options->report, "out");
 }
 
+TEST(AppOptionsTest, TheGalleryIsDrawnInNormalModeUnlessAuditModeIsAskedFor) {
+    std::string error;
+    const auto normal = Parse({"--headless", "--gallery", "out"}, error);
+    ASSERT_TRUE(normal) << error;
+    EXPECT_EQ(normal->gallery, "out");
+    EXPECT_FALSE(normal->audit);
+    const auto audit = Parse({"--headless", "--audit", "--gallery", "out"}, error);
+    ASSERT_TRUE(audit) << error;
+    EXPECT_EQ(audit->gallery, "out");
+    EXPECT_TRUE(audit->audit);
+}
+
 TEST(AppOptionsTest, AScreenshotIsTakenWithoutAWindow) {
     std::string error;
     const auto options = Parse({"--frames", "60", "--screenshot", "shot.png"}, error);
@@ -88,6 +100,7 @@ TEST(AppOptionsTest, ACommandLineThatDoesNotFitIsRefusedWithTheReason) {
         {{"--minutes", "0"}, "--minutes needs a whole number from 1, not 0"},
         {{"--seed", "-1"}, "--seed needs a whole number from 0, not -1"},
         {{"--report"}, "--report needs a value"},
+        {{"--headless", "--audit"}, "--audit is for the gallery"},
     };
     for (const Case& c : cases) {
         std::string error;
