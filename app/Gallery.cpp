@@ -8,6 +8,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/scene/Time.h"
 #include "host/AdOverlay.h"
 #include "host/SDKManager.h"
 #include "player/DataManager.h"
@@ -66,23 +67,25 @@ bool Reload(engine::Game& game, std::string_view scene, bool audit) {
     return true;
 }
 
-// Draws the screen as `name`.png; with advertisements over it, draws it again without them
-// first, then with them as `name`.ad.png.
+// Draws the screen as `name`.png; with advertisements over it, draws it without them, then with
+// them as `name`.ad.png. The game clock stands still meanwhile, so both show the same moment.
 bool Shoot(engine::Game& game, const std::filesystem::path& folder, const std::string& name,
            const std::optional<engine::FontFile>& font) {
+    const float scale = engine::Time::TimeScale();
+    engine::Time::SetTimeScale(0);
     const std::vector<AdOverlay*> ads = ShownAds(game);
     for (AdOverlay* overlay : ads) {
         overlay->Object().SetActive(false);
     }
     bool ok = Screenshot::Take(game, folder / (name + ".png"), font);
-    if (ads.empty()) {
-        return ok;
+    if (!ads.empty()) {
+        for (AdOverlay* overlay : ads) {
+            overlay->Object().SetActive(true);
+        }
+        ok = Screenshot::Take(game, folder / (name + ".ad.png"), font) && ok;
+        DismissAds(game);
     }
-    for (AdOverlay* overlay : ads) {
-        overlay->Object().SetActive(true);
-    }
-    ok = Screenshot::Take(game, folder / (name + ".ad.png"), font) && ok;
-    DismissAds(game);
+    engine::Time::SetTimeScale(scale);
     return ok;
 }
 

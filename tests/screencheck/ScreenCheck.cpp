@@ -351,6 +351,38 @@ void ScreenCheck::CheckTexts(const engine::GameObject& root) {
     }
 }
 
+std::vector<ScreenCheck::Figure> ScreenCheck::Figures(const engine::GameObject& root) {
+    Collect();
+    std::vector<Figure> figures;
+    for (std::size_t i = 0; i < _drawn.size(); ++i) {
+        const Drawn& drawn = _drawn[i];
+        if (!drawn.text || !IsUnder(*drawn.object, root)) {
+            continue;
+        }
+        const auto& label = static_cast<const engine::Text&>(*drawn.graphic);
+        const Rect seen = Intersect(GlyphBox(*drawn.object, drawn.area), drawn.clip);
+        if (HasDigit(label.text) && seen.w * seen.h > 0 && !Hidden(i)) {
+            figures.push_back({drawn.object->Path(), seen, label.text});
+        }
+    }
+    return figures;
+}
+
+void ScreenCheck::CheckFiguresKept(const std::vector<Figure>& elsewhere,
+                                   const engine::GameObject& root) {
+    const std::vector<Figure> here = Figures(root);
+    for (const Figure& figure : elsewhere) {
+        const bool kept = std::any_of(here.begin(), here.end(), [&](const Figure& shown) {
+            return shown.path == figure.path || SharedArea(shown.box, figure.box) > 0;
+        });
+        if (!kept) {
+            _findings.push_back({_screen, figure.path, std::string(kLostFigure),
+                                 Quote(figure.text) + " " + Show(figure.box) +
+                                     " is shown in the other mode, and no figure is drawn there"});
+        }
+    }
+}
+
 const engine::GameObject* ScreenCheck::HitAt(float x, float y) const {
     return _game.Events().RaycastTop(
         _game.Canvas().CanvasToScreen({x, RectTransform::kCanvasHeight - y}));

@@ -54,6 +54,15 @@ public:
     static constexpr std::string_view kClickThrough = "click-through";
     // A target the player is asked to tap, drawn under or hit after something else.
     static constexpr std::string_view kCoveredTarget = "covered-target";
+    // A figure the same screen shows in the other mode, with no figure drawn in its place here.
+    static constexpr std::string_view kLostFigure = "lost-figure";
+
+    // A text showing a figure, as drawn.
+    struct Figure {
+        std::string path;  // its object's scene path
+        engine::Rect box;  // where its glyphs are (canvas, top-left origin, y down)
+        std::string text;  // what it says
+    };
 
     // Checks screens of `game` under the name `screen`; texts are measured with `font` (without
     // one, texts count as not drawn).
@@ -77,6 +86,14 @@ public:
     // `target` must be shown, hit by a tap on its centre, and not drawn over by anything but the
     // objects below `allowed`.
     void CheckTarget(const engine::GameObject& target, const engine::GameObject& allowed);
+
+    // The figures drawn below `root` (texts holding a digit, seen: not outside their clip, not
+    // under a panel).
+    std::vector<Figure> Figures(const engine::GameObject& root);
+    // Each of `elsewhere` (the figures of the same screen in the other mode) must still be drawn
+    // below `root` (moved, perhaps), or another figure drawn over its place: the screen shows a
+    // figure wherever the other mode does.
+    void CheckFiguresKept(const std::vector<Figure>& elsewhere, const engine::GameObject& root);
 
     // Everything found so far.
     const std::vector<ScreenFinding>& Findings() const { return _findings; }

@@ -151,6 +151,21 @@ const RuleCase kRules[] = {
     {"PanelWithoutShadeLetsTapsThrough", ScreenCheck::kClickThrough,
      [](engine::Game& game, bool faulty) { return Panel(game, !faulty, true); },
      [](ScreenCheck& check, GameObject& panel) { check.CheckBlocksInput(panel); }},
+    {"FigureHiddenWithItsBackingIsLost", ScreenCheck::kLostFigure,
+     [](engine::Game& game, bool faulty) {
+         GameObject* root = Place(game, nullptr, "Hud", {360, 640}, {720, 1280}, false);
+         GameObject* backing = Place(game, root, "Bg", {360, 640}, {300, 80});
+         Label(game, backing, "Money", {150, 40}, "4198");
+         // The other mode shows coins elsewhere, and hides the backing with the figure on it.
+         Label(game, root, "Coins", {360, 400}, "300金币");
+         backing->SetActive(!faulty);
+         return root;
+     },
+     [](ScreenCheck& check, GameObject& root) {
+         // Where the other mode draws its coin total.
+         const ScreenCheck::Figure coins{"Hud/Bg/Money", {330, 625, 60, 30}, "4198"};
+         check.CheckFiguresKept({coins}, root);
+     }},
     {"TargetUnderAnotherWindowIsCovered", ScreenCheck::kCoveredTarget,
      [](engine::Game& game, bool faulty) {
          GameObject* overlay = Place(game, nullptr, "Overlay", {360, 640}, {720, 1280}, false);

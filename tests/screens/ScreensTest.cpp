@@ -10,6 +10,7 @@
 #include "engine/input/EventSystem.h"
 #include "engine/render/FontLocator.h"
 #include "engine/scene/GameObject.h"
+#include "engine/storage/Prefs.h"
 #include "engine/ui/CanvasScaler.h"
 #include "grid/PackageItem.h"
 #include "host/SDKManager.h"
@@ -22,6 +23,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <set>
 #include <string>
 #include <tuple>
@@ -58,6 +60,10 @@ const KnownDefect kKnownDefects[] = {
     // The sell bar is drawn under the activities drawer's button while a hero is dragged.
     {"main while a hero is dragged", "Main/Package/Sell", ScreenCheck::kCoveredTarget},
     {"main while a hero is dragged (audit)", "Main/Package/Sell", ScreenCheck::kCoveredTarget},
+    // Audit mode hides the coin total and the cash line with their backing, and shows nothing in
+    // their place.
+    {"main (audit)", "Main/MainPage/Bg/Money", ScreenCheck::kLostFigure},
+    {"main (audit)", "Main/MainPage/Bg/RMB", ScreenCheck::kLostFigure},
     // Audit mode moves the stage label past the top edge of the screen.
     {"main (audit)", "Main/MainPage/StageGameObject/Stage", ScreenCheck::kCutText},
     {"main while a hero is dragged (audit)", "Main/MainPage/StageGameObject/Stage",
@@ -88,14 +94,7 @@ class ScreensTest : public RewardScene, public testing::WithParamInterface<bool>
 protected:
     void SetUp() override {
         RewardScene::SetUp();
-        if (Audit()) {
-            TableManager::Init(true);
-            SetTuning({{"GuideStopSeconds", "1000"},
-                       {"PackageMoneyTimeMin", "1000"},
-                       {"PackageMoneyTimeMax", "1001"},
-                       {"FreeEnergy", "-1"},
-                       {"RewardViewInteractionAdPro", "0"}});
-        }
+        UseTables(Audit());
         font = engine::FontLocator::FindDefault();
         ASSERT_TRUE(font) << "texts are measured with the game's font";
     }
@@ -106,14 +105,27 @@ protected:
         return Audit() ? name + " (audit)" : name;
     }
 
-    // Opens the main scene for a player past the tutorial at level 5, in the test's mode.
-    void OpenMain(bool inGuide = false) {
+    // The tables of a mode, with the scene fixtures' tuning (no timed red bags or free energy,
+    // no chance advertisements).
+    static void UseTables(bool audit) {
+        TableManager::Init(audit);
+        SetTuning({{"GuideStopSeconds", "1000"},
+                   {"PackageMoneyTimeMin", "1000"},
+                   {"PackageMoneyTimeMax", "1001"},
+                   {"FreeEnergy", "-1"},
+                   {"RewardViewInteractionAdPro", "0"}});
+    }
+
+    // Opens the main scene for a player past the tutorial at level 5, in the test's mode (or the
+    // one given).
+    void OpenMain(bool inGuide = false, std::optional<bool> audit = std::nullopt) {
+        const bool inAudit = audit.value_or(Audit());
         Open(
-            [inGuide](PlayerData& player) {
+            [inGuide, inAudit](PlayerData& player) {
                 player.InGuide = inGuide;
                 player.Level = 5;
                 player.Money = 4198;  // a figure of several digits, as after a few minutes
-                SDKManager::Instance()->SetInAudit(Audit());
+                SDKManager::Instance()->SetInAudit(inAudit);
             },
             false);
         Seconds(3);
@@ -175,8 +187,24 @@ protected:
 }  // namespace
 
 TEST_P(ScreensTest, MainScreenAtRestWhileAHeroIsDraggedAndAfterACashReward) {
+    std::vector<ScreenCheck::Figure> normalFigures;
+    if (Audit()) {
+        // The figures of the normal screen, which audit mode shows too (coins where normal mode
+        // shows cash).
+        UseTables(false);
+        OpenMain(false, false);
+        normalFigures = ScreenCheck(*game, "main", font).Figures(Find("Main"));
+        game.reset();
+        engine::Prefs::SetCurrent(engine::Prefs::InMemory());  // a new player again
+        UseTables(true);
+    }
     OpenMain();
     CheckDrawn("main", "Main");
+    if (Audit()) {
+        ScreenCheck check(*game, Screen("main"), font);
+        check.CheckFiguresKept(normalFigures, Find("Main"));
+        Keep(check);
+    }
 
     // A hero is held over the grid: the sell bar shows, and is where the hero can be dropped.
     Place(0, ItemType::Item, 1);
