@@ -36,8 +36,11 @@ constexpr float kInvisible = 0.02f;
 constexpr float kEdgeTolerance = 3;
 // Part of a target's area another element may hide before a drop or tap there goes astray.
 constexpr float kTargetShare = 0.05f;
-// Part of a figure's area an image must hide to cover it.
-constexpr float kCoveredShare = 0.15f;
+// An image covers a figure when it hides a piece of its glyphs at least this many characters
+// wide (in font sizes, about half a digit)...
+constexpr float kCoveredChars = 0.4f;
+// ...over at least this part of their height: a digit is then misread or lost.
+constexpr float kCoveredHeight = 0.5f;
 // Part of a text's area an opaque image drawn later must hide for the text to count as hidden on
 // purpose (a panel shown over it, such as a bar that takes the place of a button while dragging):
 // the player sees the panel, not a figure read wrong.
@@ -109,11 +112,25 @@ bool Turned(const engine::GameObject& object) {
 bool InScrollList(const engine::GameObject& object) {
     for (const engine::GameObject* at = object.Parent(); at; at = at->Parent()) {
         const auto* list = at->GetComponent<engine::ScrollRect>();
-        if (list && list->content && IsUnder(object, list->content->Owner())) {
+        if (list && list->IsActiveAndEnabled() && list->content &&
+            IsUnder(object, list->content->Owner())) {
             return true;
         }
     }
     return false;
+}
+
+// True when an image's area hides at least a piece of a character of a text's glyphs (along its
+// lines, over most of their height).
+bool Covers(const engine::Text& text, const Rect& glyphs, const Rect& image) {
+    const Rect hidden = Intersect(glyphs, image);
+    const bool sideways = Sideways(text.Object());
+    const float along = sideways ? hidden.h : hidden.w;
+    const float across = sideways ? hidden.w : hidden.h;
+    const float height = sideways ? glyphs.w : glyphs.h;
+    const Vec2 scale = text.Object().Transform().WorldScale();
+    const float em = static_cast<float>(text.fontSize) * std::fabs(sideways ? scale.x : scale.y);
+    return along >= kCoveredChars * em && across >= kCoveredHeight * height;
 }
 
 bool HasDigit(std::string_view text) {
@@ -341,7 +358,7 @@ void ScreenCheck::CheckTexts(const engine::GameObject& root) {
                             Quote(static_cast<const engine::Text&>(*over.graphic).text) + " " +
                             Show(over.area) + " are drawn over each other");
                 }
-            } else if (HasDigit(label.text) && shared > kCoveredShare * visible.w * visible.h &&
+            } else if (HasDigit(label.text) && Covers(label, visible, overArea) &&
                        shared < kHiddenShare * visible.w * visible.h) {
                 Add(*text.object, kCoveredNumber,
                     Quote(label.text) + " " + Show(a) + " is covered by the image of " +

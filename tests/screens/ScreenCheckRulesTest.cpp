@@ -125,6 +125,27 @@ const RuleCase kRules[] = {
          return root;
      },
      Drawn},
+    {"PanelOverHalfAFigureCoversItOverAllHidesIt", ScreenCheck::kCoveredNumber,
+     [](engine::Game& game, bool faulty) {
+         GameObject* root = Place(game, nullptr, "Hud", {360, 640}, {720, 1280}, false);
+         Label(game, root, "Count", {360, 640}, "40/40");
+         // A bar shown over the counter's place: over half of it, or over all of it (the player
+         // then sees the bar, not a figure read wrong).
+         Place(game, root, "Bar", faulty ? Vec2{300, 640} : Vec2{360, 640},
+               faulty ? Vec2{100, 80} : Vec2{400, 80});
+         return root;
+     },
+     Drawn},
+    {"TextCutByAMaskIsCutByItsScrollViewportIsNot", ScreenCheck::kCutText,
+     [](engine::Game& game, bool faulty) {
+         GameObject* view = List(game, true);
+         // A label at the foot of the third row, half under the viewport's lower edge; without
+         // the list's scrolling, only the mask is left to cut it.
+         Label(game, view->Child(0)->Child(2), "Reward", {190, 0}, "金币x490");
+         view->GetComponent<engine::ScrollRect>()->SetEnabled(!faulty);
+         return view;
+     },
+     Drawn},
     {"TextRunningPastItsMaskIsCut", ScreenCheck::kCutText,
      [](engine::Game& game, bool faulty) {
          GameObject* frame = Place(game, nullptr, "Frame", {360, 640}, {300, 60});

@@ -89,7 +89,8 @@ const KnownDefect kKnownDefects[] = {
      ScreenCheck::kCutText},
 };
 
-// Which mode a test runs in.
+// The shipped scenes in one mode (the parameter: true for audit mode), headless, with a
+// recording host that shows no advertisement; the findings of every check are gathered.
 class ScreensTest : public RewardScene, public testing::WithParamInterface<bool> {
 protected:
     void SetUp() override {
@@ -106,7 +107,7 @@ protected:
     }
 
     // The tables of a mode, with the scene fixtures' tuning (no timed red bags or free energy,
-    // no chance advertisements).
+    // no chance advertisements or red packets).
     static void UseTables(bool audit) {
         TableManager::Init(audit);
         SetTuning({{"GuideStopSeconds", "1000"},
@@ -114,17 +115,22 @@ protected:
                    {"PackageMoneyTimeMax", "1001"},
                    {"FreeEnergy", "-1"},
                    {"RewardViewInteractionAdPro", "0"}});
+        for (const char* field : {"MergeRedPocketPro", "BuyFSAdRate", "MergeFSAdPro"}) {
+            SetHeroField(field, 0);
+        }
     }
 
-    // Opens the main scene for a player past the tutorial at level 5, in the test's mode (or the
-    // one given).
+    // Opens the main scene, in the test's mode (or the one given), for a new player in the
+    // tutorial, or for a player past it at level 5.
     void OpenMain(bool inGuide = false, std::optional<bool> audit = std::nullopt) {
         const bool inAudit = audit.value_or(Audit());
         Open(
             [inGuide, inAudit](PlayerData& player) {
                 player.InGuide = inGuide;
-                player.Level = 5;
-                player.Money = 4198;  // a figure of several digits, as after a few minutes
+                if (!inGuide) {
+                    player.Level = 5;
+                    player.Money = 4198;  // a figure of several digits, as after a few minutes
+                }
                 SDKManager::Instance()->SetInAudit(inAudit);
             },
             false);
@@ -150,6 +156,7 @@ protected:
         game->Step(kFrame);
     }
 
+    // Gathers the findings of a check.
     void Keep(const ScreenCheck& check) {
         found.insert(found.end(), check.Findings().begin(), check.Findings().end());
     }
@@ -312,10 +319,14 @@ TEST_P(ScreensTest, ActivitiesDrawerAndEveryWindowOfTheGallery) {
     ExpectOnlyKnownDefects(screens);
 }
 
-TEST_P(ScreensTest, EveryStepOfTheTutorialLeavesItsTargetUncovered) {
-    if (Audit()) {
-        GTEST_SKIP() << "audit mode has no tutorial";
-    }
+namespace {
+
+// The tutorial, which audit mode ends at once.
+class TutorialScreensTest : public ScreensTest {};
+
+}  // namespace
+
+TEST_P(TutorialScreensTest, EveryStepLeavesItsTargetUncovered) {
     // The shipped tables as they are: the offers and red bags come when they would.
     TableManager::Init(false);
     OpenMain(true);
@@ -356,9 +367,16 @@ TEST_P(ScreensTest, EveryStepOfTheTutorialLeavesItsTargetUncovered) {
     ExpectOnlyKnownDefects(screens);
 }
 
-INSTANTIATE_TEST_SUITE_P(Modes, ScreensTest, testing::Bool(),
-                         [](const testing::TestParamInfo<bool>& mode) {
-                             return std::string(mode.param ? "Audit" : "Normal");
-                         });
+namespace {
+
+// The name of a mode in test names.
+std::string ModeName(const testing::TestParamInfo<bool>& mode) {
+    return mode.param ? "Audit" : "Normal";
+}
+
+}  // namespace
+
+INSTANTIATE_TEST_SUITE_P(Modes, ScreensTest, testing::Bool(), ModeName);
+INSTANTIATE_TEST_SUITE_P(Modes, TutorialScreensTest, testing::Values(false), ModeName);
 
 }  // namespace zeph::test
