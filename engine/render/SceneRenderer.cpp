@@ -279,16 +279,23 @@ std::optional<SceneRenderer::PlacedText> SceneRenderer::PlaceText(const Text& te
     const Vec2 shown{texture->width / scale, texture->height / scale};
     const float x = (size.x - shown.x) * 0.5f * static_cast<float>(text.HorizontalAlign());
     const float y = (size.y - shown.y) * 0.5f * static_cast<float>(2 - text.VerticalAlign());
-    return PlacedText{texture, {x, y}, Vec2{x, y} + shown};
+    return PlacedText{key, texture, {x, y}, Vec2{x, y} + shown};
 }
 
 std::optional<std::pair<Vec2, Vec2>> SceneRenderer::TextArea(const Text& text) {
     _canvas.SetWindowSize(_target.Width(), _target.Height());
     const std::optional<PlacedText> placed = PlaceText(text);
-    if (!placed) {
+    const std::optional<TextInk> ink = placed ? _texts->Ink(placed->key) : std::nullopt;
+    if (!ink) {
         return std::nullopt;
     }
-    return std::pair{placed->min, placed->max};
+    // The texture's rows run down from its top edge, local space up from its bottom edge.
+    const float scale = _canvas.Scale();
+    const Vec2 min{placed->min.x + static_cast<float>(ink->x) / scale,
+                   placed->max.y - static_cast<float>(ink->y + ink->height) / scale};
+    const Vec2 size{static_cast<float>(ink->width) / scale,
+                    static_cast<float>(ink->height) / scale};
+    return std::pair{min, min + size};
 }
 
 void SceneRenderer::DrawText(const Text& text) {

@@ -49,10 +49,11 @@ public:
 
     // The text textures kept between frames; nullptr without a font.
     const TextCache* Texts() const { return _texts.get(); }
-    // Where a text's glyphs are drawn: the lower-left and upper-right corners of the drawn lines
-    // in the text object's own local space (canvas units, origin at its rectangle's bottom-left),
-    // measured with the font the frames are drawn with. nullopt when nothing would be drawn (no
-    // font, an empty or invisible text). Screen checks measure texts with it.
+    // Where a text's glyphs are drawn: the lower-left and upper-right corners of the pixels its
+    // glyphs cover, in the text object's own local space (canvas units, origin at its
+    // rectangle's bottom-left), measured with the font the frames are drawn with. nullopt when
+    // nothing would be drawn (no font, an empty or invisible text). The text is drawn once more
+    // to measure it: for screen checks, not for frames.
     std::optional<std::pair<Vec2, Vec2>> TextArea(const Text& text);
     // Draw calls made so far.
     std::int64_t DrawCalls() const { return _painter.DrawCalls(); }
@@ -70,6 +71,7 @@ private:
     void DrawText(const Text& text);
     // A text's texture and its drawn corners in local space; nullopt when nothing is drawn.
     struct PlacedText {
+        TextKey key;                 // what the texture is made of
         const TextTexture* texture;  // the glyphs
         Vec2 min;                    // lower-left corner in the text's local space
         Vec2 max;                    // upper-right corner

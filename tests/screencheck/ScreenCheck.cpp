@@ -31,9 +31,9 @@ using engine::Vec2;
 
 // Below this opacity an element counts as not drawn.
 constexpr float kInvisible = 0.02f;
-// Canvas units a text may run past its clip, or rows past a viewport, before it counts as cut
-// (the font's line box reaches a little above and below the glyphs).
-constexpr float kEdgeTolerance = 3;
+// Canvas units a text's glyphs may run past their clip, or rows past a viewport, before they
+// count as cut (anti-aliased edges).
+constexpr float kEdgeTolerance = 2;
 // Part of a target's area another element may hide before a drop or tap there goes astray.
 constexpr float kTargetShare = 0.05f;
 // An image covers a figure when it hides a piece of its glyphs at least this many characters
@@ -47,12 +47,9 @@ constexpr float kCoveredHeight = 0.5f;
 constexpr float kHiddenShare = 0.95f;
 // Opacity from which an image hides what lies under it.
 constexpr float kOpaque = 0.9f;
-// Part of the lower text's line box another text must share to be drawn over it: line boxes
-// include the space above and below the glyphs, so lines set tightly share a sliver.
-constexpr float kOverlapShare = 0.2f;
-// Part of a text's line box height left out at its top and at its bottom when it is compared
-// with other elements: the font's line box reaches above and below the glyphs.
-constexpr float kLineInset = 0.15f;
+// Part of the smaller text's glyph box another text must share to be drawn over it (the boxes of
+// glyphs set close, such as a descender over the next line's capitals, may touch).
+constexpr float kOverlapShare = 0.05f;
 // Degrees from upright beyond which an element's box is too loose to compare with others.
 constexpr float kUpright = 1;
 // Spacing of the taps tried over the canvas, in canvas units.
@@ -91,14 +88,6 @@ Rect WholeBox(const RectTransform& transform) {
 bool Sideways(const engine::GameObject& object) {
     const float turn = std::fmod(std::fabs(object.Transform().WorldRotation()), 180.0f);
     return std::fabs(turn - 90) <= kUpright;
-}
-
-// The part of a drawn text's line box its glyphs fill.
-Rect GlyphBox(const engine::GameObject& object, const Rect& line) {
-    if (Sideways(object)) {
-        return {line.x + line.w * kLineInset, line.y, line.w * (1 - 2 * kLineInset), line.h};
-    }
-    return {line.x, line.y + line.h * kLineInset, line.w, line.h * (1 - 2 * kLineInset)};
 }
 
 // True when an object is drawn turned (its canvas box is then only a loose bound of it).
@@ -328,7 +317,7 @@ void ScreenCheck::CheckTexts(const engine::GameObject& root) {
         if (Intersect(a, text.clip).w * Intersect(a, text.clip).h <= 0 || Hidden(i)) {
             continue;  // outside its clip (a scrolled-away row) or under a panel: not seen
         }
-        const Rect visible = Intersect(GlyphBox(*text.object, a), text.clip);
+        const Rect visible = Intersect(a, text.clip);
         if (!InScrollList(*text.object) &&
             (a.x < text.clip.x - kEdgeTolerance || a.y < text.clip.y - kEdgeTolerance ||
              a.x + a.w > text.clip.x + text.clip.w + kEdgeTolerance ||
@@ -341,8 +330,7 @@ void ScreenCheck::CheckTexts(const engine::GameObject& root) {
             if (over.object == text.object || Turned(*text.object) || Turned(*over.object)) {
                 continue;
             }
-            const Rect overArea =
-                Intersect(over.text ? GlyphBox(*over.object, over.area) : over.area, over.clip);
+            const Rect overArea = Intersect(over.area, over.clip);
             const float shared = SharedArea(visible, overArea);
             if (shared <= 0) {
                 continue;
@@ -377,7 +365,7 @@ std::vector<ScreenCheck::Figure> ScreenCheck::Figures(const engine::GameObject& 
             continue;
         }
         const auto& label = static_cast<const engine::Text&>(*drawn.graphic);
-        const Rect seen = Intersect(GlyphBox(*drawn.object, drawn.area), drawn.clip);
+        const Rect seen = Intersect(drawn.area, drawn.clip);
         if (HasDigit(label.text) && seen.w * seen.h > 0 && !Hidden(i)) {
             figures.push_back({drawn.object->Path(), seen, label.text});
         }
