@@ -34,6 +34,8 @@ constexpr float kInvisible = 0.02f;
 // Canvas units a text's glyphs may run past their clip, or rows past a viewport, before they
 // count as cut (anti-aliased edges).
 constexpr float kEdgeTolerance = 2;
+// Below this opacity an element drawn over a target leaves it in plain sight.
+constexpr float kFaint = 0.1f;
 // Part of a target's area another element may hide before a drop or tap there goes astray.
 constexpr float kTargetShare = 0.05f;
 // An image covers a figure when it hides a piece of its glyphs at least this many characters
@@ -464,7 +466,7 @@ void ScreenCheck::CheckTarget(const engine::GameObject& target, const engine::Ga
     std::set<const engine::GameObject*> reported;
     for (const Drawn& over : _drawn) {
         if (OrderOf(*over.object) <= targetOrder || IsUnder(*over.object, target) ||
-            IsUnder(*over.object, allowed) || over.alpha < 0.1f) {
+            IsUnder(*over.object, allowed) || over.alpha < kFaint) {
             continue;
         }
         if (SharedArea(box, Intersect(over.area, over.clip)) > kTargetShare * box.w * box.h &&
