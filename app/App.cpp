@@ -266,7 +266,7 @@ int App::Run(const AppOptions& options) {
         StopOnInterrupt(game);
     }
     if (!options.gallery.empty()) {
-        const bool written = Gallery::Run(game, options.gallery, font);
+        const bool written = Gallery::Run(game, scene, options.gallery, font, options.audit);
         engine::Audio::Close();
         return written ? 0 : 1;
     }

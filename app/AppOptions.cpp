@@ -74,6 +74,10 @@ std::optional<AppOptions> AppOptions::Parse(const std::vector<std::string_view>&
             options.headless = true;
             continue;
         }
+        if (flag == "--audit") {
+            options.audit = true;
+            continue;
+        }
         const bool takesValue = flag == "--frames" || flag == "--screenshot" ||
                                 flag == "--data-dir" || flag == "--scene" || flag == "--settings" ||
                                 flag == "--gallery" || flag == "--minutes" || flag == "--seed" ||
@@ -155,6 +159,9 @@ std::optional<AppOptions> AppOptions::Parse(const std::vector<std::string_view>&
     if (options.manySeeds && options.report.empty()) {
         return fail("--seeds needs --report DIR for the sessions' reports");
     }
+    if (options.audit && options.gallery.empty()) {
+        return fail("--audit is for the gallery: give --gallery DIR too");
+    }
     return options;
 }
 
@@ -170,6 +177,7 @@ std::string AppOptions::Usage() {
            "  --settings FILE    read the build settings from FILE\n"
            "  --gallery DIR      write the main screen and every window as PNGs into DIR\n"
            "                     (DIR/main.png, DIR/<window>.png); player data is not touched\n"
+           "  --audit            with --gallery: the pictures in audit (store-review) mode\n"
            "  --autoplay         a built-in player plays through start-up, the tutorial and the\n"
            "                     game by pointer events, as fast as it can (implies --headless)\n"
            "  --minutes N        game minutes the autoplay plays (default 60)\n"

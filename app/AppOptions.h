@@ -20,6 +20,7 @@ struct AppOptions {
     std::string scene;                   // --scene NAME: the first scene ("": the default)
     std::filesystem::path settingsFile;  // --settings FILE: build settings ("": the built-in)
     std::filesystem::path gallery;       // --gallery DIR: a PNG of every window ("": none)
+    bool audit = false;                  // --audit (with --gallery): the pictures in audit mode
     bool autoplay = false;               // --autoplay: a built-in player plays (implies --headless)
     int minutes = 60;                    // --minutes N: game minutes the autoplay plays
     unsigned seed = 1;                   // --seed S: seed of the game's random draws
@@ -39,9 +40,9 @@ struct AppOptions {
     // Reads the arguments after the program name; nullopt and the reason in `error` for an
     // unknown flag, a missing or bad value (frames and minutes must be whole numbers from 1, the
     // seed a whole number from 0, scene names are letters, digits, '_' and '-', the start date a
-    // valid "yyyy-MM-dd HH:mm:ss", seeds "A-B" with A <= B, and --seeds needs --report). A
-    // screenshot is drawn off-screen and the autoplay runs on the fixed clock, so both imply
-    // --headless; --seeds implies --autoplay.
+    // valid "yyyy-MM-dd HH:mm:ss", seeds "A-B" with A <= B, --seeds needs --report, --audit only
+    // with --gallery). A screenshot is drawn off-screen and the autoplay runs on the fixed clock,
+    // so both imply --headless; --seeds implies --autoplay.
     static std::optional<AppOptions> Parse(const std::vector<std::string_view>& args,
                                            std::string& error);
     // The text printed by --help.

@@ -260,14 +260,13 @@ void SceneRenderer::DrawImage(const Image& image) {
         shown, Corners(toWorld, min + Vec2::Scale(low, span), min + Vec2::Scale(high, span)), tint);
 }
 
-void SceneRenderer::DrawText(const Text& text) {
+std::optional<SceneRenderer::PlacedText> SceneRenderer::PlaceText(const Text& text) {
     const Color tint = Tint(text);
     if (!_texts || tint.a <= 0 || text.text.empty()) {
-        return;
+        return std::nullopt;
     }
     const float scale = _canvas.Scale();
-    const RectTransform& rect = text.Object().Transform();
-    const Vec2 size = rect.Size();
+    const Vec2 size = text.Object().Transform().Size();
     const TextKey key{text.text,
                       std::max(1, static_cast<int>(std::lround(text.fontSize * scale))),
                       text.wrap ? std::max(1, static_cast<int>(size.x * scale)) : 0,
@@ -275,15 +274,41 @@ void SceneRenderer::DrawText(const Text& text) {
                       {Color::ToByte(tint.r), Color::ToByte(tint.g), Color::ToByte(tint.b)}};
     const TextTexture* texture = _texts->Get(key);
     if (!texture) {
-        return;
+        return std::nullopt;
     }
     const Vec2 shown{texture->width / scale, texture->height / scale};
     const float x = (size.x - shown.x) * 0.5f * static_cast<float>(text.HorizontalAlign());
     const float y = (size.y - shown.y) * 0.5f * static_cast<float>(2 - text.VerticalAlign());
-    const TextureRegion region{texture->texture, 0, 0, static_cast<float>(texture->width),
-                               static_cast<float>(texture->height)};
-    _painter.DrawQuad(region, Corners(rect.WorldMatrix(), {x, y}, Vec2{x, y} + shown),
-                      {1, 1, 1, tint.a});
+    return PlacedText{key, texture, {x, y}, Vec2{x, y} + shown};
+}
+
+std::optional<std::pair<Vec2, Vec2>> SceneRenderer::TextArea(const Text& text) {
+    _canvas.SetWindowSize(_target.Width(), _target.Height());
+    const std::optional<PlacedText> placed = PlaceText(text);
+    const std::optional<TextInk> ink = placed ? _texts->Ink(placed->key) : std::nullopt;
+    if (!ink) {
+        return std::nullopt;
+    }
+    // The texture's rows run down from its top edge, local space up from its bottom edge.
+    const float scale = _canvas.Scale();
+    const Vec2 min{placed->min.x + static_cast<float>(ink->x) / scale,
+                   placed->max.y - static_cast<float>(ink->y + ink->height) / scale};
+    const Vec2 size{static_cast<float>(ink->width) / scale,
+                    static_cast<float>(ink->height) / scale};
+    return std::pair{min, min + size};
+}
+
+void SceneRenderer::DrawText(const Text& text) {
+    const std::optional<PlacedText> placed = PlaceText(text);
+    if (!placed) {
+        return;
+    }
+    const TextureRegion region{placed->texture->texture, 0, 0,
+                               static_cast<float>(placed->texture->width),
+                               static_cast<float>(placed->texture->height)};
+    _painter.DrawQuad(region,
+                      Corners(text.Object().Transform().WorldMatrix(), placed->min, placed->max),
+                      {1, 1, 1, Tint(text).a});
 }
 
 void SceneRenderer::DrawSkeleton(const SkeletonAnimation& animation) {

@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <utility>
 
 namespace engine {
 
@@ -48,6 +49,12 @@ public:
 
     // The text textures kept between frames; nullptr without a font.
     const TextCache* Texts() const { return _texts.get(); }
+    // Where a text's glyphs are drawn: the lower-left and upper-right corners of the pixels its
+    // glyphs cover, in the text object's own local space (canvas units, origin at its
+    // rectangle's bottom-left), measured with the font the frames are drawn with. nullopt when
+    // nothing would be drawn (no font, an empty or invisible text). The text is drawn once more
+    // to measure it: for screen checks, not for frames.
+    std::optional<std::pair<Vec2, Vec2>> TextArea(const Text& text);
     // Draw calls made so far.
     std::int64_t DrawCalls() const { return _painter.DrawCalls(); }
     // Shapes left out so far, being hidden or outside their clip.
@@ -62,6 +69,15 @@ private:
     void DrawImage(const Image& image);
     // Draws a text inside its object's rectangle.
     void DrawText(const Text& text);
+    // A text's texture and its drawn corners in local space; nullopt when nothing is drawn.
+    struct PlacedText {
+        TextKey key;                 // what the texture is made of
+        const TextTexture* texture;  // the glyphs
+        Vec2 min;                    // lower-left corner in the text's local space
+        Vec2 max;                    // upper-right corner
+    };
+    // Measures a text as DrawText draws it.
+    std::optional<PlacedText> PlaceText(const Text& text);
     // Draws the bones' sprites of a skeleton.
     void DrawSkeleton(const SkeletonAnimation& skeleton);
     // Draws the live particles of an effect.

@@ -64,15 +64,23 @@ TTF_Font* TextCache::FontOfSize(int pixelSize) {
     return _faceSize == pixelSize ? _face : nullptr;
 }
 
-TextTexture TextCache::Draw(const TextKey& key) {
+SDL_Surface* TextCache::DrawSurface(const TextKey& key) {
     TTF_Font* font = FontOfSize(std::min(key.pixelSize, kMaxPixelSize));
     if (!font) {
-        return {};
+        return nullptr;
     }
     TTF_SetFontWrappedAlign(font, WrappedAlign(key.align));
     const SDL_Color colour{key.colour[0], key.colour[1], key.colour[2], 255};
     SDL_Surface* drawn = TTF_RenderUTF8_Blended_Wrapped(
         font, key.text.c_str(), colour, static_cast<Uint32>(std::max(0, key.wrapWidth)));
+    if (!drawn) {
+        Log::Warning("Cannot draw the text \"" + key.text + "\": " + TTF_GetError());
+    }
+    return drawn;
+}
+
+TextTexture TextCache::Draw(const TextKey& key) {
+    SDL_Surface* drawn = DrawSurface(key);
     SDL_Surface* surface = drawn && drawn->format->format != _format
                                ? SDL_ConvertSurfaceFormat(drawn, _format, 0)
                                : drawn;
@@ -80,7 +88,6 @@ TextTexture TextCache::Draw(const TextKey& key) {
         SDL_FreeSurface(drawn);
     }
     if (!surface) {
-        Log::Warning("Cannot draw the text \"" + key.text + "\": " + TTF_GetError());
         return {};
     }
     TextTexture result;
@@ -92,6 +99,38 @@ TextTexture TextCache::Draw(const TextKey& key) {
         SDL_SetTextureBlendMode(result.texture, SDL_BLENDMODE_BLEND);
     }
     return result;
+}
+
+std::optional<TextInk> TextCache::Ink(const TextKey& key) {
+    if (key.text.empty() || key.pixelSize < 1) {
+        return std::nullopt;
+    }
+    SDL_Surface* drawn = DrawSurface(key);
+    SDL_Surface* surface =
+        drawn ? SDL_ConvertSurfaceFormat(drawn, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
+    SDL_FreeSurface(drawn);
+    if (!surface) {
+        return std::nullopt;
+    }
+    int left = surface->w, top = surface->h, right = -1, bottom = -1;
+    SDL_LockSurface(surface);
+    for (int y = 0; y < surface->h; ++y) {
+        const auto* row = static_cast<const Uint8*>(surface->pixels) + y * surface->pitch;
+        for (int x = 0; x < surface->w; ++x) {
+            if (row[x * 4 + 3] > 0) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+        }
+    }
+    SDL_UnlockSurface(surface);
+    SDL_FreeSurface(surface);
+    if (right < 0) {
+        return std::nullopt;
+    }
+    return TextInk{left, top, right - left + 1, bottom - top + 1};
 }
 
 const TextTexture* TextCache::Get(const TextKey& key) {

@@ -5,11 +5,13 @@
 #include <array>
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <tuple>
 
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Texture;
 typedef struct _TTF_Font TTF_Font;
 
@@ -23,6 +25,14 @@ struct TextTexture {
     SDL_Texture* texture = nullptr;  // glyphs in the text's colour on transparent pixels
     int width = 0;                   // texture width in pixels
     int height = 0;                  // texture height in pixels
+};
+
+// The part of a text's texture its glyphs cover, in pixels from the texture's top-left corner.
+struct TextInk {
+    int x = 0;       // left edge of the leftmost glyph pixel
+    int y = 0;       // top edge of the topmost glyph pixel
+    int width = 0;   // width up to the rightmost glyph pixel
+    int height = 0;  // height down to the lowest glyph pixel
 };
 
 // What a text texture is made of; equal keys share one texture.
@@ -56,6 +66,10 @@ public:
     // The texture of a text; nullptr for an empty text, a size below 1, or when the font fails
     // (logged once).
     const TextTexture* Get(const TextKey& key);
+    // Where the glyphs of a text lie in its texture (the texture of a wrapped text is as wide as
+    // its wrap width, whatever its lines' widths): the text is drawn once more to find them, so
+    // this is for checks, not for frames. nullopt when nothing would be drawn.
+    std::optional<TextInk> Ink(const TextKey& key);
     // Ends a frame: drops texts not asked for during the last kKeepFrames frames.
     void EndFrame();
 
@@ -75,6 +89,9 @@ private:
     // The font set to a size (one face, opened once: opening a large CJK font takes milliseconds);
     // nullptr once opening failed, or when the size cannot be set.
     TTF_Font* FontOfSize(int pixelSize);
+    // Draws a text into a new surface in the font's own format (the caller frees it); nullptr
+    // (logged) when it cannot.
+    SDL_Surface* DrawSurface(const TextKey& key);
     // Draws a text into a new texture.
     TextTexture Draw(const TextKey& key);
 

@@ -95,6 +95,18 @@ TEST(AppOptionsTest, ManySeedsPlayAutoplaySessionsIntoTheReportFolder) {
     EXPECT_EQ(single->firstSeed, single->lastSeed);
 }
 
+TEST(AppOptionsTest, TheGalleryIsDrawnInNormalModeUnlessAuditModeIsAskedFor) {
+    std::string error;
+    const auto normal = Parse({"--headless", "--gallery", "out"}, error);
+    ASSERT_TRUE(normal) << error;
+    EXPECT_EQ(normal->gallery, "out");
+    EXPECT_FALSE(normal->audit);
+    const auto audit = Parse({"--headless", "--audit", "--gallery", "out"}, error);
+    ASSERT_TRUE(audit) << error;
+    EXPECT_EQ(audit->gallery, "out");
+    EXPECT_TRUE(audit->audit);
+}
+
 TEST(AppOptionsTest, AScreenshotIsTakenWithoutAWindow) {
     std::string error;
     const auto options = Parse({"--frames", "60", "--screenshot", "shot.png"}, error);
@@ -131,6 +143,7 @@ TEST(AppOptionsTest, ACommandLineThatDoesNotFitIsRefusedWithTheReason) {
         {{"--seeds", "1-x", "--report", "d"}, "not 1-x"},
         {{"--seeds", "1-2"}, "--seeds needs --report DIR"},
         {{"--jobs", "0"}, "--jobs needs a whole number from 1, not 0"},
+        {{"--headless", "--audit"}, "--audit is for the gallery"},
     };
     for (const Case& c : cases) {
         std::string error;

@@ -20,6 +20,7 @@
 #include <SDL2/SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 
@@ -306,6 +307,51 @@ TEST_F(SceneRendererTest, DrawsTextGlyphsInTheirColour) {
     Render();
     EXPECT_EQ(_renderer->Texts()->Misses(), 1) << "the second frame reuses the texture";
     EXPECT_EQ(_renderer->Texts()->Hits(), 1);
+}
+
+TEST_F(SceneRendererTest, TextAreaIsWhereTheGlyphsAreDrawn) {
+    GameObject* object = _game.Scenes().Active().CreateObject("Label");
+    object->Transform().sizeDelta = {600, 300};
+    auto* text = object->AddComponent<engine::Text>();
+    text->text = "第1章 888";
+    text->fontSize = 80;
+    text->color = {1, 1, 0, 1};
+    for (const engine::TextAnchor alignment :
+         {engine::TextAnchor::UpperLeft, engine::TextAnchor::MiddleCenter,
+          engine::TextAnchor::LowerRight}) {
+        text->alignment = alignment;
+        Render();
+        const auto area = _renderer->TextArea(*text);
+        ASSERT_TRUE(area.has_value());
+        // The glyph pixels, in the label's local space (canvas units from its bottom-left:
+        // the label spans canvas 60..660 x 490..790, drawn at half size).
+        float left = 1e9f, right = -1e9f, low = 1e9f, high = -1e9f;
+        for (int y = 0; y < 800; ++y) {
+            for (int x = 0; x < 360; ++x) {
+                if (Near(_target->PixelAt(x, y), 255, 255, 0, 60)) {
+                    const float localX = static_cast<float>(x) * 2 - 60;
+                    const float localY = 1280 - (static_cast<float>(y) - 80) * 2 - 490;
+                    left = std::min(left, localX);
+                    right = std::max(right, localX);
+                    low = std::min(low, localY);
+                    high = std::max(high, localY);
+                }
+            }
+        }
+        ASSERT_LT(left, right) << "the text is drawn";
+        const auto [min, max] = *area;
+        EXPECT_LE(min.x, left + 2);
+        EXPECT_GE(max.x, right - 2);
+        EXPECT_LE(min.y, low + 2);
+        EXPECT_GE(max.y, high - 2);
+        // Tight around the glyphs, within a pixel of the half-size target (two canvas units).
+        EXPECT_GE(min.x, left - 4);
+        EXPECT_LE(max.x, right + 4);
+        EXPECT_GE(min.y, low - 4);
+        EXPECT_LE(max.y, high + 4);
+    }
+    text->color.a = 0;
+    EXPECT_FALSE(_renderer->TextArea(*text).has_value()) << "an invisible text is not drawn";
 }
 
 // The software target keeps its pixels, so later frames draw only what changed: after each
