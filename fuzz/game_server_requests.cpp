@@ -1,5 +1,7 @@
 // A request to the stand-in game server, handled in-process as its HTTP layer hands it over. A
-// session is open from the start (a real "connect"), so inputs reach the session messages. The
+// session is open from the start (a real "connect"), and opened again whenever an input ended it
+// (a "connect" of the same player ends its older session), so inputs keep reaching the session
+// messages. The
 // input's first byte says how the message is sent: bit 0 puts the id in the "url" header instead
 // of the target, bit 1 sends a GET, bit 2 leaves the session's token out, bits 3 and 4 choose the
 // body's cipher (the session key, the built-in key, none). The rest is the message id on its
@@ -21,7 +23,10 @@ namespace {
 // The server (accounts in memory, paying from the shipped tables) with one session opened by a
 // connect, as the game opens it.
 struct OpenSession {
-    OpenSession() {
+    OpenSession() { Connect(); }
+
+    // Opens a session as the game does and keeps its token and key.
+    void Connect() {
         const zeph::ConnectReq connect{.playerId = "fuzz-player", .gameId = "zeph"};
         services::HttpServerRequest request{.method = "POST", .target = "/connect"};
         request.body = builtIn.ConductEncryption(engine::RecordToText(connect)).value_or("");
@@ -94,6 +99,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         default:
             request.body = plain;
     }
-    session.server.Handle(request);
+    if (session.server.Handle(request).status == 401) {
+        session.Connect();
+    }
     return 0;
 }
