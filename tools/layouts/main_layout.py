@@ -410,7 +410,9 @@ def effects():
         "rect": fill(),
         "children": [
             {"name": "Coin", "rect": rect(x, y, 44, 44), "image": image("icon_coin")},
-            {"name": "JumpMoney", "active": False, "rect": rect(x + 84, y - 16, 120, 60),
+            # The rising amount pops up from the top of the field just under the counter, so
+            # the digits it adds to stay readable while kills pay one amount after another.
+            {"name": "JumpMoney", "active": False, "rect": rect(x + 84, HUD_Y - 80, 120, 60),
              "components": [
                  {"type": "Animator", "fields": {"controller": "anim/jump_money.json"}},
                  {"type": "JumpMoney", "refs": {"JumpAnimator": ".", "AddValue": "./Rise/Value",
