@@ -51,9 +51,6 @@ const KnownDefect kKnownDefects[] = {
     // its backdrop; the coins stand beside it, and showing them a second time in the cash
     // line's place would tell the player nothing more.
     {"main (audit)", "Main/MainPage/RMB", ScreenCheck::kLostFigure},
-    // The boss red packet's window in audit mode closes neither with the back key nor with its
-    // one button (which opens the confirmation).
-    {"ui_getbossmoney (audit)", "UI/ui_getbossmoney", ScreenCheck::kNoWayOut},
     // The seven-day goals' last day label runs past the right edge of the days' frame.
     {"ui_sevengoal", "UI/ui_sevengoal/Panel/OAudit/Days/DayContent/Day5/Label",
      ScreenCheck::kCutText},
