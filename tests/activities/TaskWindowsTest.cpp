@@ -205,7 +205,7 @@ TEST_F(TaskWindowsTest, TheEventRunsFromItsFirstDayToItsSeventh) {
     engine::Clock::SetNow(*engine::Clock::FromLocal({2026, 3, 16, 12, 0, 0}));
     Show("ui_sevengoal");
     EXPECT_TRUE(Part("OAudit/Days/DayContent/Day7/Selected").ActiveSelf());
-    EXPECT_FLOAT_EQ(Part("OAudit/Days/DayContent").Transform().anchoredPosition.x, -270);
+    EXPECT_FLOAT_EQ(Part("OAudit/Days/DayContent").Transform().anchoredPosition.x, -228);
     Press("OAudit/Days/DayContent/Day3");
     EXPECT_TRUE(Part("OAudit/Days/DayContent/Day3/Selected").ActiveSelf());
     EXPECT_EQ(TextAt("OAudit/AuditBg/Grid/Goal1/Desc"), "观看3次视频(0/3)");

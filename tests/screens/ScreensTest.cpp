@@ -51,11 +51,6 @@ const KnownDefect kKnownDefects[] = {
     // its backdrop; the coins stand beside it, and showing them a second time in the cash
     // line's place would tell the player nothing more.
     {"main (audit)", "Main/MainPage/RMB", ScreenCheck::kLostFigure},
-    // The seven-day goals' last day label runs past the right edge of the days' frame.
-    {"ui_sevengoal", "UI/ui_sevengoal/Panel/OAudit/Days/DayContent/Day5/Label",
-     ScreenCheck::kCutText},
-    {"ui_sevengoal (audit)", "UI/ui_sevengoal/Panel/OAudit/Days/DayContent/Day5/Label",
-     ScreenCheck::kCutText},
 };
 
 // The shipped scenes in one mode (the parameter: true for audit mode), headless, with a
