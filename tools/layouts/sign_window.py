@@ -20,6 +20,10 @@ DAY_ICONS = ["icon_redpocket", "icon_energy", "icon_redpocket", "icon_box", "ico
 BAR_WIDTH = 460
 BAR_POSITIONS = [0.075, 0.35, 0.67, 1.0]
 MILESTONE_ICONS = ["icon_redpocket", "icon_energy", "icon_redpocket", "icon_energy"]
+# The close button's centre from the panel's top edge: on the top-right corner, above the fourth
+# day's cell (whose top edge is 60 below the panel's and whose right edge 267 right of its
+# centre), which the frame's usual place would overlap.
+CLOSE_AT = (270, -20)
 
 
 def top(rect):
@@ -129,8 +133,8 @@ class SignWindow:
         for piece in others:
             if piece["name"] in ("Title", "CloseBtn"):
                 x, y = piece["rect"]["position"]
-                piece["rect"] = top({"position": [x, y - HEIGHT / 2],
-                                     "size": piece["rect"]["size"]})
+                at = CLOSE_AT if piece["name"] == "CloseBtn" else (x, y - HEIGHT / 2)
+                piece["rect"] = top({"position": list(at), "size": piece["rect"]["size"]})
         panel["children"] = others[:1] + [{"name": "Days", "rect": fill(), "children": days}] \
             + others[1:]
         root["components"][0]["refs"]["BgTrect"] = "ui_sign/Panel"
