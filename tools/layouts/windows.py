@@ -99,7 +99,8 @@ def localized(piece, key):
 
 def audit_picture(piece, sprite):
     """An image piece that shows `sprite` at its own size in audit mode (a coin for cash)."""
-    return piece | {"components": [{"type": "AuditImage", "fields": {"type": -1, "sprite": sprite}}]}
+    audit = {"type": "AuditImage", "fields": {"type": -1, "sprite": sprite}}
+    return piece | {"components": [audit]}
 
 
 def _label(value, x=0, width=None, style="button"):
