@@ -37,9 +37,9 @@ namespace {
 using zeph_test::ScreenCheck;
 using zeph_test::ScreenFinding;
 
-// A defect the check finds on the game as it is, waiting for its fix: the screen (" (audit)"
-// added in audit mode), the object's path and the rule. Remove an entry with the fix that
-// mends it.
+// A finding the check makes on the game as it is: the screen (" (audit)" added in audit mode),
+// the object's path and the rule. Either a defect waiting for its fix (remove the entry with
+// the fix that mends it) or a finding judged to be no defect, with the reason beside it.
 struct KnownDefect {
     const char* screen;
     const char* path;
