@@ -45,7 +45,8 @@ void BossGetMoneyView::OnEnter(const UIArgs& /*args*/) {
                           ? std::to_string(player->BossRedPocketList.front())
                           : std::string();
     }
-    SceneRefs::SetShown(CloseButton, false);
+    // Audit mode plays no feed advertisement, so there is nothing to wait for before the way out.
+    SceneRefs::SetShown(CloseButton, InAudit());
     if (InAudit()) {
         return;
     }

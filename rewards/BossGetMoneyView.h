@@ -28,7 +28,7 @@ public:
 
     // Wires the buttons.
     void Init() override;
-    // Shows the pending amount; the close button comes after a while.
+    // Shows the pending amount; the close button comes after a while (at once in audit mode).
     void OnEnter(const UIArgs& args) override;
     // The get button: nothing with no pending amount, else the video.
     void OnClickGet();

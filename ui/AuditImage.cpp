@@ -12,7 +12,7 @@ void AuditImage::Start() {
     if (!image || !AuditMode::IsOn()) {
         return;
     }
-    image->sprite = std::string(kSprite);
+    image->sprite = sprite;
     switch (type) {
         case 0:
             image->SetNativeSize();

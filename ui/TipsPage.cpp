@@ -17,8 +17,10 @@ namespace zeph {
 
 namespace {
 
-[[maybe_unused]] const bool kInGallery =
-    UIGallery::Add(TipsPage::kName, {std::string("格子已满，请先合成或出售英雄")});
+// The notice of a lost level, which suits the gallery's main screen as it is (the grid-full
+// notice would stand over its empty grid).
+[[maybe_unused]] const bool kInGallery = UIGallery::Add(
+    TipsPage::kName, {std::string("敌人太多，防线失守了！合成更强的英雄再来挑战吧")});
 
 // Closes the shown window without an action.
 void CloseWindow() {

@@ -60,7 +60,9 @@ void UIComponentTypes::Register(engine::ComponentRegistry& registry) {
     registry.Register<UIResize>("UIResize").Field("ExtraHeight", &UIResize::ExtraHeight);
     registry.Register<AuditFalse>("AuditFalse");
     registry.Register<AuditHide>("AuditHide");
-    registry.Register<AuditImage>("AuditImage").Field("type", &AuditImage::type);
+    registry.Register<AuditImage>("AuditImage")
+        .Field("type", &AuditImage::type)
+        .Field("sprite", &AuditImage::sprite);
 }
 
 }  // namespace zeph

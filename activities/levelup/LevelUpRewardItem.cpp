@@ -94,9 +94,8 @@ void LevelUpRewardItem::BindValue() {
     }
     SceneRefs::SetShown(Finished, claimed);
     SceneRefs::SetShown(&RewardBtn->Object(), !claimed);
-    if (!claimed) {
-        BindReward();
-    }
+    // A claimed row still shows what it gave, with its own icon.
+    BindReward();
 }
 
 void LevelUpRewardItem::BindReward() {

@@ -30,8 +30,8 @@ public:
     static constexpr float kRowHeight = 118;
     // From this day on the day strip is moved left, so the last days are in view.
     static constexpr int kShiftFromDay = 5;
-    // How far the day strip moves then.
-    static constexpr float kDayShift = 270;
+    // How far the day strip moves then: two tabs of 114, so the frame of five shows days 3 to 7.
+    static constexpr float kDayShift = 228;
     // In audit mode: where the goals part moves, and the height and place of its background.
     static constexpr float kAuditGoalsY = 30;
     static constexpr float kAuditBgHeight = 520;

@@ -12,6 +12,7 @@
 #include "ui/UIGallery.h"
 
 #include <cstddef>
+#include <vector>
 
 namespace zeph {
 
@@ -106,6 +107,29 @@ void TaskView::BindTab() {
         if (type == ETaskTabType::Bonus) {
             tab->Object().SetActive(!audit);
         }
+    }
+    CentreShownTabs();
+}
+
+void TaskView::CentreShownTabs() {
+    if (Tabs.size() < 2 || !Tabs[0] || !Tabs[1]) {
+        return;
+    }
+    // The layout's spacing, which moving every tab by it keeps.
+    const float step =
+        Tabs[1]->Transform().anchoredPosition.x - Tabs[0]->Transform().anchoredPosition.x;
+    std::vector<TaskTab*> shown;
+    for (TaskTab* tab : Tabs) {
+        if (tab && tab->Object().ActiveSelf()) {
+            shown.push_back(tab);
+        }
+    }
+    if (shown.empty()) {
+        return;
+    }
+    const float first = -step * static_cast<float>(shown.size() - 1) / 2;
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        shown[i]->Transform().anchoredPosition.x = first + step * static_cast<float>(i);
     }
 }
 

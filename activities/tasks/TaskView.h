@@ -49,6 +49,9 @@ public:
     void InitGrid();
     // Shows each tab's mark and dot; hides the bonus tab in audit mode.
     void BindTab();
+    // Stands the shown tabs side by side around the row's middle at the layout's spacing, so a
+    // hidden tab leaves no gap.
+    void CentreShownTabs();
 
 private:
     ETaskTabType _tab = ETaskTabType::DailyTask;

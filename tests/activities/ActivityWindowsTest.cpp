@@ -7,6 +7,7 @@
 #include "engine/input/EventSystem.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Rect.h"
+#include "engine/storage/Prefs.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -18,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace zeph::test {
@@ -82,6 +84,27 @@ TEST_F(ActivityWindowsTest, ALevelUpMoneyRewardIsClaimedWhenTakenAndNotWhenClose
     EXPECT_EQ(ShownName(), "ui_levelupreward");
     EXPECT_TRUE(row.Find("Finished")->ActiveSelf());
     EXPECT_FALSE(row.Find("RewardBtn")->ActiveSelf());
+}
+
+TEST_F(ActivityWindowsTest, AClaimedLevelUpRowShowsWhatItGave) {
+    // The icon (shown or not, and which) and the count of the level 2 row, for a player at
+    // level 3 who has claimed the rewards listed, in a scene opened afresh.
+    const auto offer = [this](std::vector<std::int32_t> claimed) {
+        game.reset();
+        engine::Prefs::SetCurrent(engine::Prefs::InMemory());
+        OpenScene([&](PlayerData& player) {
+            player.PlayerLevel = 3;
+            player.LevelUpRewardData.RewardRecords = claimed;
+        });
+        Show("ui_levelupreward");
+        const engine::GameObject& row = Find("UI/ui_levelupreward/Panel/List/Content/Row98");
+        EXPECT_EQ(row.Find("Finished")->ActiveSelf(), !claimed.empty());
+        const engine::GameObject* icon = row.Find("RewardIcon");
+        return std::tuple(icon->ActiveSelf(), icon->GetComponent<engine::Image>()->sprite,
+                          row.Find("RewardCount")->GetComponent<engine::Text>()->text);
+    };
+    const auto offered = offer({});
+    EXPECT_EQ(offer({2}), offered);
 }
 
 TEST_P(LevelUpListTest, TheListOpensAtTheRowToClaimAndScrollsToBothEnds) {

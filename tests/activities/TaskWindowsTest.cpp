@@ -20,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace zeph::test {
 namespace {
@@ -191,6 +192,28 @@ TEST_F(TaskWindowsTest, ASevenDayGoalMovesAfterKillsAndIsClaimedThroughItsPopUp)
     EXPECT_EQ(Tip(), "积分不足") << "the cash milestone needs 100 points";
 }
 
+TEST_F(TaskWindowsTest, TheShownTabsStandAroundTheMiddleWithoutAGap) {
+    for (const bool audit : {false, true}) {
+        SCOPED_TRACE(audit ? "audit" : "normal");
+        OpenScene([audit](PlayerData&) { SDKManager::Instance()->SetInAudit(audit); });
+        Show("ui_task");
+        std::vector<float> shown;
+        for (const auto& tab : Part("Tabs").Children()) {
+            if (tab->ActiveSelf()) {
+                shown.push_back(tab->Transform().anchoredPosition.x);
+            }
+        }
+        ASSERT_EQ(shown.size(), audit ? 2u : 3u) << "audit mode hides the bonus tab";
+        // Evenly spaced, and as far right of the middle as left of it.
+        for (std::size_t i = 2; i < shown.size(); ++i) {
+            EXPECT_FLOAT_EQ(shown[i] - shown[i - 1], shown[1] - shown[0]);
+        }
+        EXPECT_GT(shown[1] - shown[0], 0);
+        EXPECT_NEAR(shown.front() + shown.back(), 0, 0.01f);
+        UIManager::Instance()->CloseUI();
+    }
+}
+
 TEST_F(TaskWindowsTest, TheEventRunsFromItsFirstDayToItsSeventh) {
     OpenScene();
     Show("ui_sevengoal");
@@ -205,7 +228,7 @@ TEST_F(TaskWindowsTest, TheEventRunsFromItsFirstDayToItsSeventh) {
     engine::Clock::SetNow(*engine::Clock::FromLocal({2026, 3, 16, 12, 0, 0}));
     Show("ui_sevengoal");
     EXPECT_TRUE(Part("OAudit/Days/DayContent/Day7/Selected").ActiveSelf());
-    EXPECT_FLOAT_EQ(Part("OAudit/Days/DayContent").Transform().anchoredPosition.x, -270);
+    EXPECT_FLOAT_EQ(Part("OAudit/Days/DayContent").Transform().anchoredPosition.x, -228);
     Press("OAudit/Days/DayContent/Day3");
     EXPECT_TRUE(Part("OAudit/Days/DayContent/Day3/Selected").ActiveSelf());
     EXPECT_EQ(TextAt("OAudit/AuditBg/Grid/Goal1/Desc"), "观看3次视频(0/3)");

@@ -17,6 +17,7 @@
 #include "mainscreen/MainPage.h"
 #include "tests/screencheck/ScreenCheck.h"
 #include "tutorial/GuideManager.h"
+#include "ui/TipsView.h"
 #include "ui/UIGallery.h"
 #include "ui/UIManager.h"
 
@@ -36,9 +37,9 @@ namespace {
 using zeph_test::ScreenCheck;
 using zeph_test::ScreenFinding;
 
-// A defect the check finds on the game as it is, waiting for its fix: the screen (" (audit)"
-// added in audit mode), the object's path and the rule. Remove an entry with the fix that
-// mends it.
+// A finding the check makes on the game as it is: the screen (" (audit)" added in audit mode),
+// the object's path and the rule. Either a defect waiting for its fix (remove the entry with
+// the fix that mends it) or a finding judged to be no defect, with the reason beside it.
 struct KnownDefect {
     const char* screen;
     const char* path;
@@ -46,47 +47,10 @@ struct KnownDefect {
 };
 
 const KnownDefect kKnownDefects[] = {
-    // The drawer of activity entries has neither a shade nor a close button: taps beside it
-    // reach the grid and the buttons under it, and the back key opens the quit question.
-    {"drawer", "Main/MainPage/Drawer/Panel", ScreenCheck::kClickThrough},
-    {"drawer", "Main/MainPage/Drawer/Panel", ScreenCheck::kNoWayOut},
-    {"drawer (audit)", "Main/MainPage/Drawer/Panel", ScreenCheck::kClickThrough},
-    {"drawer (audit)", "Main/MainPage/Drawer/Panel", ScreenCheck::kNoWayOut},
-    // The big red packet of a cash reward stays where it landed, over the coins, the cash line
-    // and the level.
-    {"main after a cash reward", "Main/MainPage/Bg/Money", ScreenCheck::kCoveredNumber},
-    {"main after a cash reward", "Main/MainPage/Bg/RMB", ScreenCheck::kCoveredNumber},
-    {"main after a cash reward", "Main/MainPage/HeadBtn/Level", ScreenCheck::kCoveredNumber},
-    // The sell bar is drawn under the activities drawer's button while a hero is dragged.
-    {"main while a hero is dragged", "Main/Package/Sell", ScreenCheck::kCoveredTarget},
-    {"main while a hero is dragged (audit)", "Main/Package/Sell", ScreenCheck::kCoveredTarget},
-    // Audit mode hides the coin total and the cash line with their backing, and shows nothing in
-    // their place.
-    {"main (audit)", "Main/MainPage/Bg/Money", ScreenCheck::kLostFigure},
-    {"main (audit)", "Main/MainPage/Bg/RMB", ScreenCheck::kLostFigure},
-    // Audit mode moves the stage label past the top edge of the screen.
-    {"main (audit)", "Main/MainPage/StageGameObject/Stage", ScreenCheck::kCutText},
-    {"main while a hero is dragged (audit)", "Main/MainPage/StageGameObject/Stage",
-     ScreenCheck::kCutText},
-    {"main after a cash reward (audit)", "Main/MainPage/StageGameObject/Stage",
-     ScreenCheck::kCutText},
-    // The battle runs on while the tutorial waits, and the tip it opens covers the tutorial's
-    // targets.
-    {"tutorial step 1 after 90 s", "Main/Guide/Overlay/BuyButton", ScreenCheck::kCoveredTarget},
-    {"tutorial step 2 after 90 s", "Main/Guide/Overlay/BuyButton", ScreenCheck::kCoveredTarget},
-    {"tutorial step 3 after 90 s", "Main/Guide/Overlay/MergeItem1", ScreenCheck::kCoveredTarget},
-    {"tutorial step 3 after 90 s", "Main/Guide/Overlay/MergeItem2", ScreenCheck::kCoveredTarget},
-    // The level rewards' list content has no size: its rows cannot be scrolled to.
-    {"ui_levelupreward", "UI/ui_levelupreward/Panel/List", ScreenCheck::kScrollReach},
-    {"ui_levelupreward (audit)", "UI/ui_levelupreward/Panel/List", ScreenCheck::kScrollReach},
-    // The boss red packet's window in audit mode closes neither with the back key nor with its
-    // one button (which opens the confirmation).
-    {"ui_getbossmoney (audit)", "UI/ui_getbossmoney", ScreenCheck::kNoWayOut},
-    // The seven-day goals' last day label runs past the right edge of the days' frame.
-    {"ui_sevengoal", "UI/ui_sevengoal/Panel/OAudit/Days/DayContent/Day5/Label",
-     ScreenCheck::kCutText},
-    {"ui_sevengoal (audit)", "UI/ui_sevengoal/Panel/OAudit/Days/DayContent/Day5/Label",
-     ScreenCheck::kCutText},
+    // Not a defect: audit mode has no cash, so the cash line under the coin counter goes with
+    // its backdrop; the coins stand beside it, and showing them a second time in the cash
+    // line's place would tell the player nothing more.
+    {"main (audit)", "Main/MainPage/RMB", ScreenCheck::kLostFigure},
 };
 
 // The shipped scenes in one mode (the parameter: true for audit mode), headless, with a
@@ -137,8 +101,22 @@ protected:
         Seconds(3);
     }
 
-    // Runs the drawn-element rules on a part of the scene as one screen.
+    // Lets a floating tip that is showing rise and fade. A tip is a passing note drawn above
+    // every window (a level lost while a window is open tells so by one), and the battle goes on
+    // while the screens are walked; the screens are judged at rest, as a player reads them once
+    // the note has gone.
+    void LetTipsFade() const {
+        const TipsView* tips = TipsView::Instance();
+        const double longest = TipsView::kHoldSeconds + (tips ? tips->ShowTime : 0) + 0.5;
+        for (double waited = 0; tips && tips->Showing() && waited < longest; waited += kFrame) {
+            game->Step(kFrame);
+        }
+        ASSERT_FALSE(tips && tips->Showing()) << "a tip stays on screen";
+    }
+
+    // Runs the drawn-element rules on a part of the scene as one screen, at rest.
     void CheckDrawn(const std::string& screen, std::string_view root) {
+        LetTipsFade();
         ScreenCheck check(*game, Screen(screen), font);
         check.CheckDrawn(Find(root));
         Keep(check);
@@ -221,7 +199,7 @@ TEST_P(ScreensTest, MainScreenAtRestWhileAHeroIsDraggedAndAfterACashReward) {
     events.PointerMove(from + engine::Vec2{0, -60});
     events.PointerMove(events.ScreenPointOf(Cell(6).Object()));
     game->Step(kFrame);
-    const engine::GameObject& sell = Find("Main/Package/Sell");
+    const engine::GameObject& sell = Find("Main/DragLayer/Sell");
     ASSERT_TRUE(sell.ActiveInHierarchy()) << "the drag shows the sell bar";
     CheckDrawn("main while a hero is dragged", "Main");
     {
@@ -262,7 +240,10 @@ TEST_P(ScreensTest, ActivitiesDrawerAndEveryWindowOfTheGallery) {
     {
         ScreenCheck check(*game, Screen("drawer"), font);
         check.CheckDrawn(panel);
-        check.CheckBlocksInput(panel);
+        // The shade under the panel takes every tap beside it (and closes the drawer).
+        const engine::GameObject& shade = Find("Main/MainPage/Drawer/Shade");
+        ASSERT_TRUE(shade.ActiveInHierarchy()) << "the open drawer shades the screen";
+        check.CheckBlocksInput(shade);
         check.CheckWayOut(
             panel,
             [&] {
@@ -293,6 +274,7 @@ TEST_P(ScreensTest, ActivitiesDrawerAndEveryWindowOfTheGallery) {
         const UIBase* shown = UIManager::Instance()->CurrentUI();
         ASSERT_TRUE(shown && shown->Object().Name() == name) << name << " does not open";
         engine::GameObject& window = shown->Object();
+        LetTipsFade();
         const auto closed = [&] {
             return !window.ActiveInHierarchy() && !UIManager::Instance()->CurrentUI();
         };

@@ -23,7 +23,9 @@ constexpr std::string_view kLayout = R"({"objects": [
   {"name": "Img2", "rect": {"size": [10, 20]}, "image": {"sprite": "icon_cash"},
    "components": [{"type": "AuditImage", "fields": {"type": 2}}]},
   {"name": "Img7", "rect": {"size": [10, 20]}, "image": {"sprite": "icon_cash"},
-   "components": [{"type": "AuditImage", "fields": {"type": 7}}]}
+   "components": [{"type": "AuditImage", "fields": {"type": 7}}]},
+  {"name": "Coin", "rect": {"size": [10, 20]}, "image": {"sprite": "icon_cash"},
+   "components": [{"type": "AuditImage", "fields": {"type": 7, "sprite": "icon_coin"}}]}
 ]})";
 
 class AuditComponentsTest : public testing::TestWithParam<bool> {
@@ -48,17 +50,19 @@ TEST_P(AuditComponentsTest, HideOrReskinInAuditModeOnly) {
     struct Case {
         const char* path;
         float w, h;
+        const char* auditSprite;  // the sprite audit mode shows
     };
     const std::vector<Case> cases = {
         {"Img0", audit ? static_cast<float>(flower->w) : 10,
-         audit ? static_cast<float>(flower->h) : 20},
-        {"Img1", audit ? 60.0f : 10, audit ? 60.0f : 20},
-        {"Img2", audit ? 100.0f : 10, audit ? 100.0f : 20},
-        {"Img7", 10, 20},
+         audit ? static_cast<float>(flower->h) : 20, "ui_icon_hua_1"},
+        {"Img1", audit ? 60.0f : 10, audit ? 60.0f : 20, "ui_icon_hua_1"},
+        {"Img2", audit ? 100.0f : 10, audit ? 100.0f : 20, "ui_icon_hua_1"},
+        {"Img7", 10, 20, "ui_icon_hua_1"},
+        {"Coin", 10, 20, "icon_coin"},
     };
     for (const Case& c : cases) {
         auto& image = scene.Get<engine::Image>(c.path);
-        EXPECT_EQ(image.sprite, audit ? "ui_icon_hua_1" : "icon_cash") << c.path;
+        EXPECT_EQ(image.sprite, audit ? c.auditSprite : "icon_cash") << c.path;
         EXPECT_FLOAT_EQ(image.Transform().Size().x, c.w) << c.path;
         EXPECT_FLOAT_EQ(image.Transform().Size().y, c.h) << c.path;
     }

@@ -114,7 +114,8 @@ def levelup_row(i):
                 label("Desc", "", -140, 22, 220, 40, 30, align="MiddleLeft"),
                 picture("RewardIcon", "ui_icon_mf", -228, -22, 40, 40),
                 label("RewardCount", "", -95, -22, 180, 36, 26, RED, align="MiddleLeft"),
-                label("RewardExpCount", "", 20, 0, 150, 36, 24, SOFT),
+                # Ends short of the claim button's left edge (65), so the text keeps clear of it.
+                label("RewardExpCount", "", 0, 0, 120, 36, 24, SOFT),
                 # The button's own image is its face: grey until the level is reached.
                 {"name": "RewardBtn", "rect": place(165, 0, 200, 80),
                  "image": {"sprite": "ui_btn_kong", "grey": True}, "button": {},

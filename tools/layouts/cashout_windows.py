@@ -86,9 +86,9 @@ def text_button(name, value, x, y):
             "children": [label("Label", value, 0, 0, 200, 56, 28, SOFT)]}
 
 
-def target_row():
+def target_row(w):
     """The template of one daily-benefit target: its amount, its bar with the caption under it,
-    and its withdraw button."""
+    and its withdraw button (audit mode pays coins: a coin, and a take button)."""
     return {"name": "ItemObj", "active": False, "rect": place(0, 0, 520, TARGET_ROW_HEIGHT - 12),
             "image": {"sprite": "panel_row", "raycastTarget": False},
             "components": [{"type": "DailyBenefitsItem", "refs": {
@@ -96,13 +96,15 @@ def target_row():
                 "priceText": "./priceText", "showProgressText": "./showProgressText",
                 "FilObj": "./Bar/Fill"}}],
             "children": [
-                picture("Icon", "icon_redpocket", -218, 0, 56, 56),
+                w.audit_picture(picture("Icon", "icon_redpocket", -218, 0, 56, 56),
+                                "icon_coin"),
                 label("priceText", "", -130, 30, 120, 50, 36, RED, align="MiddleLeft"),
                 bar("Bar", -30, -14, 300, 26),
                 label("showProgressText", "", -30, -48, 300, 30, 20, SOFT),
                 {"name": "withDrawBtn", "rect": place(190, 0, 120, 64),
                  "image": {"sprite": "btn_orange"}, "button": {},
-                 "children": [label("Label", "提现", 0, 2, 100, 50, 28, WHITE)]},
+                 "children": [w.localized(label("Label", "提现", 0, 2, 100, 50, 28, WHITE),
+                                          "withdrawvideo_take")]},
             ]}
 
 
@@ -144,9 +146,10 @@ def cashout_windows(w):
             close="CloseButton", height=HEIGHT),
 
         w.Window("ui_withDrawVideo", "DailyBenefitsView", "每日福利", [
-            label("Caption", "看视频涨进度，进度满即可提现", 0, TOP - 100, 520, 44, 28),
+            w.localized(label("Caption", "看视频涨进度，进度满即可提现", 0, TOP - 100, 520, 44,
+                              28), "withdrawvideo_caption"),
             scroll_list("List", 0, 10, 560, 3 * TARGET_ROW_HEIGHT + 30, []),
-            target_row(),
+            target_row(w),
             w.button_pair((w.video_button, "watchAdsBtn", "看视频", "green"),
                           (w.button, "achieveTiliBtn", "免费体力", "orange"), y=-290),
         ], refs={"Scroll": "List", "Grid": "List/Content"}, close="closeBtn", height=HEIGHT),

@@ -63,7 +63,8 @@ def lucky_icons():
     for name, sprite, x in icons:
         icon = picture(name, sprite, x, -30, 96, 96)
         if sprite == "icon_redpocket":
-            icon["components"] = [{"type": "AuditImage"}]
+            icon["components"] = [{"type": "AuditImage", "fields": {"type": -1,
+                                                                     "sprite": "icon_coin"}}]
         children.append(icon)
     return {"name": "GetImage", "rect": place(0, 95, 540, 250),
             "image": {"sprite": "panel_white", "color": "#F6E7CFFF", "raycastTarget": False},

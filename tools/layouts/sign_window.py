@@ -20,6 +20,9 @@ DAY_ICONS = ["icon_redpocket", "icon_energy", "icon_redpocket", "icon_box", "ico
 BAR_WIDTH = 460
 BAR_POSITIONS = [0.075, 0.35, 0.67, 1.0]
 MILESTONE_ICONS = ["icon_redpocket", "icon_energy", "icon_redpocket", "icon_energy"]
+# The close button, smaller than the frame's and in the panel's top-right corner: the frame's
+# usual place would overlap the fourth day's cell, whose top edge is 60 below the panel's.
+CLOSE_SIZE = 56
 
 
 def top(rect):
@@ -119,6 +122,7 @@ class SignWindow:
         ], refs={"SignDayItemList": "Days/*", "OnlineButton": "OnlineObj/OnlineButton",
                  "OnlineProcessItem": "OnlineObj/Process"}, height=HEIGHT)
         self.name = self.window.name
+        self.width = w.PANEL_WIDTH
 
     def layout(self):
         layout = self.window.layout()
@@ -129,8 +133,12 @@ class SignWindow:
         for piece in others:
             if piece["name"] in ("Title", "CloseBtn"):
                 x, y = piece["rect"]["position"]
-                piece["rect"] = top({"position": [x, y - HEIGHT / 2],
-                                     "size": piece["rect"]["size"]})
+                rect = {"position": [x, y - HEIGHT / 2], "size": piece["rect"]["size"]}
+                if piece["name"] == "CloseBtn":
+                    corner = self.width / 2 - CLOSE_SIZE / 2
+                    rect = {"position": [corner, -CLOSE_SIZE / 2],
+                            "size": [CLOSE_SIZE, CLOSE_SIZE]}
+                piece["rect"] = top(rect)
         panel["children"] = others[:1] + [{"name": "Days", "rect": fill(), "children": days}] \
             + others[1:]
         root["components"][0]["refs"]["BgTrect"] = "ui_sign/Panel"

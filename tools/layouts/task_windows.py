@@ -12,6 +12,7 @@ GOAL_ROW_HEIGHT = 118  # SevenGoalView::kRowHeight
 # The day tabs: seven in a strip wider than its viewport, moved left for the last days.
 DAY_TAB_WIDTH = 114
 DAYS = 7
+DAYS_SHOWN = 5
 
 
 def red_point(x, y):
@@ -118,7 +119,9 @@ def task_windows(w):
             {"TabBtn": ".", "Selected": "./Selected", "RedPoint": "./RedPoint"}),
         tab("BonusTab", "奖励", 185, 0, 180, 72, "TaskTab",
             {"Selected": "./Selected", "RedPoint": "./RedPoint"})]}
-    days = {"name": "Days", "rect": place(0, 185, 540, 84), "mask": {},
+    # The days' frame shows five whole tabs (none cut at its edges); from the day the window
+    # moves the strip on, two tabs to the left, the last five are in view.
+    days = {"name": "Days", "rect": place(0, 185, DAY_TAB_WIDTH * DAYS_SHOWN, 84), "mask": {},
             "image": {"sprite": "", "color": "#00000000"},
             "children": [{"name": "DayContent",
                           "rect": {"anchorMin": [0, 0.5], "anchorMax": [0, 0.5],

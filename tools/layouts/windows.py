@@ -92,6 +92,17 @@ def line(name, value="", y=ROW_LINE, height=50):
     return {"name": name, "rect": _rect(0, y, 500, height), "text": _text(value, STYLE["line"])}
 
 
+def localized(piece, key):
+    """A text piece whose label shows the text of `key` in the mode played."""
+    return piece | {"components": [{"type": "UILocalize", "fields": {"LanguageKey": key}}]}
+
+
+def audit_picture(piece, sprite):
+    """An image piece that shows `sprite` at its own size in audit mode (a coin for cash)."""
+    audit = {"type": "AuditImage", "fields": {"type": -1, "sprite": sprite}}
+    return piece | {"components": [audit]}
+
+
 def _label(value, x=0, width=None, style="button"):
     width = width or BUTTON_SIZE[0] - 20
     return {"name": "Label", "rect": _rect(x, 2, width, BUTTON_SIZE[1] - 20),
@@ -131,7 +142,7 @@ def _title(value, height, key=""):
     label = {"name": "Label", "rect": _rect(0, 6, 400, 60),
              "text": _text(value, STYLE["title"], wrap=False)}
     if key:
-        label["components"] = [{"type": "UILocalize", "fields": {"LanguageKey": key}}]
+        label = localized(label, key)
     return {"name": "Title", "rect": _rect(0, height / 2 - 8, 440, 90),
             "image": {"sprite": STYLE["ribbon"], "raycastTarget": False},
             "children": [label]}
@@ -267,12 +278,13 @@ WINDOWS = [
         line("Des"),
         video_button("AdSureButton", "看视频领取"),
     ]),
+    # Audit mode pays the boss's prize in coins: a coin, and titles of its own.
     Window("ui_getbossmoney", "BossGetMoneyView", "Boss红包", [
-        icon("Icon", "icon_redpocket"),
+        audit_picture(icon("Icon", "icon_redpocket"), "icon_coin"),
         count("Count"),
-        line("Caption", "击败Boss，红包奖励到手"),
+        localized(line("Caption", "击败Boss，红包奖励到手"), "bossmoney_caption"),
         video_button("GetMoneyButton", "看视频领取"),
-    ], close="CloseButton"),
+    ], close="CloseButton", title_key="bossmoney_title"),
 ]
 
 # The activity windows of the main screen, in modules of their own.
