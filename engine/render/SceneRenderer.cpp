@@ -180,7 +180,8 @@ std::optional<SceneRenderer::SpriteQuad> SceneRenderer::SpriteRegion(
                              static_cast<float>(texture.width),
                              static_cast<float>(texture.height),
                              texture.opaque,
-                             texture.inked};
+                             texture.inked,
+                             texture.generation};
     };
     // An axis-aligned quad copies the sprite at its drawn size. On the software renderer, which
     // maps textures onto triangles pixel by pixel, a turned one (when allowed) copies the
@@ -280,8 +281,14 @@ void SceneRenderer::DrawText(const Text& text) {
     const Vec2 shown{texture->width / scale, texture->height / scale};
     const float x = (size.x - shown.x) * 0.5f * static_cast<float>(text.HorizontalAlign());
     const float y = (size.y - shown.y) * 0.5f * static_cast<float>(2 - text.VerticalAlign());
-    const TextureRegion region{texture->texture, 0, 0, static_cast<float>(texture->width),
-                               static_cast<float>(texture->height)};
+    const TextureRegion region{texture->texture,
+                               0,
+                               0,
+                               static_cast<float>(texture->width),
+                               static_cast<float>(texture->height),
+                               false,
+                               {},
+                               texture->generation};
     _painter.DrawQuad(region, Corners(rect.WorldMatrix(), {x, y}, Vec2{x, y} + shown),
                       {1, 1, 1, tint.a});
 }

@@ -2,6 +2,7 @@
 
 #include "engine/log/Log.h"
 #include "engine/render/GreyScale.h"
+#include "engine/render/TextureGeneration.h"
 #include "engine/render/TurnedPicture.h"
 
 #include <SDL2/SDL.h>
@@ -112,6 +113,7 @@ SpriteTexture SpriteCache::Make(const Key& key) {
         ReadAlpha(pixels, made);
         made.texture = SDL_CreateTexture(_renderer, _format, SDL_TEXTUREACCESS_STATIC, made.width,
                                          made.height);
+        made.generation = TextureGeneration::Next();
     }
     if (made.texture) {
         std::vector<std::uint8_t> converted(static_cast<std::size_t>(made.width) * made.height * 4);

@@ -24,6 +24,7 @@ struct SpriteTexture {
     bool opaque = false;             // no pixel lets anything show through
     SDL_Rect inked{};                // the pixels that are not fully transparent (empty: none)
     PictureTurn turn;                // the turn it is drawn with
+    std::uint64_t generation = 0;    // tells it from textures made later (TextureGeneration)
 };
 
 // Textures of sprites at the sizes they are drawn at, made from the atlases' decoded pixels, so
