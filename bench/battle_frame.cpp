@@ -2,7 +2,9 @@
 // on the road (regular ones and bosses), a full grid of heroes from the top level down firing
 // at them, and every projectile they fired in flight or bursting. Enemies are made too tough to
 // die and the level's grace time too long to end, so the load holds for the whole run. Headless,
-// and drawn with the software renderer at 720x1280 (two frames drawn before timing).
+// and drawn with the software renderer at 720x1280 (two frames drawn before timing; reported
+// also as a multiple of a frame's memcpy, x_memcpy).
+#include "FrameCopyFloor.h"
 #include "FullGridScene.h"
 
 #include "battle/BattleManager.h"
@@ -115,9 +117,8 @@ void BM_HeaviestBattleFrameSoftwareRenderer(benchmark::State& state) {
     // Two frames before timing: the atlases are decoded and the sprites made at their sizes.
     heaviest.scene.game->Step();
     heaviest.scene.game->Step();
-    for (auto _ : state) {
-        heaviest.scene.game->Step();
-    }
+    zeph_bench::FrameCopyFloor floor;
+    floor.Time(state, [&] { heaviest.scene.game->Step(); });
     heaviest.scene.game->SetRenderer(nullptr);
     heaviest.Count(state);
 }

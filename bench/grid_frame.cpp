@@ -4,6 +4,7 @@
 // enemies with health bars, projectiles, some turned, hit effects and reward texts). The
 // renderer draws two frames before timing, so the atlases are decoded and the sprites' sizes
 // made.
+#include "FrameCopyFloor.h"
 #include "FullGridScene.h"
 
 #include "engine/render/FontLocator.h"
@@ -105,7 +106,8 @@ private:
 };
 
 // Times frames of the full grid drawn by the software renderer, with `battle` moved every frame
-// when given; reports the draw calls and the shapes left out per frame.
+// when given; reports the draw calls and the shapes left out per frame, and the frame as a
+// multiple of a frame's memcpy (x_memcpy).
 void TimeSoftwareFrames(benchmark::State& state, FullGrid& scene, BattleStandIn* battle) {
     auto target = engine::RenderTarget::CreateSoftware(720, 1280);
     if (!target) {
@@ -119,12 +121,13 @@ void TimeSoftwareFrames(benchmark::State& state, FullGrid& scene, BattleStandIn*
     scene.game->Step();
     const std::int64_t drawnBefore = renderer.DrawCalls();
     const std::int64_t skippedBefore = renderer.SkippedShapes();
-    for (auto _ : state) {
+    zeph_bench::FrameCopyFloor floor;
+    floor.Time(state, [&] {
         if (battle) {
             battle->Advance();
         }
         scene.game->Step();
-    }
+    });
     scene.game->SetRenderer(nullptr);
     const auto perFrame = [&](std::int64_t count) {
         return static_cast<double>(count) / static_cast<double>(state.iterations());

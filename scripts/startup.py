@@ -8,7 +8,12 @@ data folder per run. Launch to first frame is the time from starting the process
 and CPU come from the kernel's accounting of a run of --frames N (CPU per frame: the difference
 between N frames and one frame, over N - 1). Reports medians over the runs.
 
-Usage: scripts/startup.py [--zeph PATH] [--runs N] [--frames N] [--scene NAME]"""
+Each run also launches the floor program (bench/floor/launch_floor: a bare SDL window of the same
+size and renderer presenting one cleared frame, built next to zeph) just before zeph, and the
+launch is reported as the ratio to it, pair by pair, so that the machine's load at the time
+weighs on both alike.
+
+Usage: scripts/startup.py [--zeph PATH] [--floor PATH] [--runs N] [--frames N] [--scene NAME]"""
 
 import argparse
 import os
@@ -82,6 +87,21 @@ def first_frame_ms(zeph, display, scene):
     return shown
 
 
+def floor_ms(floor, display):
+    """Milliseconds from launching the floor program to its line on stdout."""
+    env = dict(os.environ, DISPLAY=display)
+    env.pop("SDL_VIDEODRIVER", None)
+    started = time.monotonic()
+    process = subprocess.Popen([floor], env=env, stdout=subprocess.PIPE, stderr=subprocess.PIPE)
+    line = process.stdout.readline()
+    shown = (time.monotonic() - started) * 1000
+    errors = process.communicate()[1]
+    if READY_LINE not in line:
+        sys.exit("startup.py: the floor program presented no frame (exit "
+                 f"{process.returncode}):\n{errors.decode(errors='replace')}")
+    return shown
+
+
 def run_usage(zeph, display, scene, frames):
     """(peak resident MB, CPU seconds) of a whole run of `frames` frames."""
     process, _, data = launch(zeph, display, ["--scene", scene, "--frames", str(frames)])
@@ -97,16 +117,24 @@ def run_usage(zeph, display, scene, frames):
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--zeph", default=os.path.join(ROOT, "build", "release", "app", "zeph"))
+    parser.add_argument("--floor", help="the floor program (default: bench/launch_floor of "
+                        "zeph's build)")
     parser.add_argument("--runs", type=int, default=9)
     parser.add_argument("--frames", type=int, default=300)
     parser.add_argument("--scene", default="main")
     options = parser.parse_args()
+    floor = options.floor or os.path.join(os.path.dirname(os.path.dirname(
+        os.path.abspath(options.zeph))), "bench", "launch_floor")
+    if not os.access(floor, os.X_OK):
+        sys.exit(f"startup.py: no floor program at {floor} (build the target launch_floor)")
     server, display = start_display()
     try:
-        launches, peaks, per_frame = [], [], []
+        launches, floors, ratios, peaks, per_frame = [], [], [], [], []
         for _ in range(options.runs):
             # Alternating the kinds of run spreads the machine's load over all of them alike.
+            floors.append(floor_ms(floor, display))
             launches.append(first_frame_ms(options.zeph, display, options.scene))
+            ratios.append(launches[-1] / floors[-1])
             peak, long_cpu = run_usage(options.zeph, display, options.scene, options.frames)
             _, short_cpu = run_usage(options.zeph, display, options.scene, 1)
             peaks.append(peak)
@@ -117,6 +145,10 @@ def main():
     print(f"scene {options.scene}, {options.runs} runs, medians:")
     print(f"  launch to first presented frame: {statistics.median(launches):7.1f} ms"
           f"  (min {min(launches):.1f}, max {max(launches):.1f})")
+    print(f"  floor program, first frame:       {statistics.median(floors):7.1f} ms"
+          f"  (min {min(floors):.1f}, max {max(floors):.1f})")
+    print(f"  launch over the floor, paired:    {statistics.median(ratios):7.2f} x"
+          f"  (min {min(ratios):.2f}, max {max(ratios):.2f})")
     print(f"  peak resident memory ({options.frames} frames): {statistics.median(peaks):7.1f} MB")
     print(f"  CPU per frame in the window:      {statistics.median(per_frame):7.2f} ms")
 

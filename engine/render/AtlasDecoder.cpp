@@ -1,6 +1,7 @@
 #include "engine/render/AtlasDecoder.h"
 
 #include "engine/log/Log.h"
+#include "engine/render/PackedPixels.h"
 #include "engine/resources/Resources.h"
 
 #include <SDL2/SDL.h>
@@ -14,7 +15,13 @@ AtlasDecoder::AtlasDecoder(const SpriteLibrary& library) : _slots(library.Atlase
     for (std::size_t i = 0; i < _slots.size(); ++i) {
         Slot& slot = _slots[i];
         slot.path = library.Atlases()[i].imagePath;
-        if (auto bytes = Resources::LoadBytes(slot.path)) {
+        const std::string packed = PackedPixels::PathFor(slot.path);
+        auto bytes = packed.empty() ? std::nullopt : Resources::LoadBytes(packed);
+        slot.packed = bytes.has_value();
+        if (!bytes) {
+            bytes = Resources::LoadBytes(slot.path);
+        }
+        if (bytes) {
             slot.bytes = std::move(*bytes);
             slot.worker = std::thread(&AtlasDecoder::Decode, std::ref(slot));
         } else {
@@ -35,6 +42,18 @@ AtlasDecoder::~AtlasDecoder() {
 }
 
 void AtlasDecoder::Decode(Slot& slot) {
+    if (slot.packed) {
+        std::string error;
+        slot.pixels = PackedPixels::Decode(slot.bytes, error);
+        if (slot.pixels) {
+            SDL_SetSurfaceBlendMode(slot.pixels, SDL_BLENDMODE_NONE);
+            slot.bytes = {};
+            return;
+        }
+        Log::Warning("Atlas " + PackedPixels::PathFor(slot.path) + ": " + error +
+                     "; reading the image instead");
+        slot.bytes = Resources::LoadBytes(slot.path).value_or(std::vector<std::uint8_t>{});
+    }
     SDL_RWops* stream = SDL_RWFromConstMem(slot.bytes.data(), static_cast<int>(slot.bytes.size()));
     SDL_Surface* loaded = stream ? IMG_Load_RW(stream, 1) : nullptr;
     if (loaded && loaded->format->format == SDL_PIXELFORMAT_RGBA32) {

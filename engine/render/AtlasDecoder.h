@@ -10,10 +10,12 @@ struct SDL_Surface;
 
 namespace engine {
 
-// The pixels of the sprite library's atlases, decoded once from their PNG images on worker
-// threads (one per atlas, all started at construction), so decoding runs while the caller opens
-// the window and builds the scene. Asking for an atlas waits only for that atlas. An image that
-// cannot be read is logged once and has no pixels.
+// The pixels of the sprite library's atlases, decoded once on worker threads (one per atlas, all
+// started at construction), so decoding runs while the caller opens the window and builds the
+// scene. Each atlas is read from its packed pixels next to the image (PackedPixels), which decode
+// at memory speed, or from its PNG image when those are missing or do not decode. Asking for an
+// atlas waits only for that atlas. An image that cannot be read is logged once and has no
+// pixels.
 class AtlasDecoder {
 public:
     // Reads the image files of `library`'s atlases and starts decoding them.
@@ -31,12 +33,15 @@ private:
     // One atlas being decoded.
     struct Slot {
         std::string path;                  // resource path of the image
-        std::vector<unsigned char> bytes;  // the PNG file, read on the constructing thread
+        std::vector<unsigned char> bytes;  // the packed pixels or else the PNG file, read on the
+                                           // constructing thread
+        bool packed = false;               // `bytes` holds the packed pixels
         std::thread worker;                // decodes `bytes` into `pixels`
         SDL_Surface* pixels = nullptr;     // the result; nullptr on failure
         std::string error;                 // why decoding failed (logged by Pixels)
     };
-    // Decodes a slot's bytes into RGBA32 pixels (runs on its worker).
+    // Decodes a slot's bytes into RGBA32 pixels, the PNG when the packed pixels do not decode
+    // (runs on its worker).
     static void Decode(Slot& slot);
 
     std::vector<Slot> _slots;  // by atlas index

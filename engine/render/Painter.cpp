@@ -121,6 +121,7 @@ void Painter::DrawQuad(const TextureRegion& region, const std::array<Vec2, 4>& c
     }
     Shape shape;
     shape.texture = region.texture;
+    shape.generation = region.generation;
     shape.tint = ToSdl(color);
     shape.clip = _clip;
     shape.target = *target;
@@ -246,9 +247,9 @@ bool Painter::Same(const Shape& a, const Shape& b) {
         return p.x == q.x && p.y == q.y && p.w == q.w && p.h == q.h;
     };
     return a.vertexCount == 0 && b.vertexCount == 0 && a.texture == b.texture &&
-           a.opaque == b.opaque && a.tint.r == b.tint.r && a.tint.g == b.tint.g &&
-           a.tint.b == b.tint.b && a.tint.a == b.tint.a && equal(a.source, b.source) &&
-           equal(a.target, b.target) && equal(a.clip, b.clip);
+           a.generation == b.generation && a.opaque == b.opaque && a.tint.r == b.tint.r &&
+           a.tint.g == b.tint.g && a.tint.b == b.tint.b && a.tint.a == b.tint.a &&
+           equal(a.source, b.source) && equal(a.target, b.target) && equal(a.clip, b.clip);
 }
 
 std::vector<SDL_Rect> Painter::Changes(const std::vector<Shape>& now) const {

@@ -24,6 +24,8 @@ struct TextureRegion {
     bool opaque = false;             // every pixel of the texture is fully opaque
     SDL_Rect inked{};                // the texture's pixels that are not fully transparent
                                      // (empty: not known, all of them)
+    std::uint64_t generation = 0;    // tells the texture from any made later at its address
+                                     // (TextureGeneration; 0: the address alone tells it)
 };
 
 // Draws tinted quads and convex polygons in target pixels. Shapes are queued and drawn by Flush,
@@ -71,6 +73,7 @@ private:
     // One queued shape.
     struct Shape {
         SDL_Texture* texture = nullptr;  // nullptr: plain colour
+        std::uint64_t generation = 0;    // the texture's generation (TextureRegion)
         SDL_Rect source{};               // the texture's pixels copied (rectangles)
         SDL_Rect target{};               // where, in target pixels (for polygons: their bounds)
         SDL_Color tint{};                // colour and alpha multiplied in
@@ -81,7 +84,8 @@ private:
     };
     // Draws one shape.
     void Draw(const Shape& shape);
-    // True when two shapes draw the same pixels (polygons never count as the same).
+    // True when two shapes draw the same pixels (polygons never count as the same); a texture
+    // counts as the same only with the same generation.
     static bool Same(const Shape& a, const Shape& b);
     // The places where the shapes drawn last time and the ones to draw now differ, as
     // rectangles that do not overlap.

@@ -180,7 +180,8 @@ std::optional<SceneRenderer::SpriteQuad> SceneRenderer::SpriteRegion(
                              static_cast<float>(texture.width),
                              static_cast<float>(texture.height),
                              texture.opaque,
-                             texture.inked};
+                             texture.inked,
+                             texture.generation};
     };
     // An axis-aligned quad copies the sprite at its drawn size. On the software renderer, which
     // maps textures onto triangles pixel by pixel, a turned one (when allowed) copies the
@@ -303,9 +304,14 @@ void SceneRenderer::DrawText(const Text& text) {
     if (!placed) {
         return;
     }
-    const TextureRegion region{placed->texture->texture, 0, 0,
+    const TextureRegion region{placed->texture->texture,
+                               0,
+                               0,
                                static_cast<float>(placed->texture->width),
-                               static_cast<float>(placed->texture->height)};
+                               static_cast<float>(placed->texture->height),
+                               false,
+                               {},
+                               placed->texture->generation};
     _painter.DrawQuad(region,
                       Corners(text.Object().Transform().WorldMatrix(), placed->min, placed->max),
                       {1, 1, 1, Tint(text).a});

@@ -2,6 +2,7 @@
 
 #include "engine/log/Log.h"
 #include "engine/render/GreyScale.h"
+#include "engine/render/TextureGeneration.h"
 #include "engine/render/TurnedPicture.h"
 
 #include <SDL2/SDL.h>
@@ -14,14 +15,19 @@ namespace engine {
 namespace {
 
 // Finds whether every pixel of an RGBA32 surface has full alpha, and the smallest rectangle
-// holding every pixel that is not fully transparent.
-void ReadAlpha(const SDL_Surface* surface, SpriteTexture& texture) {
+// holding every pixel that is not fully transparent. With `toArgb`, swaps each pixel's red and
+// blue bytes in the same pass, which makes the pixels ARGB8888 (on a little-endian machine).
+void ReadAlpha(SDL_Surface* surface, SpriteTexture& texture, bool toArgb) {
     int left = surface->w, right = -1, top = surface->h, bottom = -1;
     texture.opaque = true;
     for (int y = 0; y < surface->h; ++y) {
-        const auto* row = static_cast<const std::uint8_t*>(surface->pixels) + y * surface->pitch;
+        auto* row = static_cast<std::uint8_t*>(surface->pixels) + y * surface->pitch;
         for (int x = 0; x < surface->w; ++x) {
-            const std::uint8_t alpha = row[x * 4 + 3];
+            std::uint8_t* pixel = row + x * 4;
+            const std::uint8_t alpha = pixel[3];
+            if (toArgb) {
+                std::swap(pixel[0], pixel[2]);
+            }
             texture.opaque = texture.opaque && alpha == 255;
             if (alpha != 0) {
                 left = std::min(left, x);
@@ -65,10 +71,14 @@ const SpriteTexture* SpriteCache::Get(const Sprite& sprite, int width, int heigh
             if (turn == PictureTurn{}) {
                 return Get(sprite, sprite.w, sprite.h, grey);
             }
-            // A turned picture is made for this frame only: mapping the upright sprite onto
-            // triangles while drawing costs more than turning it here.
-            SpriteTexture& made = _transient.emplace_back(Make(key));
-            return made.texture ? &made : nullptr;
+            // A turned picture is made for this frame only (shared by the sprites drawn alike
+            // in it): mapping the upright sprite onto triangles while drawing costs more than
+            // turning it here.
+            auto made = _transient.find(key);
+            if (made == _transient.end()) {
+                made = _transient.emplace(key, Make(key)).first;
+            }
+            return made->second.texture ? &made->second : nullptr;
         }
         _asked.erase(asked);
     }
@@ -101,6 +111,9 @@ SpriteTexture SpriteCache::Make(const Key& key) {
                                 ? SDL_BlitSurface(atlas, &source, pixels, nullptr)
                                 : SDL_BlitScaled(atlas, &source, pixels, nullptr)) == 0;
     }
+    // The software renderer's usual format is made in place while the alpha is read; any other
+    // goes through SDL's conversion.
+    const bool inPlace = SDL_BYTEORDER == SDL_LIL_ENDIAN && _format == SDL_PIXELFORMAT_ARGB8888;
     SpriteTexture made;
     if (copied) {
         if (key.grey) {
@@ -109,16 +122,22 @@ SpriteTexture SpriteCache::Make(const Key& key) {
         made.width = pixels->w;
         made.height = pixels->h;
         made.turn = key.turn;
-        ReadAlpha(pixels, made);
+        ReadAlpha(pixels, made, inPlace);
         made.texture = SDL_CreateTexture(_renderer, _format, SDL_TEXTUREACCESS_STATIC, made.width,
                                          made.height);
+        made.generation = TextureGeneration::Next();
     }
-    if (made.texture) {
-        std::vector<std::uint8_t> converted(static_cast<std::size_t>(made.width) * made.height * 4);
+    if (made.texture && inPlace) {
+        if (SDL_UpdateTexture(made.texture, nullptr, pixels->pixels, pixels->pitch) != 0) {
+            SDL_DestroyTexture(made.texture);
+            made.texture = nullptr;
+        }
+    } else if (made.texture) {
+        _converted.resize(static_cast<std::size_t>(made.width) * made.height * 4);
         const int pitch = made.width * 4;
         if (SDL_ConvertPixels(made.width, made.height, SDL_PIXELFORMAT_RGBA32, pixels->pixels,
-                              pixels->pitch, _format, converted.data(), pitch) != 0 ||
-            SDL_UpdateTexture(made.texture, nullptr, converted.data(), pitch) != 0) {
+                              pixels->pitch, _format, _converted.data(), pitch) != 0 ||
+            SDL_UpdateTexture(made.texture, nullptr, _converted.data(), pitch) != 0) {
             SDL_DestroyTexture(made.texture);
             made.texture = nullptr;
         }
@@ -131,7 +150,7 @@ SpriteTexture SpriteCache::Make(const Key& key) {
 }
 
 void SpriteCache::DropTransient() {
-    for (const SpriteTexture& made : _transient) {
+    for (const auto& [key, made] : _transient) {
         if (made.texture) {
             SDL_DestroyTexture(made.texture);
         }

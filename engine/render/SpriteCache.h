@@ -7,9 +7,9 @@
 #include <SDL2/SDL_rect.h>
 
 #include <cstdint>
-#include <deque>
 #include <map>
 #include <memory>
+#include <vector>
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -24,6 +24,7 @@ struct SpriteTexture {
     bool opaque = false;             // no pixel lets anything show through
     SDL_Rect inked{};                // the pixels that are not fully transparent (empty: none)
     PictureTurn turn;                // the turn it is drawn with
+    std::uint64_t generation = 0;    // tells it from textures made later (TextureGeneration)
 };
 
 // Textures of sprites at the sizes they are drawn at, made from the atlases' decoded pixels, so
@@ -31,7 +32,8 @@ struct SpriteTexture {
 // with the sprite at its own size (the caller scales it while drawing, as for a size that changes
 // every frame); asked again in a later frame it gets a texture of its own. Turned sprites are
 // kept the same way, at the turn they are drawn with (QuadTurn), in a texture of their turned
-// bounds; asked for the first time, they get a texture made for that frame only. The grey
+// bounds; asked for the first time, they get a texture made for that frame only (one for all the
+// sprites drawn alike in it). The grey
 // material's variant is made the same way, only for the sprites drawn grey. Textures not asked for
 // during the last frames are dropped.
 class SpriteCache {
@@ -85,13 +87,14 @@ private:
     // Destroys the textures made for the current frame only.
     void DropTransient();
 
-    SDL_Renderer* _renderer;                 // owner of the textures
-    std::uint32_t _format;                   // pixel format of the textures
-    std::unique_ptr<AtlasDecoder> _atlases;  // the atlases' pixels
-    std::map<Key, Entry> _entries;           // the kept textures
-    std::map<Key, std::int64_t> _asked;      // sizes asked once, with the frame they were asked in
-    std::deque<SpriteTexture> _transient;    // turned pictures made for this frame only
-    std::int64_t _frame = 0;                 // frames ended so far
+    SDL_Renderer* _renderer;                  // owner of the textures
+    std::uint32_t _format;                    // pixel format of the textures
+    std::unique_ptr<AtlasDecoder> _atlases;   // the atlases' pixels
+    std::map<Key, Entry> _entries;            // the kept textures
+    std::map<Key, std::int64_t> _asked;       // sizes asked once, with the frame they were asked in
+    std::map<Key, SpriteTexture> _transient;  // turned pictures made for this frame only
+    std::vector<std::uint8_t> _converted;     // pixels in the textures' format, being made
+    std::int64_t _frame = 0;                  // frames ended so far
 };
 
 }  // namespace engine

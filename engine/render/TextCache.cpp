@@ -1,6 +1,7 @@
 #include "engine/render/TextCache.h"
 
 #include "engine/log/Log.h"
+#include "engine/render/TextureGeneration.h"
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_ttf.h>
@@ -92,6 +93,7 @@ TextTexture TextCache::Draw(const TextKey& key) {
     }
     TextTexture result;
     result.texture = SDL_CreateTextureFromSurface(_renderer, surface);
+    result.generation = TextureGeneration::Next();
     result.width = surface->w;
     result.height = surface->h;
     SDL_FreeSurface(surface);

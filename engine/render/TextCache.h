@@ -25,6 +25,7 @@ struct TextTexture {
     SDL_Texture* texture = nullptr;  // glyphs in the text's colour on transparent pixels
     int width = 0;                   // texture width in pixels
     int height = 0;                  // texture height in pixels
+    std::uint64_t generation = 0;    // tells it from textures made later (TextureGeneration)
 };
 
 // The part of a text's texture its glyphs cover, in pixels from the texture's top-left corner.

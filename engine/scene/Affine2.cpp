@@ -6,6 +6,11 @@
 namespace engine {
 
 Affine2 Affine2::Rotation(float degrees) {
+    // Most objects are not turned: the identity is what the cosine and sine of 0 give, without
+    // computing them.
+    if (degrees == 0) {
+        return {};
+    }
     const double radians = degrees * std::numbers::pi / 180.0;
     const auto cs = static_cast<float>(std::cos(radians));
     const auto sn = static_cast<float>(std::sin(radians));

@@ -42,6 +42,7 @@ void Component::SetEnabled(bool enabled) {
         return;
     }
     _enabled = enabled;
+    Lifecycle::TreeChanged();
     Lifecycle::RefreshComponent(*this);
 }
 

@@ -19,6 +19,7 @@ GameObject::GameObject(Game& game, std::string name) : _game(&game), _name(std::
 GameObject::~GameObject() {
     _children.clear();
     _components.clear();
+    Lifecycle::TreeChanged();
 }
 
 void GameObject::SetActive(bool active) {
@@ -105,6 +106,7 @@ void GameObject::SetSiblingIndex(int index) {
     } else {
         std::rotate(begin + to, begin + from, begin + from + 1);
     }
+    Lifecycle::TreeChanged();
 }
 
 void GameObject::SetAsLastSibling() {
@@ -200,6 +202,7 @@ GameObject* GameObject::AdoptChild(std::unique_ptr<GameObject> child, int index)
     const auto at =
         index < 0 || index >= ChildCount() ? _children.end() : _children.begin() + index;
     _children.insert(at, std::move(child));
+    Lifecycle::TreeChanged();
     return raw;
 }
 
@@ -209,6 +212,7 @@ std::unique_ptr<GameObject> GameObject::ReleaseChild(GameObject& child) {
             std::unique_ptr<GameObject> owned = std::move(*it);
             _children.erase(it);
             owned->_parent = nullptr;
+            Lifecycle::TreeChanged();
             return owned;
         }
     }
@@ -219,6 +223,7 @@ Component* GameObject::AttachComponent(std::unique_ptr<Component> component, boo
     Component* raw = component.get();
     raw->_object = this;
     _components.push_back(std::move(component));
+    Lifecycle::TreeChanged();
     if (awaken) {
         Lifecycle::Awaken(*raw);
         Lifecycle::RefreshComponent(*raw);
@@ -228,6 +233,7 @@ Component* GameObject::AttachComponent(std::unique_ptr<Component> component, boo
 
 void GameObject::RemoveComponent(Component& component) {
     std::erase_if(_components, [&](const auto& owned) { return owned.get() == &component; });
+    Lifecycle::TreeChanged();
 }
 
 struct GameObject::CopyRecord {

@@ -7,6 +7,7 @@
 #include "engine/scene/GameObject.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <exception>
 #include <string>
 
@@ -19,6 +20,18 @@ int g_callbackDepth = 0;
 // True when a component may have become ready to start since the last Start pass: only a
 // component that gets OnEnable can, so most frames skip the pass.
 bool g_startPending = true;
+
+// Bumped by Lifecycle::TreeChanged.
+std::uint64_t g_treeVersion = 0;
+
+// The components ActiveComponents collected last, for which roots, at which tree version.
+struct ActiveList {
+    std::uint64_t version = 0;
+    bool valid = false;
+    std::vector<GameObject*> roots;
+    std::vector<Component*> components;
+};
+ActiveList g_active;
 
 // Runs one callback of a component; an escaping exception is logged with where it came from.
 template <class F>
@@ -47,11 +60,16 @@ bool Lifecycle::InCallback() {
     return g_callbackDepth > 0;
 }
 
+void Lifecycle::TreeChanged() {
+    ++g_treeVersion;
+}
+
 void Lifecycle::Awaken(Component& component) {
     if (component._awake || component._destroyed) {
         return;
     }
     component._awake = true;
+    TreeChanged();
     Guarded(component, "Awake", [&] {
         component.BeforeAwake();
         component.Awake();
@@ -99,6 +117,7 @@ void Lifecycle::RefreshActivation(GameObject& object) {
         return;
     }
     object._activeInHierarchy = now;
+    TreeChanged();
     // Snapshots: hooks may add, remove or move components and children while this runs; what
     // moves away was refreshed by the move itself.
     std::vector<Handle<Component>> components(object._components.size());
@@ -144,11 +163,18 @@ void Lifecycle::Collect(GameObject& object, std::vector<Component*>& out) {
 }
 
 std::vector<Component*> Lifecycle::ActiveComponents(const std::vector<GameObject*>& roots) {
-    std::vector<Component*> components;
-    for (GameObject* root : roots) {
-        Collect(*root, components);
+    // A copy is handed out: a callback may change the trees and a nested pass collect again.
+    if (g_active.valid && g_active.version == g_treeVersion && g_active.roots == roots) {
+        return g_active.components;
     }
-    return components;
+    g_active.components.clear();
+    for (GameObject* root : roots) {
+        Collect(*root, g_active.components);
+    }
+    g_active.roots = roots;
+    g_active.version = g_treeVersion;
+    g_active.valid = true;
+    return g_active.components;
 }
 
 void Lifecycle::RunStart(const std::vector<GameObject*>& roots) {
@@ -195,6 +221,8 @@ void Lifecycle::CallOnDestroy(GameObject& object) {
         Component& component = *object._components[i];
         if (!component._destroyed) {
             component._destroyed = true;
+            TreeChanged();
+            TreeChanged();
             if (component._awake) {
                 Guarded(component, "OnDestroy", [&] { component.OnDestroy(); });
             }
@@ -217,6 +245,7 @@ void Lifecycle::TearDown(Component& component) {
         return;
     }
     component._destroyed = true;
+    TreeChanged();
     RefreshComponent(component);
     if (component._awake) {
         Guarded(component, "OnDestroy", [&] { component.OnDestroy(); });

@@ -26,6 +26,10 @@ public:
 
     // True while any component callback runs.
     static bool InCallback();
+    // Says that the trees changed in a way that can change which components take part in the
+    // frame or their order (objects or components added, removed, moved, freed, activated,
+    // enabled, woken or torn down): the frame passes collect them anew.
+    static void TreeChanged();
 
     // Awake for every component of the subtree not yet awake (depth first, in order added).
     static void Awaken(GameObject& root);
@@ -56,7 +60,8 @@ private:
     static bool Runs(const Component& component);
     // The active, enabled components of an active subtree, depth first.
     static void Collect(GameObject& object, std::vector<Component*>& out);
-    // The active, enabled components below the roots, root by root.
+    // The active, enabled components below the roots, root by root; collected again only after
+    // TreeChanged or for other roots.
     static std::vector<Component*> ActiveComponents(const std::vector<GameObject*>& roots);
     // Calls a per-frame hook (named `what` in logs) on every active, enabled, started component
     // below the roots.

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <memory>
 #include <numbers>
@@ -79,6 +80,37 @@ TEST(PainterTest, TurnedQuadsDrawnThroughTheScratchTextureGiveTheDirectFrame) {
     }
     EXPECT_LE(different * 500, 120 * 120);
     EXPECT_GT(drawn, 2500) << "the quads are drawn at all";
+}
+
+// On a target that keeps its pixels only changed shapes are drawn again. A texture freed and made
+// anew can come back at the old one's address with other pixels: the generation tells them apart,
+// while the same texture drawn again in the same place is left as it was drawn.
+TEST(PainterTest, ATextureBackAtAFreedOnesAddressIsDrawnAgainWhenItsGenerationDiffers) {
+    struct Case {
+        std::uint64_t generation;  // the second frame's generation (the first frame's is 1)
+        std::uint8_t red;          // red seen in the texture's left half after the second frame
+    };
+    for (const Case& c : {Case{1, 255}, Case{2, 0}}) {
+        auto target = engine::RenderTarget::CreateSoftware(32, 32);
+        SDL_Texture* texture = MakeTexture(*target);
+        Painter painter(target->Renderer());
+        engine::TextureRegion region{texture, 0, 0, 16, 16, false, {}, 1};
+        const std::array<Vec2, 4> corners{Vec2{8, 24}, Vec2{24, 24}, Vec2{24, 8}, Vec2{8, 8}};
+        painter.SetClip({0, 0, 32, 32});
+        painter.DrawQuad(region, corners, {1, 1, 1, 1});
+        painter.Flush({32, 32}, true);
+        ASSERT_EQ(target->PixelAt(10, 16).r, 255) << "the first frame shows the red half";
+
+        SDL_Surface* green = SDL_CreateRGBSurfaceWithFormat(0, 16, 16, 32, target->TextureFormat());
+        SDL_FillRect(green, nullptr, SDL_MapRGBA(green->format, 0, 255, 0, 255));
+        SDL_UpdateTexture(texture, nullptr, green->pixels, green->pitch);
+        SDL_FreeSurface(green);
+        region.generation = c.generation;
+        painter.DrawQuad(region, corners, {1, 1, 1, 1});
+        painter.Flush({32, 32}, true);
+        EXPECT_EQ(target->PixelAt(10, 16).r, c.red) << "second generation " << c.generation;
+        SDL_DestroyTexture(texture);
+    }
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <iterator>
 #include <stdexcept>
 
 using engine::Game;
@@ -127,6 +128,54 @@ TEST(SceneLifecycle, AfterQuietFramesAnEnabledOrAddedComponentStillStartsOnTheNe
     EXPECT_NE(std::find(tree.journal.begin(), tree.journal.end(), "G.Start"), tree.journal.end());
     EXPECT_NE(std::find(tree.journal.begin(), tree.journal.end(), "N.Start"), tree.journal.end());
     EXPECT_EQ(std::count(tree.journal.begin(), tree.journal.end(), "P.Start"), 0);
+}
+
+// The frame passes keep the components they collected while the trees stay as they are; every
+// kind of change made between frames shows in the next frame's Update calls and their order.
+TEST(SceneLifecycle, ChangesBetweenFramesShowInTheNextFramesUpdates) {
+    struct Case {
+        const char* what;
+        std::function<void(Tree&)> act;
+        std::vector<std::string> expected;
+    };
+    const std::vector<Case> cases = {
+        {"nothing", [](Tree&) {}, {"P.Update", "C.Update", "G.Update"}},
+        {"a component disabled",
+         [](Tree& t) { t.child->GetComponent<Recorder>()->SetEnabled(false); },
+         {"P.Update", "G.Update"}},
+        {"an object hidden",
+         [](Tree& t) { t.grandchild->SetActive(false); },
+         {"P.Update", "C.Update"}},
+        {"an object moved before its new sibling",
+         [](Tree& t) {
+             t.grandchild->SetParent(t.parent);
+             t.grandchild->SetSiblingIndex(0);
+         },
+         {"P.Update", "G.Update", "C.Update"}},
+        {"a sibling order changed",
+         [](Tree& t) {
+             t.parent->CreateChild("D")->AddComponent<Recorder>()->journal = &t.journal;
+             t.game.Step();
+             t.parent->Find("D")->SetAsFirstSibling();
+         },
+         {"P.Update", "D.Update", "C.Update", "G.Update"}},
+        {"an object destroyed", [](Tree& t) { t.child->Destroy(); }, {"P.Update"}},
+        {"a component destroyed",
+         [](Tree& t) { t.parent->GetComponent<Recorder>()->Destroy(); },
+         {"C.Update", "G.Update"}},
+    };
+    for (const Case& c : cases) {
+        Tree tree;
+        tree.game.RunFixed(3);
+        c.act(tree);
+        tree.game.Step();  // a destroyed object or component is gone after this frame
+        tree.journal.clear();
+        tree.game.Step();
+        std::vector<std::string> updates;
+        std::copy_if(tree.journal.begin(), tree.journal.end(), std::back_inserter(updates),
+                     [](const std::string& call) { return call.ends_with(".Update"); });
+        EXPECT_EQ(updates, c.expected) << c.what;
+    }
 }
 
 TEST(SceneLifecycle, ExceptionInUpdateIsLoggedAndOtherComponentsRun) {

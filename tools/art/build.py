@@ -19,6 +19,7 @@ sys.path.insert(0, HERE)
 
 from looks import LOOKS, OVERLAYS  # noqa: E402
 from pack import pack  # noqa: E402
+from packed import SUFFIX, write_packed  # noqa: E402
 from shapes import SHAPES  # noqa: E402
 from twemoji import Twemoji  # noqa: E402
 
@@ -98,7 +99,8 @@ def draw(entry, uid, emoji):
 
 
 def build_atlas(name, entries, emoji, out_dir, work):
-    """Packs, draws and rasterises one atlas; writes <name>.png and <name>.json."""
+    """Packs, draws and rasterises one atlas; writes <name>.png, its packed pixels and
+    <name>.json."""
     drawn = [e for e in entries if e.kind != "alias"]
     places, (aw, ah) = pack({e.name: e.size for e in drawn})
     parts = [
@@ -120,6 +122,7 @@ def build_atlas(name, entries, emoji, out_dir, work):
         f.write("\n".join(parts))
     png = os.path.join(out_dir, f"{name}.png")
     subprocess.run(["rsvg-convert", "-f", "png", "-o", png, svg_path], check=True)
+    write_packed(png)
     sprites = []
     for e in entries:
         target = e if e.kind != "alias" else next((d for d in drawn if d.name == e.args[0]), None)
@@ -155,7 +158,8 @@ def main():
     atlases = list(dict.fromkeys(e.atlas for e in entries))
     os.makedirs(args.out, exist_ok=True)
     for old in os.listdir(args.out):
-        if old.endswith((".png", ".json")) and old.rsplit(".", 1)[0] not in atlases:
+        stem = old[: -len(SUFFIX)] if old.endswith(SUFFIX) else old.rsplit(".", 1)[0]
+        if old.endswith((".png", ".json", SUFFIX)) and stem not in atlases:
             os.remove(os.path.join(args.out, old))
     work = tempfile.mkdtemp(prefix="zeph-art-")
     try:
