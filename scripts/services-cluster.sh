@@ -23,9 +23,12 @@ as_owner() {
   if [ "$(id -u)" -eq 0 ]; then runuser -u nobody -- "$@"; else "$@"; fi
 }
 
-# A TCP port free on loopback now.
-free_port() {
-  python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])'
+# N distinct TCP ports free on loopback now (all held open until all are chosen).
+free_ports() {
+  python3 -c 'import socket, sys
+held = [socket.socket() for _ in range(int(sys.argv[1]))]
+for s in held: s.bind(("127.0.0.1", 0))
+print(" ".join(str(s.getsockname()[1]) for s in held))' "$1"
 }
 
 stop_cluster() {
@@ -70,21 +73,22 @@ trap 'stop_cluster "$dir"' ERR
 [ "$(id -u)" -ne 0 ] || chown nobody: "$dir"
 
 # The database, reached on a unix socket in the folder only.
-pg_port="$(free_port)"
+read -r -a ports <<<"$(free_ports $((3 + 2 * count)))"
+pg_port="${ports[0]}"
 as_owner "$pg_bin/initdb" -D "$dir/data" -U zeph -A trust -E UTF8 --locale=C --no-instructions >"$dir/initdb.log"
 as_owner "$pg_bin/pg_ctl" -D "$dir/data" -l "$dir/postgres.log" -w \
   -o "-p $pg_port -k $dir -c listen_addresses= -c max_connections=200" start >/dev/null
 "$pg_bin/createdb" -h "$dir" -p "$pg_port" -U zeph zeph
 db="postgresql:///zeph?host=$dir&port=$pg_port&user=zeph"
 
-game_port="$(free_port)"
-realname_port="$(free_port)"
+game_port="${ports[1]}"
+realname_port="${ports[2]}"
 public="http://127.0.0.1:$game_port/"
 game_servers=""
 realname_servers=""
 for i in $(seq "$count"); do
-  port="$(free_port)"
-  rport="$(free_port)"
+  port="${ports[$((1 + 2 * i))]}"
+  rport="${ports[$((2 + 2 * i))]}"
   "$services" --port "$port" --realname-port "$rport" --db "$db" --realname-db "$db" \
     --public-url "$public" "$@" >"$dir/services-$i.log" 2>&1 &
   echo $! >>"$dir/pids"
@@ -131,10 +135,19 @@ settings.update(gameServerUrl=game, realNameUrl=f"http://127.0.0.1:{sys.argv[4]}
                 versionUrl=game + "version.json", ipLookupUrl=game + "iplookup")
 json.dump(settings, open(sys.argv[2], "w"), indent=2)
 PY
+up=0
 for _ in $(seq 50); do
-  python3 -c "import urllib.request; urllib.request.urlopen('${public}iplookup', timeout=1)" 2>/dev/null && break
+  if python3 -c "import urllib.request; urllib.request.urlopen('${public}iplookup', timeout=1)" 2>/dev/null; then
+    up=1
+    break
+  fi
   sleep 0.1
 done
+if [ "$up" -ne 1 ]; then
+  cat "$dir/haproxy.log" >&2
+  echo "the balancer does not answer" >&2
+  false
+fi
 
 echo "services cluster: $count processes on PostgreSQL behind haproxy"
 echo "game server: $public"
