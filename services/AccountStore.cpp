@@ -22,7 +22,8 @@ bool AccountStore::Transaction::Commit() {
 }
 
 bool AccountStore::IsPostgres(const std::filesystem::path& location) {
-    return location.string().starts_with(kPostgresPrefix);
+    const std::string text = location.string();
+    return text.starts_with(kPostgresPrefix) || text.starts_with("postgres://");
 }
 
 std::unique_ptr<AccountStore> AccountStore::Open(const std::filesystem::path& location,

@@ -35,8 +35,8 @@ public:
     static constexpr std::string_view kLegacyKeyPrefix = "account:";
     // The schema version the stores write.
     static constexpr int kSchemaVersion = 1;
-    // Prefix of a location naming a PostgreSQL database (a libpq connection address); any other
-    // location is an SQLite file.
+    // Prefix of a location naming a PostgreSQL database (a libpq connection address, which may
+    // also begin "postgres://"); any other location is an SQLite file.
     static constexpr std::string_view kPostgresPrefix = "postgresql://";
 
     // The outcome of binding a WeChat identity.
@@ -78,7 +78,7 @@ public:
     // cannot be opened, prepared or brought up to date.
     static std::unique_ptr<AccountStore> Open(const std::filesystem::path& location,
                                               std::string& error);
-    // True when `location` names a PostgreSQL database.
+    // True when `location` names a PostgreSQL database (either prefix of libpq's addresses).
     static bool IsPostgres(const std::filesystem::path& location);
 
     virtual ~AccountStore() = default;

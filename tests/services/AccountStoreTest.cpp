@@ -291,6 +291,28 @@ TEST_P(AccountStoreTest, RealNameRecordsAreWrittenAndTheirLoginUpdated) {
     EXPECT_FALSE(store->Find(8, "p-1")) << "another application";
 }
 
+TEST(StoreLocation, APostgresAddressIsToldFromAnSqliteFile) {
+    const std::vector<std::pair<std::string, bool>> cases = {
+        {"postgresql://zeph@db/zeph", true},    {"postgres://db/zeph", true},
+        {"postgresql:///zeph?host=/tmp", true}, {"accounts.db", false},
+        {"data/postgresql.db", false},          {"", false},
+    };
+    for (const auto& [location, postgres] : cases) {
+        EXPECT_EQ(AccountStore::IsPostgres(location), postgres) << location;
+    }
+}
+
+TEST(StoreLocation, AnUnreachableDatabaseIsRefusedWithTheReason) {
+    const zeph_test::TempFolder folder;
+    const std::string nowhere = "postgresql:///zeph?host=" + folder.Path().string() + "&port=1";
+    std::string error;
+    EXPECT_FALSE(AccountStore::Open(nowhere, error));
+    EXPECT_NE(error.find("cannot connect to the accounts database"), std::string::npos) << error;
+    EXPECT_FALSE(RealNameStore::Open(nowhere, error));
+    EXPECT_NE(error.find("cannot connect to the real-name database"), std::string::npos) << error;
+    EXPECT_TRUE(std::filesystem::is_empty(folder.Path())) << "no SQLite file made of it";
+}
+
 INSTANTIATE_TEST_SUITE_P(Stores, AccountStoreTest,
                          testing::Values(Backend::Sqlite, Backend::Postgres),
                          [](const testing::TestParamInfo<Backend>& backend) {
