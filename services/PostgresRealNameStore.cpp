@@ -15,7 +15,11 @@ constexpr const char* kSchema =
     " id_digest TEXT NOT NULL,"
     " birth_day BIGINT NOT NULL,"
     " last_login BIGINT NOT NULL,"
-    " PRIMARY KEY (app_id, player_id))";
+    " PRIMARY KEY (app_id, player_id));"
+    "CREATE TABLE realname_requests ("
+    " signature TEXT PRIMARY KEY NOT NULL,"
+    " request_time BIGINT NOT NULL);"
+    "CREATE INDEX realname_requests_time ON realname_requests (request_time)";
 
 }  // namespace
 
@@ -67,6 +71,24 @@ bool PostgresRealNameStore::SetLastLogin(std::int64_t appId, const std::string& 
     return _db->Execute(
         "UPDATE realname_players SET last_login = $3 WHERE app_id = $1 AND player_id = $2",
         {appId, playerId, unixTime}, "write a login time");
+}
+
+std::optional<bool> PostgresRealNameStore::RecordRequest(const std::string& signature,
+                                                         std::int64_t time,
+                                                         std::int64_t forgetBefore) {
+    if (!_db->Execute("DELETE FROM realname_requests WHERE request_time < $1", {forgetBefore},
+                      "forget the earlier requests")) {
+        return std::nullopt;
+    }
+    const PostgresResult insert = _db->Run(
+        "INSERT INTO realname_requests (signature, request_time) VALUES ($1, $2)"
+        " ON CONFLICT DO NOTHING",
+        {signature, time});
+    if (!insert.Ok()) {
+        engine::Log::Error("services: cannot record a request: " + _db->LastError());
+        return std::nullopt;
+    }
+    return insert.Changed() == 1;
 }
 
 }  // namespace services

@@ -21,6 +21,8 @@ public:
     bool Save(const RealNameRecord& record) override;
     bool SetLastLogin(std::int64_t appId, const std::string& playerId,
                       std::int64_t unixTime) override;
+    std::optional<bool> RecordRequest(const std::string& signature, std::int64_t time,
+                                      std::int64_t forgetBefore) override;
 
 private:
     explicit PostgresRealNameStore(std::unique_ptr<PostgresConnection> connection)

@@ -32,6 +32,11 @@ public:
     // Sets the last login time of a player's record; false when it could not be written.
     virtual bool SetLastLogin(std::int64_t appId, const std::string& playerId,
                               std::int64_t unixTime) = 0;
+    // Records the signature of a timed request made at `time`, forgetting those made before
+    // `forgetBefore`: true when recorded now, false when it was recorded before (by this process
+    // or another on the same database), nullopt (logged) when it cannot be written.
+    virtual std::optional<bool> RecordRequest(const std::string& signature, std::int64_t time,
+                                              std::int64_t forgetBefore) = 0;
 
 protected:
     RealNameStore() = default;

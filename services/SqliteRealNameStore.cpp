@@ -18,7 +18,11 @@ constexpr const char* kSchema =
     " id_digest TEXT NOT NULL,"
     " birth_day INTEGER NOT NULL,"
     " last_login INTEGER NOT NULL,"
-    " PRIMARY KEY (app_id, player_id))";
+    " PRIMARY KEY (app_id, player_id));"
+    "CREATE TABLE IF NOT EXISTS realname_requests ("
+    " signature TEXT PRIMARY KEY NOT NULL,"
+    " request_time INTEGER NOT NULL);"
+    "CREATE INDEX IF NOT EXISTS realname_requests_time ON realname_requests (request_time)";
 
 }  // namespace
 
@@ -83,6 +87,23 @@ bool SqliteRealNameStore::SetLastLogin(std::int64_t appId, const std::string& pl
         return false;
     }
     return true;
+}
+
+std::optional<bool> SqliteRealNameStore::RecordRequest(const std::string& signature,
+                                                       std::int64_t time,
+                                                       std::int64_t forgetBefore) {
+    SqlStatement forget(_db, "DELETE FROM realname_requests WHERE request_time < ?1",
+                        {forgetBefore});
+    SqlStatement insert(_db,
+                        "INSERT OR IGNORE INTO realname_requests (signature, request_time)"
+                        " VALUES (?1, ?2)",
+                        {signature, time});
+    if (forget.Step() != SQLITE_DONE || insert.Step() != SQLITE_DONE) {
+        engine::Log::Error(std::string("services: cannot record a request: ") +
+                           sqlite3_errmsg(_db));
+        return std::nullopt;
+    }
+    return sqlite3_changes(_db) == 1;
 }
 
 }  // namespace services

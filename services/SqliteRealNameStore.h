@@ -19,6 +19,8 @@ public:
     bool Save(const RealNameRecord& record) override;
     bool SetLastLogin(std::int64_t appId, const std::string& playerId,
                       std::int64_t unixTime) override;
+    std::optional<bool> RecordRequest(const std::string& signature, std::int64_t time,
+                                      std::int64_t forgetBefore) override;
 
 private:
     explicit SqliteRealNameStore(sqlite3* db) : _db(db) {}

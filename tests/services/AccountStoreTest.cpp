@@ -291,6 +291,22 @@ TEST_P(AccountStoreTest, RealNameRecordsAreWrittenAndTheirLoginUpdated) {
     EXPECT_FALSE(store->Find(8, "p-1")) << "another application";
 }
 
+TEST_P(AccountStoreTest, ATimedRequestIsRecordedOnceForEveryStoreOnTheDatabase) {
+    std::string error;
+    const std::string at =
+        GetParam() == Backend::Sqlite ? (folder.Path() / "realname.db").string() : location;
+    const auto first = RealNameStore::Open(at, error);
+    const auto second = RealNameStore::Open(at, error);
+    ASSERT_TRUE(first && second) << error;
+    EXPECT_EQ(first->RecordRequest("sig-1", 1000, 700), true);
+    EXPECT_EQ(first->RecordRequest("sig-1", 1000, 700), false);
+    EXPECT_EQ(second->RecordRequest("sig-1", 1000, 700), false) << "seen by the other store";
+    EXPECT_EQ(second->RecordRequest("sig-2", 1000, 700), true);
+    // Once its time left the window it is forgotten (a request that old is refused as stale).
+    EXPECT_EQ(second->RecordRequest("sig-3", 1400, 1001), true);
+    EXPECT_EQ(first->RecordRequest("sig-1", 1000, 1001), true);
+}
+
 TEST(StoreLocation, APostgresAddressIsToldFromAnSqliteFile) {
     const std::vector<std::pair<std::string, bool>> cases = {
         {"postgresql://zeph@db/zeph", true},    {"postgres://db/zeph", true},
