@@ -77,6 +77,12 @@ std::optional<Payment> PaymentOf(const PostgresResult& rows, int row) {
         .ToPayment();
 }
 
+// The 32-bit integer of a column of a row, or nullopt for NULL, no integer or out of range.
+std::optional<std::int32_t> Int32At(const PostgresResult& rows, int row, int column) {
+    const auto value = rows.Int(row, column);
+    return value ? LedgerRow::Int32(*value) : std::nullopt;
+}
+
 // The pairs of 32-bit integers of a two-column result, or nullopt (logged with `what`) when it
 // failed or holds values out of range.
 std::optional<std::map<std::int32_t, std::int32_t>> IntPairs(const PostgresResult& rows,
@@ -88,8 +94,8 @@ std::optional<std::map<std::int32_t, std::int32_t>> IntPairs(const PostgresResul
     }
     std::map<std::int32_t, std::int32_t> pairs;
     for (int i = 0; i < rows.Rows(); ++i) {
-        const auto key = LedgerRow::Int32(rows.Int(i, 0).value_or(-1LL << 40));
-        const auto value = LedgerRow::Int32(rows.Int(i, 1).value_or(-1LL << 40));
+        const auto key = Int32At(rows, i, 0);
+        const auto value = Int32At(rows, i, 1);
         if (!key || !value) {
             engine::Log::Error(std::string("services: ") + what + " hold values out of range");
             return std::nullopt;
@@ -125,10 +131,14 @@ bool PostgresAccountStore::Begin() {
 }
 
 bool PostgresAccountStore::CommitTransaction() {
-    if (!_db->Execute("COMMIT", {}, "store an account transaction")) {
+    // A transaction a failed statement aborted answers COMMIT with a rollback.
+    const PostgresResult commit = _db->Run("COMMIT", {});
+    _db->SetInTransaction(false);
+    if (!commit.Ok() || commit.Command() != "COMMIT") {
+        engine::Log::Error("services: cannot store an account transaction: " +
+                           (commit.Ok() ? "a statement of it failed" : _db->LastError()));
         return false;
     }
-    _db->SetInTransaction(false);
     return true;
 }
 
@@ -151,8 +161,8 @@ bool PostgresAccountStore::Find(const std::string& playerId,
     if (row.Rows() == 0) {
         return true;
     }
-    const auto adCoin = LedgerRow::Int32(row.Int(0, 1).value_or(-1LL << 40));
-    const auto adCount = LedgerRow::Int32(row.Int(0, 2).value_or(-1LL << 40));
+    const auto adCoin = Int32At(row, 0, 1);
+    const auto adCount = Int32At(row, 0, 2);
     if (!adCoin || !adCount) {
         engine::Log::Error("services: a stored account holds balances out of range");
         return false;
@@ -252,8 +262,7 @@ std::optional<std::int32_t> PostgresAccountStore::AdCoinsOn(const std::string& p
     if (row.Ok() && row.Rows() == 0) {
         return 0;
     }
-    const auto coins =
-        row.Ok() ? LedgerRow::Int32(row.Int(0, 0).value_or(-1LL << 40)) : std::nullopt;
+    const auto coins = Int32At(row, 0, 0);
     if (!coins) {
         engine::Log::Error("services: cannot read the day's advertisement coins: " +
                            _db->LastError());
@@ -299,8 +308,8 @@ std::optional<std::vector<AccountDay>> PostgresAccountStore::Days(const std::str
     }
     std::vector<AccountDay> days;
     for (int i = 0; i < rows.Rows(); ++i) {
-        const auto normal = LedgerRow::Int32(rows.Int(i, 1).value_or(-1LL << 40));
-        const auto benefit = LedgerRow::Int32(rows.Int(i, 2).value_or(-1LL << 40));
+        const auto normal = Int32At(rows, i, 1);
+        const auto benefit = Int32At(rows, i, 2);
         if (!normal || !benefit) {
             engine::Log::Error("services: a day of an account holds counts out of range");
             return std::nullopt;

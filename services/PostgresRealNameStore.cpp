@@ -2,6 +2,8 @@
 
 #include "engine/log/Log.h"
 
+#include <limits>
+
 namespace services {
 
 namespace {
@@ -51,7 +53,8 @@ std::optional<RealNameRecord> PostgresRealNameStore::Find(std::int64_t appId,
         return std::nullopt;
     }
     return RecordOf(appId, playerId, row.Text(0, 0), row.Text(0, 1), row.Text(0, 2),
-                    row.Int(0, 3).value_or(-1LL << 40), row.Int(0, 4).value_or(0));
+                    row.Int(0, 3).value_or(std::numeric_limits<std::int64_t>::min()),
+                    row.Int(0, 4).value_or(0));
 }
 
 bool PostgresRealNameStore::Save(const RealNameRecord& record) {

@@ -26,6 +26,10 @@ int PostgresResult::Rows() const {
     return Ok() ? PQntuples(_result.get()) : 0;
 }
 
+std::string PostgresResult::Command() const {
+    return _result ? PQcmdStatus(_result.get()) : "";
+}
+
 std::int64_t PostgresResult::Changed() const {
     const char* count = _result ? PQcmdTuples(_result.get()) : "";
     std::int64_t value = 0;

@@ -21,6 +21,8 @@ public:
     std::string State() const;
     // Number of rows returned.
     int Rows() const;
+    // The command tag of a statement that ran ("COMMIT", "ROLLBACK", "INSERT 0 1", ...).
+    std::string Command() const;
     // Number of rows the statement wrote.
     std::int64_t Changed() const;
     // The integer of a column of a row; nullopt for NULL or no integer.
