@@ -348,8 +348,12 @@ bool PostgresAccountStore::ClearBenefitVideos(const std::string& playerId, std::
 
 bool PostgresAccountStore::OpenSession(const std::string& token, const Session& session,
                                        std::int64_t now, std::int64_t idleSeconds) {
-    return _db->Execute("DELETE FROM sessions WHERE last_used <= $1", {now - idleSeconds},
-                        "end the expired sessions") &&
+    // Expired rows another process is ending already are skipped, not waited for: two
+    // connects never wait for each other's rows.
+    return _db->Execute(
+               "DELETE FROM sessions WHERE token IN (SELECT token FROM sessions WHERE"
+               " last_used <= $1 FOR UPDATE SKIP LOCKED)",
+               {now - idleSeconds}, "end the expired sessions") &&
            _db->Execute(
                "INSERT INTO sessions (token, player_id, session_key, last_used)"
                " VALUES ($1, $2, $3, $4) ON CONFLICT (player_id) DO UPDATE SET"
