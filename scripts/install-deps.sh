@@ -10,6 +10,9 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev libboost-dev
   fonts-noto-cjk xvfb xauth clang-format
   clang libclang-rt-14-dev openssl python3-matplotlib
+  # The services' PostgreSQL store (libpq), and for its tests and the local cluster a
+  # PostgreSQL server and a load balancer; the embedded SQLite default needs neither at run time.
+  libpq-dev postgresql haproxy
 )
 
 missing=()

@@ -118,30 +118,34 @@ HttpServerResponse GameServer::Connect(const engine::Json& body) {
     if (playerId.empty() || playerId.size() > kMaxPlayerIdLength) {
         return Refusal(_messageKey, 400, "playerId missing or too long");
     }
+    AccountStore::Transaction transaction(*_accounts);
     std::optional<ServerAccount> found = FindAccount(playerId);
-    if (!found) {
+    if (!transaction.Open() || !found) {
         return HttpError(500, "the account cannot be read");
     }
     ServerAccount& account = *found;
     account.gameId = TextMember(body, "gameId");
-    if (!_accounts->Save(account) || !_accounts->MarkActive(playerId, _clock.LocalDateText())) {
+    const std::string token = RandomHex(16);
+    const AccountStore::Session session{.playerId = playerId,
+                                        .key = RandomHex(kSessionKeyLength / 2)};
+    if (!_accounts->Save(account) || !_accounts->MarkActive(playerId, _clock.LocalDateText()) ||
+        !_accounts->OpenSession(token, session, _clock.Now(), kSessionIdleSeconds) ||
+        !transaction.Commit()) {
         return HttpError(500, "the account could not be stored");
     }
-    const std::string token = RandomHex(16);
-    SessionTable::Session session{.playerId = playerId, .key = RandomHex(kSessionKeyLength / 2)};
     const Json answer = {{"token", token},
                          {"signKey", session.key},
                          {"adCoin", account.adCoin},
                          {"adCount", account.adCount},
                          {"guest", account.Guest()}};
-    _sessions.Open(token, std::move(session), _clock.Now());
     engine::Log::Info("services: player connected");
     return Success(_messageKey, answer);
 }
 
 HttpServerResponse GameServer::SessionMessage(const std::string& id, const std::string& token,
                                               const std::string& body) {
-    const std::optional<SessionTable::Session> session = _sessions.Use(token, _clock.Now());
+    const std::optional<AccountStore::Session> session =
+        _accounts->UseSession(token, _clock.Now(), kSessionIdleSeconds);
     if (!session) {
         return HttpError(401, "no session for this token, or it ended or expired");
     }

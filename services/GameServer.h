@@ -7,7 +7,6 @@
 #include "services/Payment.h"
 #include "services/ServerAccount.h"
 #include "services/ServicesClock.h"
-#include "services/SessionTable.h"
 #include "services/WithdrawalRules.h"
 
 #include <cstdint>
@@ -28,9 +27,11 @@ namespace services {
 // "msg"}: "success" with the message's answer as JSON text, else "fail" with an error record.
 // Requests that cannot be read (not a POST, an id that is no message id, a body that does not
 // decrypt) get an HTTP error instead, and a session message whose token is unknown, ended (the
-// player connected again) or expired (SessionTable) gets 401, on which the game connects again.
-// Accounts and the ledger of payments live in an AccountStore; each session message is one
-// transaction of it, so a payment is recorded and charged together or not at all. The server
+// player connected again) or expired (unused for kSessionIdleSeconds) gets 401, on which the
+// game connects again. Accounts, the ledger of payments and the sessions live in an AccountStore,
+// which several server processes may share: each message is one transaction of it that locks the
+// player's account first, so a payment is recorded and charged together or not at all, and the
+// messages of one player run one after another whichever process answers them. The server
 // counts what a payment rests on as it comes: every day a player connects or sends a message,
 // every video report by kind, and per daily-benefit target each daily-benefit video. "withdraw"
 // pays what WithdrawalRules decide from that evidence, once per player and withdrawal id, to the
@@ -49,6 +50,8 @@ public:
     static constexpr std::size_t kMaxPlayerIdLength = 128;
     // Longest WeChat user id or open id accepted by "bindwechat".
     static constexpr std::size_t kMaxWeChatIdLength = 128;
+    // Seconds a session may stay unused before it ends: 30 minutes.
+    static constexpr std::int64_t kSessionIdleSeconds = 30 * 60;
     // Longest message id accepted.
     static constexpr std::size_t kMaxMessageIdLength = 64;
 
@@ -104,8 +107,7 @@ private:
     WithdrawalRules _rules;                   // what a withdrawal pays
     ServicesClock _clock;                     // the dates of evidence, payments and sessions
     mutable std::mutex _mutex;                // guards everything below
-    std::unique_ptr<AccountStore> _accounts;  // the accounts and the ledger
-    SessionTable _sessions;                   // the open sessions
+    std::unique_ptr<AccountStore> _accounts;  // the accounts, the ledger and the sessions
     std::vector<std::string> _auditNotices;   // contents of "checkaudit"
 };
 

@@ -101,13 +101,24 @@ HttpServerResponse RealNameService::Handle(const HttpServerRequest& request) {
     std::lock_guard lock(_mutex);
     if (path != kVerifyPath) {
         if (const auto time = Integer(*form, "time")) {
-            switch (_replays.Admit(form->Signature(), *time, _clock.Now())) {
+            const std::int64_t now = _clock.Now();
+            switch (_replays.Admit(form->Signature(), *time, now)) {
                 case ReplayGuard::Verdict::Stale:
                     return Reply(Refused({kStale, "the time is not within minutes of the clock"}));
                 case ReplayGuard::Verdict::Replayed:
                     return Reply(Refused({kReplayed, "the same request came before"}));
                 case ReplayGuard::Verdict::Admitted:
                     break;
+            }
+            // Another process on the same records may have answered it: the store remembers
+            // the window's requests of them all.
+            const auto first =
+                _store->RecordRequest(form->Signature(), *time, now - ReplayGuard::kWindowSeconds);
+            if (!first) {
+                return Reply(Refused({kNotStored, "the request could not be recorded"}));
+            }
+            if (!*first) {
+                return Reply(Refused({kReplayed, "the same request came before"}));
             }
         }
     }

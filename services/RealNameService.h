@@ -26,8 +26,9 @@ class SignedForm;
 // character, birth date) and keeps, per application and player, only a salted digest of the
 // number, the birth date and the person's identifier "pi"; the age is derived from the birth
 // date on every answer. A query and a login report carry their `time`: it must lie within
-// ReplayGuard's window around the services' clock, and the same signed request is answered once
-// (a verification carries no time; sent again it keeps the same record again). Requests that
+// ReplayGuard's window around the services' clock, and the same signed request is answered once,
+// by this process or any other sharing its store (a verification carries no time; sent again it
+// keeps the same record again). Requests that
 // are not posts to these paths get an HTTP error. Safe to call from several threads.
 class RealNameService {
 public:

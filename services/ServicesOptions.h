@@ -14,12 +14,15 @@ namespace services {
 // Everything the local services are started with.
 struct ServicesOptions {
     std::string address = HttpServer::kLoopback;  // the address both servers listen on
-    std::uint16_t port = 0;              // game server, documents and IP lookup; 0: a free port
-    std::uint16_t realNamePort = 0;      // the real-name service; 0: a free port
-    std::string messageKey;              // the game server's built-in key (16, 24 or 32 chars)
-    std::string realNameAppSecret;       // the real-name service's application secret
-    std::filesystem::path accountsFile;  // SQLite file of the accounts and payments; "": memory
-    std::filesystem::path realNameFile;  // SQLite file of the real-name records; "": memory
+    std::uint16_t port = 0;          // game server, documents and IP lookup; 0: a free port
+    std::uint16_t realNamePort = 0;  // the real-name service; 0: a free port
+    std::string messageKey;          // the game server's built-in key (16, 24 or 32 chars)
+    std::string realNameAppSecret;   // the real-name service's application secret
+    // The accounts, payments and sessions: an SQLite file ("": memory) or a PostgreSQL
+    // connection address (AccountStore::kPostgresPrefix).
+    std::filesystem::path accountsFile;
+    // The real-name records: an SQLite file ("": memory) or a PostgreSQL connection address.
+    std::filesystem::path realNameFile;
     // Tables to publish (TablePublication), "": none. The game server pays by the cash-out
     // tables the game plays with: those published here, else those shipped in the assets.
     std::filesystem::path tablesFolder;

@@ -10,6 +10,8 @@
 #include "tests/support/LoopbackSocket.h"
 #include "tests/support/TempFolder.h"
 
+#include <sqlite3.h>
+
 namespace zeph {
 namespace {
 
@@ -140,17 +142,33 @@ TEST_F(ServicesTest, ACashOutSurvivesARestartOfTheServicesWithoutARelaunch) {
     // The first cash-out option of the shipped tables costs three advertisement coins.
     WatchVideos(SyncAdType::Normal, 3);
 
-    // The session dies with the services; the game, still running, only sends its next message.
+    // The session is kept in the accounts file with the rest: it outlives the services' restart,
+    // and the game, still running, only sends its next message.
     ASSERT_NO_FATAL_FAILURE(RestartServicesOnTheirPort());
     std::vector<std::string> answers;
     int errors = 0;
-    net->Send(
-        "withdraw", R"({"withdrawId":"101"})",
-        [&](const std::string& msg) { answers.push_back(msg); }, [&] { ++errors; });
-    RunUntil([&] { return !answers.empty() || errors > 0; });
+    const auto send = [&](const char* id, const char* body) {
+        answers.clear();
+        net->Send(
+            id, body, [&](const std::string& msg) { answers.push_back(msg); }, [&] { ++errors; });
+        RunUntil([&] { return !answers.empty() || errors > 0; });
+    };
+    send("withdraw", R"({"withdrawId":"101"})");
     EXPECT_EQ(errors, 0);
     EXPECT_EQ(answers, std::vector<std::string>{R"({"success":true,"adCoin":0,"adCount":3})"});
     EXPECT_EQ(services->Server().Payments(data->Player().GUID).size(), 1U);
+    EXPECT_FALSE(log->Contains(engine::LogLevel::Info, "connecting again"));
+
+    // A session the services no longer hold (ended while they were down) costs the game a new
+    // connect, made by itself, and its message goes through.
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(options.accountsFile.c_str(), &db), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(db, "DELETE FROM sessions", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(db);
+    send("withdraw", R"({"withdrawId":"101"})");
+    EXPECT_EQ(errors, 0);
+    EXPECT_EQ(answers, std::vector<std::string>{R"({"success":true,"adCoin":0,"adCount":3})"});
+    EXPECT_EQ(services->Server().Payments(data->Player().GUID).size(), 1U) << "paid once";
     EXPECT_TRUE(log->Contains(engine::LogLevel::Info, "connecting again"));
     EXPECT_TRUE(net->Connected());
 }

@@ -551,11 +551,11 @@ TEST_F(WithdrawTest, AnIdleSessionExpiresAndAReconnectIsAccepted) {
                                        MessageCipher::Encrypt(s.key, "{}"))
             .status;
     };
-    now = now + SessionTable::kIdleSeconds - 1;
+    now = now + GameServer::kSessionIdleSeconds - 1;
     EXPECT_EQ(status(session), 200) << "used in time: its idle time starts again";
-    now = now + SessionTable::kIdleSeconds - 1;
+    now = now + GameServer::kSessionIdleSeconds - 1;
     EXPECT_EQ(status(session), 200);
-    now = now + SessionTable::kIdleSeconds;
+    now = now + GameServer::kSessionIdleSeconds;
     EXPECT_EQ(status(session), 401);
     EXPECT_EQ(status(Connect("p-1")), 200);
 }
