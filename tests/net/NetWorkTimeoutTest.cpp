@@ -90,8 +90,8 @@ TEST_P(NetWorkTimeoutFloorTest, AMessageWaitsOneSecond) {
 
 INSTANTIATE_TEST_SUITE_P(BelowOne, NetWorkTimeoutFloorTest, testing::Values(0, -5),
                          [](const testing::TestParamInfo<int>& param) {
-                             return param.param < 0 ? "Minus" + std::to_string(-param.param)
-                                                    : std::to_string(param.param);
+                             return param.param == 0 ? std::string("Zero")
+                                                     : "Minus" + std::to_string(-param.param);
                          });
 
 TEST_F(NetWorkTimeoutTest, ALateAnswerAfterTheTimeOutCallsNothing) {
