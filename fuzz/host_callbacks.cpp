@@ -5,6 +5,7 @@
 #include "fuzz/support/FuzzEnvironment.h"
 
 #include "config/BuildSettings.h"
+#include "desktop/DesktopComponentTypes.h"
 #include "engine/host/HostActivity.h"
 #include "engine/host/HostBridge.h"
 #include "engine/layout/ComponentRegistry.h"
@@ -36,6 +37,7 @@ struct HostScene {
     HostScene() {
         engine::LogCapture quiet;
         zeph::GameComponentTypes::Register(engine::ComponentRegistry::Shared());
+        zeph::DesktopComponentTypes::Register(engine::ComponentRegistry::Shared());
         engine::HostBridge::Shared().SetActivity(&host);
         engine::HostBridge::Shared().Attach(game);
         if (!game.Scenes().LoadSceneNow("host_demo") || !zeph::SDKManager::Instance()) {
