@@ -8,7 +8,10 @@
 #include "Screenshot.h"
 
 #include "config/BuildSettings.h"
+#include "desktop/DesktopComponentTypes.h"
+#include "desktop/DesktopHost.h"
 #include "engine/audio/Audio.h"
+#include "engine/demo/DemoTypes.h"
 #include "engine/http/Http.h"
 #include "engine/layout/ComponentRegistry.h"
 #include "engine/log/Log.h"
@@ -26,7 +29,6 @@
 #include "engine/time/SteppedClock.h"
 #include "engine/ui/RectTransform.h"
 #include "game/GameComponentTypes.h"
-#include "host/DesktopHost.h"
 
 #include <atomic>
 #include <csignal>
@@ -237,6 +239,9 @@ int App::Run(const AppOptions& options) {
     }
 
     GameComponentTypes::Register(engine::ComponentRegistry::Shared());
+    // The demo scenes ("demo", "host_demo") are the app's own, not the game's.
+    engine::DemoTypes::Register(engine::ComponentRegistry::Shared());
+    DesktopComponentTypes::Register(engine::ComponentRegistry::Shared());
     engine::Game game;
     // The desktop stand-in of the host application answers the game's host calls; it is
     // installed before the scene is built, since the bridge takes the host when it is created.

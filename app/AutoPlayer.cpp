@@ -1,6 +1,8 @@
 #include "AutoPlayer.h"
 
 #include "battle/BattleManager.h"
+#include "desktop/AdOverlay.h"
+#include "desktop/DesktopHost.h"
 #include "engine/input/EventSystem.h"
 #include "engine/scene/Game.h"
 #include "engine/scene/GameObject.h"
@@ -10,8 +12,6 @@
 #include "engine/ui/Image.h"
 #include "grid/PackageGrid.h"
 #include "grid/PackageItem.h"
-#include "host/AdOverlay.h"
-#include "host/DesktopHost.h"
 #include "player/DataManager.h"
 #include "player/PlayerData.h"
 #include "ui/UIBase.h"

@@ -1,8 +1,8 @@
 #include "LocalServices.h"
 
 #include "config/BuildSettings.h"
+#include "desktop/DesktopHostSettings.h"
 #include "engine/log/Log.h"
-#include "host/DesktopHostSettings.h"
 #include "services/ServicesHost.h"
 #include "services/ServicesOptions.h"
 

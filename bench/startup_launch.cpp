@@ -4,6 +4,8 @@
 // (101 increments of 0.01, the scene on the next frame); the benchmark reports the frames taken,
 // that floor and their ratio (goal: at most 1.05).
 #include "config/BuildSettings.h"
+#include "desktop/DesktopHost.h"
+#include "desktop/DesktopHostSettings.h"
 #include "engine/http/Http.h"
 #include "engine/layout/ComponentRegistry.h"
 #include "engine/resources/Resources.h"
@@ -12,8 +14,6 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/storage/Prefs.h"
 #include "game/GameComponentTypes.h"
-#include "host/DesktopHost.h"
-#include "host/DesktopHostSettings.h"
 #include "player/SaveCodec.h"
 #include "realname/IDInfo.h"
 #include "realname/IdAuthentic.h"

@@ -96,7 +96,9 @@ function(zeph_test folder label)
   add_executable(${target} ${sources})
   target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
   target_link_libraries(${target} PRIVATE ${ARG_DEPS} zeph_test_support GTest::gtest GTest::gmock)
-  gtest_discover_tests(${target}
+  # Parameterised tests are named by their suites' name generators alone: the printed parameter
+  # values (raw bytes of a struct, addresses) would change the test names from build to build.
+  gtest_discover_tests(${target} NO_PRETTY_VALUES
     PROPERTIES LABELS ${label} ENVIRONMENT "ZEPH_ASSETS=${CMAKE_SOURCE_DIR}/assets"
     DISCOVERY_TIMEOUT 60)
 endfunction()

@@ -5,6 +5,8 @@
 #include "fuzz/support/FuzzEnvironment.h"
 
 #include "config/BuildSettings.h"
+#include "desktop/DesktopComponentTypes.h"
+#include "engine/demo/DemoTypes.h"
 #include "engine/host/HostActivity.h"
 #include "engine/host/HostBridge.h"
 #include "engine/layout/ComponentRegistry.h"
@@ -36,6 +38,8 @@ struct HostScene {
     HostScene() {
         engine::LogCapture quiet;
         zeph::GameComponentTypes::Register(engine::ComponentRegistry::Shared());
+        engine::DemoTypes::Register(engine::ComponentRegistry::Shared());
+        zeph::DesktopComponentTypes::Register(engine::ComponentRegistry::Shared());
         engine::HostBridge::Shared().SetActivity(&host);
         engine::HostBridge::Shared().Attach(game);
         if (!game.Scenes().LoadSceneNow("host_demo") || !zeph::SDKManager::Instance()) {

@@ -13,7 +13,6 @@
 #include "activities/winphone/WinPhoneComponentTypes.h"
 #include "battle/BattleComponentTypes.h"
 #include "engine/anim/AnimationTypes.h"
-#include "engine/demo/DemoTypes.h"
 #include "grid/GridComponentTypes.h"
 #include "host/HostComponentTypes.h"
 #include "mainscreen/MainScreenComponentTypes.h"
@@ -30,7 +29,6 @@ namespace zeph {
 
 void GameComponentTypes::Register(engine::ComponentRegistry& registry) {
     engine::AnimationTypes::Register(registry);
-    engine::DemoTypes::Register(registry);
     UIComponentTypes::Register(registry);
     HostComponentTypes::Register(registry);
     PlayerComponentTypes::Register(registry);

@@ -6,8 +6,8 @@ class ComponentRegistry;
 
 namespace zeph {
 
-// Registers the host bridge's components with the layout registry under their type names:
-// SDKManager and VideoDemoButton.
+// Registers the host bridge's component with the layout registry under its type name:
+// SDKManager.
 class HostComponentTypes {
 public:
     // Registers every type with `registry`.

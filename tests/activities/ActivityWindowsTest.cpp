@@ -13,6 +13,7 @@
 #include "engine/ui/Text.h"
 #include "host/SDKManager.h"
 #include "player/DataManager.h"
+#include "tests/support/CaseName.h"
 #include "ui/AudioManager.h"
 #include "ui/UIManager.h"
 
@@ -47,6 +48,7 @@ protected:
 
 // A player's level, the levels claimed, and the level of the row the list opens at.
 struct LevelUpListCase {
+    const char* name;                   // the case's test name
     std::int32_t level;                 // the player's level
     std::vector<std::int32_t> claimed;  // levels already claimed
     std::int32_t shownLevel;            // a row that must be in view at opening
@@ -148,10 +150,11 @@ TEST_P(LevelUpListTest, TheListOpensAtTheRowToClaimAndScrollsToBothEnds) {
 
 INSTANTIATE_TEST_SUITE_P(
     Levels, LevelUpListTest,
-    testing::Values(LevelUpListCase{3, {}, 3},      // a new player: the bottom rows
-                    LevelUpListCase{3, {2, 3}, 3},  // all claimed: the player's level
-                    LevelUpListCase{60, {}, 60},    // the highest level to claim
-                    LevelUpListCase{1, {}, 2}));    // nothing reached: the next level
+    testing::Values(LevelUpListCase{"NewPlayer", 3, {}, 3},       // a new player: the bottom rows
+                    LevelUpListCase{"AllClaimed", 3, {2, 3}, 3},  // all claimed: the player's level
+                    LevelUpListCase{"HighestLevel", 60, {}, 60},  // the highest level to claim
+                    LevelUpListCase{"NothingReached", 1, {}, 2}),  // the next level
+    test::CaseName{});
 
 TEST_F(ActivityWindowsTest, TheHandbookGreysHeroesNotReachedExceptInAuditMode) {
     OpenScene([](PlayerData& player) { player.Level = 3; });
@@ -235,7 +238,10 @@ INSTANTIATE_TEST_SUITE_P(Windows, BannerTest,
                          testing::Values(BannerCase{"ui_withdraw", false},
                                          BannerCase{"ui_sign", false},
                                          BannerCase{"ui_sevengoal", false},
-                                         BannerCase{"ui_task", true}, BannerCase{"ui_pig", true}));
+                                         BannerCase{"ui_task", true}, BannerCase{"ui_pig", true}),
+                         [](const testing::TestParamInfo<BannerCase>& banner) {
+                             return std::string(banner.param.window);
+                         });
 
 // A window, the button that opens a panel over it, and that panel.
 struct PanelCase {
@@ -269,7 +275,10 @@ INSTANTIATE_TEST_SUITE_P(
                     PanelCase{"ui_withdraw", "RecordButton", "RecordGameObject"},
                     PanelCase{"ui_withdraw", "NoticeButton", "NoticeGameObject"},
                     PanelCase{"ui_winPhone", "tipsBtn", "tips"},
-                    PanelCase{"ui_winPhone", "Address", "AddressGo"}));
+                    PanelCase{"ui_winPhone", "Address", "AddressGo"}),
+    [](const testing::TestParamInfo<PanelCase>& panel) {
+        return std::string(panel.param.window) + "_" + panel.param.opener;
+    });
 
 TEST_F(ActivityWindowsTest, TheSoundSwitchesStayAfterARestart) {
     OpenScene();

@@ -1,6 +1,7 @@
 // The delivery form's checks: the tips for each field and for saving, digits-only phone numbers
 // and the length caps.
 #include "activities/winphone/DeliveryForm.h"
+#include "tests/support/CaseName.h"
 
 #include <gtest/gtest.h>
 
@@ -51,7 +52,8 @@ INSTANTIATE_TEST_SUITE_P(
                   std::nullopt},
         FieldCase{"address_too_long", &DeliveryForm::CheckAddress, std::string(51, 'a'),
                   "请输入正确的地址"},
-        FieldCase{"address_empty", &DeliveryForm::CheckAddress, "", "请输入正确的地址"}));
+        FieldCase{"address_empty", &DeliveryForm::CheckAddress, "", "请输入正确的地址"}),
+    test::CaseName{});
 
 TEST(DeliveryFormTest, SavingAsksForTheMissingFieldsInOrderThenChecksThem) {
     struct Case {

@@ -5,6 +5,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "player/DataManager.h"
+#include "tests/support/CaseName.h"
 
 #include <gtest/gtest.h>
 
@@ -160,7 +161,7 @@ INSTANTIATE_TEST_SUITE_P(
                        1.5f,
                        true,
                        "no Bonus record for day 7"}),
-    [](const testing::TestParamInfo<SimulationCase>& param) { return param.param.name; });
+    test::CaseName{});
 
 TEST_F(DividendFixture, RobotsJoinOneByOneAtTheirTimesWhileTheGameRuns) {
     Launch(At(2026, 3, 2, 11, 59, 30));

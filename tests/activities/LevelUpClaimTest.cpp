@@ -3,6 +3,7 @@
 #include "activities/levelup/LevelUpRewardClaim.h"
 #include "config/TableManager.h"
 #include "config/tables/LevelUpTbl.h"
+#include "tests/support/CaseName.h"
 
 #include <gtest/gtest.h>
 
@@ -87,13 +88,13 @@ TEST_P(LevelUpClaimByTypeTest, ClosingTheOfferLeavesItAndTakingClaimsItOnce) {
     EXPECT_EQ(stored.Exp, c.bonusExp);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Types, LevelUpClaimByTypeTest,
-    testing::Values(ClaimCase{"Money", 2, "ui_getmoney", 120, {3, 4}, 6},
-                    ClaimCase{"Energy", 3, "ui_getEnergy", 10, {2}, 4},
-                    ClaimCase{"Box", 4, "ui_getBox", 2, {2}, 3},
-                    ClaimCase{"AuditMoney", 5, "ui_getAuditMoney", 300, {3}, 2}),
-    [](const testing::TestParamInfo<ClaimCase>& param) { return param.param.name; });
+INSTANTIATE_TEST_SUITE_P(Types, LevelUpClaimByTypeTest,
+                         testing::Values(ClaimCase{"Money", 2, "ui_getmoney", 120, {3, 4}, 6},
+                                         ClaimCase{"Energy", 3, "ui_getEnergy", 10, {2}, 4},
+                                         ClaimCase{"Box", 4, "ui_getBox", 2, {2}, 3},
+                                         ClaimCase{
+                                             "AuditMoney", 5, "ui_getAuditMoney", 300, {3}, 2}),
+                         test::CaseName{});
 
 TEST_F(LevelUpClaimTest, AMoneyOfferHasNoActionOnClose) {
     const LevelUpRewardClaim::Offer offer = LevelUpRewardClaim::MakeOffer(Row(2), Player());

@@ -2,6 +2,7 @@
 
 #include "activities/pig/PiggyBank.h"
 #include "config/TableManager.h"
+#include "tests/support/CaseName.h"
 
 #include <gtest/gtest.h>
 
@@ -66,7 +67,7 @@ INSTANTIATE_TEST_SUITE_P(
                     FeedCase{"NotEnough", 2, 0, 3, Result::NotEnough, 2, 0, 3},
                     FeedCase{"LastLevel", 4, 0, 9, Result::TopLevel, 4, 0, 9},
                     FeedCase{"NoRecord", 0, 0, 9, Result::NoRecord, 0, 0, 9}),
-    [](const testing::TestParamInfo<FeedCase>& param) { return param.param.name; });
+    test::CaseName{});
 
 // A piggy bank over a table of the test's own.
 using PiggyBankRulesTest = ActivityFixture;

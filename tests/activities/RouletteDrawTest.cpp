@@ -10,6 +10,7 @@
 #include "engine/json/Json.h"
 #include "player/EGetMoneyType.h"
 #include "player/SevenGoalItemData.h"
+#include "tests/support/CaseName.h"
 
 #include <gtest/gtest.h>
 
@@ -61,6 +62,7 @@ protected:
 // The tuning of a period and what each request of the period comes to, one letter a draw:
 // N now, V after a video, then X: no draw left.
 struct VideoCase {
+    const char* name;      // the case's test name
     int count;             // "RouletteCount"
     const char* adDraws;   // "RouletteAdCountList"
     const char* requests;  // what the requests come to, in turn
@@ -88,11 +90,13 @@ TEST_P(RouletteVideoDrawTest, EachRequestOfAPeriodIsFreeOrNeedsAVideoUntilNoneIs
 }
 
 INSTANTIATE_TEST_SUITE_P(Tuning, RouletteVideoDrawTest,
-                         testing::Values(VideoCase{5, "4,7,10", "NNNVNX"},
-                                         VideoCase{10, "4,7,10", "NNNVNNVNNVX"},
-                                         VideoCase{3, "", "NNNX"}, VideoCase{2, "1", "VNX"},
+                         testing::Values(VideoCase{"FiveDraws", 5, "4,7,10", "NNNVNX"},
+                                         VideoCase{"TenDraws", 10, "4,7,10", "NNNVNNVNNVX"},
+                                         VideoCase{"NoVideoDraw", 3, "", "NNNX"},
+                                         VideoCase{"FirstDrawAfterAVideo", 2, "1", "VNX"},
                                          // An unreadable list is the default one (logged).
-                                         VideoCase{5, "4,x", "NNNVNX"}));
+                                         VideoCase{"UnreadableList", 5, "4,x", "NNNVNX"}),
+                         test::CaseName{});
 
 TEST_F(RouletteDrawTest, ADrawIsCountedAndSavedBeforeItsPrizeAndTheCountComesBackAtNoon) {
     SetTuning(5, "4,7,10");

@@ -99,7 +99,10 @@ TEST_P(SignCycleTest, TheCycleDayCountsFromItsFirstDayAndTheEighthStartsANewCycl
 INSTANTIATE_TEST_SUITE_P(Days, SignCycleTest,
                          testing::Values(CycleCase{0, 1, false}, CycleCase{2, 3, false},
                                          CycleCase{6, 7, false}, CycleCase{7, 1, true},
-                                         CycleCase{30, 1, true}));
+                                         CycleCase{30, 1, true}),
+                         [](const testing::TestParamInfo<CycleCase>& cycle) {
+                             return "After" + std::to_string(cycle.param.daysLater) + "Days";
+                         });
 
 TEST_F(SignClaimTest, SigningInOnASkippedDayPaysThatDayOnceWhenThePopUpGrantsIt) {
     Launch(At(2026, 3, 12, 9));  // day 3, day 1 and day 2 skipped
@@ -176,7 +179,10 @@ INSTANTIATE_TEST_SUITE_P(Minutes, OnlineFillTest,
                          testing::Values(FillCase{0, 0}, FillCase{2, 0.03f}, FillCase{5, 0.075f},
                                          FillCase{15, 0.35f + 5.0f / 10 * 0.32f},
                                          FillCase{25, 0.67f + 5.0f / 10 * 0.33f}, FillCase{30, 1},
-                                         FillCase{600, 1}));
+                                         FillCase{600, 1}),
+                         [](const testing::TestParamInfo<FillCase>& fill) {
+                             return std::to_string(fill.param.minutes) + "Minutes";
+                         });
 
 TEST_F(SignClaimTest, ABarOverATableOutOfOrderStaysEmpty) {
     TableManager::RefreshTbl("SignOnlineReward", R"([{"min":5},{"min":20},{"min":10},{"min":30}])");

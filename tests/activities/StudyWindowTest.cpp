@@ -14,6 +14,7 @@
 #include "host/SDKManager.h"
 #include "player/BookItemState.h"
 #include "player/TechonologyData.h"
+#include "tests/support/CaseName.h"
 #include "ui/TipsView.h"
 #include "ui/UIManager.h"
 
@@ -54,7 +55,7 @@ protected:
         TableManager::RefreshTbl("Shop", kExchanges);
     }
 
-    // Opens a window of this issue and waits for its rows.
+    // Opens the study or the exchange window and waits for its rows.
     void ShowList(std::string_view name) const {
         Show(name);
         Seconds(0.2);
@@ -343,6 +344,7 @@ TEST_F(StudyWindowTest, TheVideoExchangeCountsEachWatchedVideoAndOffersItsCoins)
 // One exchange row (award type and daily count), the exchanges made today, and what a press
 // opens: a video, a pop-up, or nothing.
 struct ExchangeLimitCase {
+    const char* name;   // the case's test name
     int awardType;      // 2 energy, 3 boxes, 4 coins after a video
     int watchCount;     // the row's daily count
     int madeToday;      // exchanges counted today
@@ -378,12 +380,15 @@ TEST_P(ExchangeLimitTest, TheDailyCountHoldsForTheVideoExchangeOnlyAndExactly) {
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, ExchangeLimitTest,
-    testing::Values(ExchangeLimitCase{2, 2, 2, "ui_getEnergy"},  // energy: never limited
-                    ExchangeLimitCase{3, 1, 5, "ui_getBox"},     // boxes: never limited
-                    ExchangeLimitCase{4, 1, 0, "video"},
-                    ExchangeLimitCase{4, 1, 1, ""},  // the count reached: exactly one a day
-                    ExchangeLimitCase{4, 2, 1, "video"},
-                    ExchangeLimitCase{4, 0, 9, "video"}));  // no count: no limit
+    testing::Values(
+        ExchangeLimitCase{"EnergyNeverLimited", 2, 2, 2, "ui_getEnergy"},  // energy: never limited
+        ExchangeLimitCase{"BoxesNeverLimited", 3, 1, 5, "ui_getBox"},      // boxes: never limited
+        ExchangeLimitCase{"CoinsFirstToday", 4, 1, 0, "video"},
+        ExchangeLimitCase{"CoinsCountReached", 4, 1, 1,
+                          ""},  // the count reached: exactly one a day
+        ExchangeLimitCase{"CoinsBelowTheCount", 4, 2, 1, "video"},
+        ExchangeLimitCase{"CoinsWithNoCount", 4, 0, 9, "video"}),  // no limit
+    test::CaseName{});
 
 }  // namespace
 }  // namespace zeph::test

@@ -141,7 +141,10 @@ INSTANTIATE_TEST_SUITE_P(EveryRewardType, TaskRewardTest,
                                          TaskRewardCase{"d2", "ui_getEnergy", 10, true},
                                          TaskRewardCase{"d3", "ui_getBox", 2, true},
                                          TaskRewardCase{"a1", "ui_getmoney", 10, false},
-                                         TaskRewardCase{"b1", "ui_getAuditMoney", 70, false}));
+                                         TaskRewardCase{"b1", "ui_getAuditMoney", 70, false}),
+                         [](const testing::TestParamInfo<TaskRewardCase>& reward) {
+                             return std::string(reward.param.task) + "_" + reward.param.window;
+                         });
 
 TEST_F(TaskClaimTest, ASevenDayGoalIsClaimedOnceAndOnlyWhenItsPopUpGrantsIt) {
     SevenGoalData& goals = Player().SevenGoalDatas;

@@ -6,6 +6,7 @@
 #include "engine/time/Clock.h"
 #include "player/PlayerData.h"
 #include "player/SevenGoalType.h"
+#include "tests/support/CaseName.h"
 
 #include <gtest/gtest.h>
 
@@ -208,6 +209,7 @@ TEST_F(WinPhoneTurntableRulesTest, ARoundOutsideTheTableIsBroughtBackIntoIt) {
 
 // The stored sign-in time, the turns left and whether the main screen's red point shows.
 struct RedPointCase {
+    const char* name;          // the case's test name
     const char* lastSignTime;  // "yesterday", "today" or a text that is no time
     std::int32_t turnsLeft;    // turns left today
     bool shown;                // the red point shows
@@ -228,11 +230,12 @@ TEST_P(WinPhoneRedPointTest, ShowsBeforeTheDayOfTheStoredTimeElseWhileTurnsAreLe
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, WinPhoneRedPointTest,
-                         testing::Values(RedPointCase{"yesterday", 0, true},
-                                         RedPointCase{"yesterday", 10, true},
-                                         RedPointCase{"today", 0, false},
-                                         RedPointCase{"today", 1, true},
-                                         RedPointCase{"garbled", 0, true}));
+                         testing::Values(RedPointCase{"YesterdayNoTurnsLeft", "yesterday", 0, true},
+                                         RedPointCase{"YesterdayTurnsLeft", "yesterday", 10, true},
+                                         RedPointCase{"TodayNoTurnsLeft", "today", 0, false},
+                                         RedPointCase{"TodayTurnsLeft", "today", 1, true},
+                                         RedPointCase{"GarbledTime", "garbled", 0, true}),
+                         test::CaseName{});
 
 TEST_F(WinPhoneTurntableRulesTest, ANewPlayersStoredTimeIsADayAgoSoTheRedPointShowsFromTheStart) {
     PlayerData fresh;

@@ -3,6 +3,7 @@
 #include "config/tables/ConfigTbl.h"
 #include "config/tables/IntListText.h"
 #include "engine/time/Clock.h"
+#include "tests/support/CaseName.h"
 
 #include <set>
 #include <string>
@@ -130,7 +131,7 @@ TEST_P(ShippedConfigKeysTest, RangesChancesDatesAndListsAreUsable) {
     EXPECT_FALSE(adDraws->empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(BothSets, ShippedConfigKeysTest, testing::Bool(), test::SetName);
+INSTANTIATE_TEST_SUITE_P(BothSets, ShippedConfigKeysTest, testing::Bool(), test::AuditName);
 
 }  // namespace
 }  // namespace zeph

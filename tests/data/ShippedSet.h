@@ -42,9 +42,4 @@ private:
     int _loadErrors = 0;
 };
 
-// A name for the cases parametrised by the set.
-inline std::string SetName(const testing::TestParamInfo<bool>& set) {
-    return set.param ? "Audit" : "Normal";
-}
-
 }  // namespace zeph::test

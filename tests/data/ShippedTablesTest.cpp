@@ -21,6 +21,7 @@
 #include "config/tables/WinPhoneTurntableRewardsTbl.h"
 #include "config/tables/WithDrawTbl.h"
 #include "config/tables/WithDrawVideoTbl.h"
+#include "tests/support/CaseName.h"
 
 #include <algorithm>
 #include <cmath>
@@ -289,7 +290,7 @@ TEST_P(ShippedTablesTest, InAuditModeEveryRewardIsDrawnAsWhatItsNameSays) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(BothSets, ShippedTablesTest, testing::Bool(), test::SetName);
+INSTANTIATE_TEST_SUITE_P(BothSets, ShippedTablesTest, testing::Bool(), test::AuditName);
 
 }  // namespace
 }  // namespace zeph

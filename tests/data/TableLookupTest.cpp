@@ -16,6 +16,7 @@
 #include "engine/log/Log.h"
 #include "engine/random/Random.h"
 #include "engine/time/Clock.h"
+#include "tests/support/CaseName.h"
 
 #include <gtest/gtest.h>
 
@@ -322,8 +323,7 @@ const LookupCase kCases[] = {
      "[4,7]none"},
 };
 
-INSTANTIATE_TEST_SUITE_P(Lookups, TableLookupTest, testing::ValuesIn(kCases),
-                         [](const auto& testCase) { return std::string(testCase.param.name); });
+INSTANTIATE_TEST_SUITE_P(Lookups, TableLookupTest, testing::ValuesIn(kCases), test::CaseName{});
 
 }  // namespace
 }  // namespace zeph

@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "grid/PackageGrid.h"
 #include "grid/PackageItem.h"
+#include "tests/support/CaseName.h"
 #include "ui/TipsView.h"
 
 #include <optional>
@@ -157,9 +158,6 @@ TEST_P(DropTest, MovesSwapsMergesOrPutsBack) {
     EXPECT_FALSE(Find("Main/DragLayer/Sell").ActiveSelf());
 }
 
-INSTANTIATE_TEST_SUITE_P(Grid, DropTest, testing::ValuesIn(kDrops),
-                         [](const testing::TestParamInfo<DropCase>& drop) {
-                             return std::string(drop.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(Grid, DropTest, testing::ValuesIn(kDrops), test::CaseName{});
 
 }  // namespace zeph::test

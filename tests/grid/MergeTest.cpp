@@ -136,6 +136,22 @@ TEST_F(MergeTest, ACellWhoseEffectPlaysCannotBeDragged) {
     EXPECT_EQ(Cell(2).Level, 3);
 }
 
+TEST_F(MergeTest, ADragOutlinesNoCellWhoseEffectPlays) {
+    StartHeldMerge();
+    Place(3, ItemType::Item, 3);
+
+    // Cell 2's level-3 hero is picked up while cell 1's new level-3 hero still plays its effect.
+    engine::EventSystem& events = game->Events();
+    events.PointerDown(events.ScreenPointOf(Cell(2).Object()));
+    events.PointerMove(events.ScreenPointOf(Cell(5).Object()));
+    game->Step(kFrame);
+    ASSERT_TRUE(Grid().IsDraging());
+    EXPECT_TRUE(Cell(3).OutLine->ActiveSelf()) << "a settled hero of the same level";
+    EXPECT_FALSE(Cell(1).OutLine->ActiveSelf()) << "a drop there would change nothing";
+    events.PointerUp(events.ScreenPointOf(Cell(5).Object()));
+    game->Step(kFrame);
+}
+
 TEST_F(MergeTest, FreeEnergyOrRedPocketFollowsAnOrdinaryMerge) {
     SetTuning({{"FreeEnergy", "9999"}, {"MergeEnergy", "5"}});
     MergeLevelThree();

@@ -1,5 +1,6 @@
 // The desktop stand-in of the host application: its settings, answers, overlays, login and
 // analytics log.
+#include "desktop/DesktopHost.h"
 #include "engine/host/HostBridge.h"
 #include "engine/host/HostReceiver.h"
 #include "engine/input/EventSystem.h"
@@ -11,7 +12,6 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Button.h"
-#include "host/DesktopHost.h"
 #include "tests/support/TempAssets.h"
 
 #include <gtest/gtest.h>

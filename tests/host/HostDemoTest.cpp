@@ -1,13 +1,13 @@
 // The demo scene's video button plays a rewarded video of the desktop host and shows a tip.
 #include "HostFixture.h"
 
+#include "desktop/DesktopHost.h"
+#include "desktop/VideoDemoButton.h"
 #include "engine/input/EventSystem.h"
 #include "engine/layout/ComponentRegistry.h"
 #include "engine/layout/LayoutLoader.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
-#include "host/DesktopHost.h"
-#include "host/VideoDemoButton.h"
 
 namespace zeph {
 namespace {

@@ -1,6 +1,7 @@
 #include "HostFixture.h"
 
 #include "config/TableManager.h"
+#include "desktop/DesktopComponentTypes.h"
 #include "engine/demo/DemoTypes.h"
 #include "engine/host/HostBridge.h"
 #include "engine/layout/ComponentRegistry.h"
@@ -34,6 +35,7 @@ void RegisterHostLayoutTypes() {
     engine::DemoTypes::Register(engine::ComponentRegistry::Shared());
     UIComponentTypes::Register(engine::ComponentRegistry::Shared());
     HostComponentTypes::Register(engine::ComponentRegistry::Shared());
+    DesktopComponentTypes::Register(engine::ComponentRegistry::Shared());
 }
 
 void SetHostTuning(const std::map<std::string, std::string>& values) {

@@ -2,11 +2,11 @@
 // kept callback and the answers that must change nothing.
 #include "HostFixture.h"
 
+#include "desktop/DesktopHost.h"
 #include "engine/input/EventSystem.h"
 #include "engine/scene/GameObject.h"
 #include "engine/storage/Prefs.h"
 #include "engine/ui/Button.h"
-#include "host/DesktopHost.h"
 #include "tests/support/TestSaveKey.h"
 
 namespace zeph {

@@ -1,5 +1,8 @@
 // The host application's answers reach the host bridge in every shipped scene that has one: the
 // bridge's object carries the name the desktop host addresses its callbacks to.
+#include "desktop/DesktopComponentTypes.h"
+#include "desktop/DesktopHostSettings.h"
+#include "engine/demo/DemoTypes.h"
 #include "engine/host/HostBridge.h"
 #include "engine/layout/ComponentRegistry.h"
 #include "engine/log/Log.h"
@@ -10,7 +13,6 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/storage/Prefs.h"
 #include "game/GameComponentTypes.h"
-#include "host/DesktopHostSettings.h"
 #include "host/SDKManager.h"
 
 #include <gtest/gtest.h>
@@ -23,6 +25,8 @@ namespace zeph {
 TEST(ShippedScenes, TheHostsAnswersReachTheBridgeInEveryScene) {
     engine::ComponentRegistry& registry = engine::ComponentRegistry::Shared();
     GameComponentTypes::Register(registry);
+    engine::DemoTypes::Register(registry);
+    DesktopComponentTypes::Register(registry);
     const std::string receiver = DesktopHostSettings::Load().receiver;
     const std::vector<std::string> files = engine::Resources::List("layouts");
     ASSERT_FALSE(files.empty());

@@ -22,6 +22,7 @@
 #include "player/PlayerData.h"
 #include "player/SevenGoalItemData.h"
 #include "player/WithDrawVideoData.h"
+#include "tests/support/CaseName.h"
 #include "ui/LocalizationManager.h"
 #include "ui/TipsView.h"
 #include "ui/UIBase.h"
@@ -71,6 +72,7 @@ protected:
 
 // Enemies on the field and the pressure text they give with a cap of 100.
 struct PressureCase {
+    const char* name;  // the case's test name
     int enemies;       // enemies on the field
     const char* text;  // the text shown
 };
@@ -90,9 +92,10 @@ TEST_P(EnemyPressureTest, TheTextFollowsTheRoomLeftOnTheField) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Field, EnemyPressureTest,
-                         testing::Values(PressureCase{40, "敌人 40/100"},
-                                         PressureCase{50, "敌人较多 50/100"},
-                                         PressureCase{90, "危险！敌人 90/100"}));
+                         testing::Values(PressureCase{"Few", 40, "敌人 40/100"},
+                                         PressureCase{"Many", 50, "敌人较多 50/100"},
+                                         PressureCase{"Dangerous", 90, "危险！敌人 90/100"}),
+                         test::CaseName{});
 
 TEST_F(MainScreenTest, TheTankFillsWithTheEnergy) {
     struct Case {
@@ -236,7 +239,18 @@ TEST_P(DrawerExitTest, TheOpenDrawerClosesAndKeepsTheTouchFromTheGrid) {
 
 INSTANTIATE_TEST_SUITE_P(Exits, DrawerExitTest,
                          testing::Values(DrawerExit::CloseButton, DrawerExit::TapBesideOverABag,
-                                         DrawerExit::Back));
+                                         DrawerExit::Back),
+                         [](const testing::TestParamInfo<DrawerExit>& exit) -> std::string {
+                             switch (exit.param) {
+                                 case DrawerExit::CloseButton:
+                                     return "CloseButton";
+                                 case DrawerExit::TapBesideOverABag:
+                                     return "TapBesideOverABag";
+                                 case DrawerExit::Back:
+                                     return "Back";
+                             }
+                             return "Unknown";
+                         });
 
 class DrawerLayoutTest : public MainScreenTest, public testing::WithParamInterface<bool> {};
 
@@ -265,7 +279,7 @@ TEST_P(DrawerLayoutTest, TheEntriesShownFillTheSlotsInOrderWithoutGaps) {
     EXPECT_GE(slot, 5);
 }
 
-INSTANTIATE_TEST_SUITE_P(Modes, DrawerLayoutTest, testing::Bool());
+INSTANTIATE_TEST_SUITE_P(Modes, DrawerLayoutTest, testing::Bool(), test::AuditName);
 
 TEST_F(MainScreenTest, AuditModeHidesCashAndCountsTheOnlineRewardDown) {
     const std::vector<OnlineRewardConfig> rows{{1, 300, 1, 200}, {2, 600, 2, 5}};

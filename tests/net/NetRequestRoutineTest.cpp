@@ -1,6 +1,7 @@
 // The plain GET routine: a non-empty status-200 text succeeds; any other status, an empty body
 // and an unreachable address fail, and each calls exactly one handler.
 #include "NetFixture.h"
+#include "tests/support/CaseName.h"
 
 namespace zeph {
 namespace {
@@ -43,7 +44,7 @@ INSTANTIATE_TEST_SUITE_P(Answers, NetRequestRoutineTest,
                                          GetCase{"NotFound", 404, "missing", false},
                                          GetCase{"Redirected", 204, "", false},
                                          GetCase{"EmptyOk", 200, "", false}),
-                         [](const auto& param) { return std::string(param.param.name); });
+                         test::CaseName{});
 
 TEST_F(NetFixture, TheGetRoutineFailsOnAnUnreachableAddress) {
     const std::string url = net->Url;

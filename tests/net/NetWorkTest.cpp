@@ -6,6 +6,7 @@
 #include "config/BuildSettings.h"
 #include "engine/http/Http.h"
 #include "net/Cryption.h"
+#include "tests/support/CaseName.h"
 
 namespace zeph {
 namespace {
@@ -188,7 +189,7 @@ const BadAnswer kBadAnswers[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Answers, NetWorkBadAnswerTest, testing::ValuesIn(kBadAnswers),
-                         [](const auto& param) { return std::string(param.param.name); });
+                         test::CaseName{});
 
 }  // namespace
 }  // namespace zeph

@@ -68,6 +68,32 @@ TEST_F(NetWorkTimeoutTest, AMessageTimesOutOnceByFrameTimeAndIsQueuedAsAnError) 
     EXPECT_EQ(errors, 1);
 }
 
+// A time-out below one second counts as one second: the message neither fails at once nor waits
+// for ever.
+class NetWorkTimeoutFloorTest : public NetFixture, public testing::WithParamInterface<int> {};
+
+TEST_P(NetWorkTimeoutFloorTest, AMessageWaitsOneSecond) {
+    SilentServer silent;
+    net->Url = silent.Url();
+    net->Timeout = GetParam();
+    int errors = 0;
+    net->Send(
+        "syncadcount", "{}", [](const std::string&) {}, [&] { ++errors; });
+    for (int i = 0; i < 55; ++i) {
+        game.Step();
+    }
+    EXPECT_EQ(errors, 0);
+    game.RunFixed(10);
+    EXPECT_EQ(errors, 1);
+    EXPECT_EQ(net->PendingCount(), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(BelowOne, NetWorkTimeoutFloorTest, testing::Values(0, -5),
+                         [](const testing::TestParamInfo<int>& param) {
+                             return param.param == 0 ? std::string("Zero")
+                                                     : "Minus" + std::to_string(-param.param);
+                         });
+
 TEST_F(NetWorkTimeoutTest, ALateAnswerAfterTheTimeOutCallsNothing) {
     answerDelayMs = 300;
     Answer({.status = 200, .body = R"({"status":"success","msg":"{}"})"});

@@ -3,6 +3,7 @@
 #include "player/RouletteData.h"
 
 #include "engine/time/Clock.h"
+#include "tests/support/CaseName.h"
 
 #include <gtest/gtest.h>
 
@@ -72,7 +73,7 @@ INSTANTIATE_TEST_SUITE_P(
         PeriodCase{"ReadingsInBetween", On(10, 18), {{On(11, 9), 0}, {On(11, 19), 0}}},
         // A clock set back to an earlier day is another period too.
         PeriodCase{"ClockSetBack", On(11, 18), {{On(10, 18), 0}}}),
-    [](const testing::TestParamInfo<PeriodCase>& c) { return std::string(c.param.name); });
+    test::CaseName{});
 
 TEST(RouletteDataTest, AnOlderRecordWithoutADayKeepsItsCountInItsOwnPeriodOnly) {
     RouletteData morning{4, 0, ""};

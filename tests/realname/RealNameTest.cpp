@@ -1,6 +1,8 @@
 // The real-name client: signing, the form texts on the wire, the kept record and its states,
 // the refusal of an address that is neither https nor this machine, and the ID panel's checks.
 #include "config/BuildSettings.h"
+#include "desktop/DesktopHost.h"
+#include "desktop/DesktopHostSettings.h"
 #include "engine/http/Http.h"
 #include "engine/log/Log.h"
 #include "engine/scene/Game.h"
@@ -9,8 +11,6 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/storage/Prefs.h"
 #include "engine/ui/InputField.h"
-#include "host/DesktopHost.h"
-#include "host/DesktopHostSettings.h"
 #include "host/SDKManager.h"
 #include "net/Address.h"
 #include "player/DataManager.h"

@@ -11,6 +11,7 @@
 #include "player/PlayerData.h"
 #include "rewards/GetMoneyView.h"
 #include "rewards/RewardView.h"
+#include "tests/support/CaseName.h"
 
 #include <gtest/gtest.h>
 
@@ -115,10 +116,7 @@ TEST_P(MoneyOfferTest, OffersLabelsPaysAndRunsTheCallersAction) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Offers, MoneyOfferTest, testing::ValuesIn(kCases),
-                         [](const testing::TestParamInfo<MoneyCase>& offer) {
-                             return std::string(offer.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(Offers, MoneyOfferTest, testing::ValuesIn(kCases), test::CaseName{});
 
 namespace {
 

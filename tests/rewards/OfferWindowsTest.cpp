@@ -10,6 +10,7 @@
 #include "player/ItemType.h"
 #include "player/PlayerData.h"
 #include "rewards/RewardView.h"
+#include "tests/support/CaseName.h"
 
 #include <gtest/gtest.h>
 
@@ -181,15 +182,13 @@ TEST_P(OfferWindowsTest, GrantsOnceWhatTheChoiceEarns) {
     EXPECT_EQ(actions.size(), c.takesAction && granted ? 1u : 0u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, OfferWindowsTest, testing::ValuesIn(kCases),
-                         [](const testing::TestParamInfo<OfferCase>& offer) {
-                             return std::string(offer.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(Windows, OfferWindowsTest, testing::ValuesIn(kCases), test::CaseName{});
 
 namespace {
 
 // The player's energy, the kind of energy offer, and the description it shows.
 struct EnergyTextCase {
+    const char* name;     // the case's test name
     std::int32_t energy;  // the player's energy
     bool free;            // a free offer (else a video offer, as the lucky draw's prize)
     const char* text;     // the description shown
@@ -207,11 +206,13 @@ TEST_P(EnergyOfferTextTest, TheDescriptionSaysWhatIsTrue) {
     EXPECT_EQ(Find("UI/ui_getEnergy/Panel/Des").GetComponent<engine::Text>()->text, c.text);
 }
 
-INSTANTIATE_TEST_SUITE_P(Energy, EnergyOfferTextTest,
-                         testing::Values(EnergyTextCase{40, false,
-                                                        "观看视频领取体力"},  // full: not "short"
-                                         EnergyTextCase{12, false, "观看视频领取体力"},
-                                         EnergyTextCase{0, false, "体力不足，观看视频领取体力"},
-                                         EnergyTextCase{40, true, "获得体力"}));
+INSTANTIATE_TEST_SUITE_P(
+    Energy, EnergyOfferTextTest,
+    testing::Values(EnergyTextCase{"FullVideoOffer", 40, false,
+                                   "观看视频领取体力"},  // full: not "short"
+                    EnergyTextCase{"VideoOffer", 12, false, "观看视频领取体力"},
+                    EnergyTextCase{"EmptyVideoOffer", 0, false, "体力不足，观看视频领取体力"},
+                    EnergyTextCase{"FreeOffer", 40, true, "获得体力"}),
+    test::CaseName{});
 
 }  // namespace zeph::test

@@ -1,5 +1,7 @@
 // Every registered window opens over the shipped main scene with its gallery sample, inside the
 // canvas and clear of the desktop host's feed ad: no frame or button under the advertisement.
+#include "desktop/DesktopHost.h"
+#include "desktop/DesktopHostSettings.h"
 #include "engine/layout/ComponentRegistry.h"
 #include "engine/log/Log.h"
 #include "engine/scene/Game.h"
@@ -12,8 +14,6 @@
 #include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
 #include "game/GameComponentTypes.h"
-#include "host/DesktopHost.h"
-#include "host/DesktopHostSettings.h"
 #include "tests/support/TempFolder.h"
 #include "ui/UIBase.h"
 #include "ui/UIGallery.h"

@@ -12,6 +12,7 @@
 #include "engine/ui/RectMask.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "tests/support/CaseName.h"
 
 #include <gtest/gtest.h>
 
@@ -235,10 +236,7 @@ TEST_P(ScreenCheckRule, FiresOnTheFaultyTreeOnly) {
     EXPECT_TRUE(clean.empty()) << "found on the clean tree:" << Listed(clean);
 }
 
-INSTANTIATE_TEST_SUITE_P(Rules, ScreenCheckRule, testing::ValuesIn(kRules),
-                         [](const testing::TestParamInfo<RuleCase>& param) {
-                             return std::string(param.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(Rules, ScreenCheckRule, testing::ValuesIn(kRules), zeph::test::CaseName{});
 
 TEST(ScreenCheck, BackKeyThatClosesThePanelIsAWayOut) {
     engine::Game game;

@@ -16,6 +16,7 @@
 #include "host/SDKManager.h"
 #include "mainscreen/MainPage.h"
 #include "tests/screencheck/ScreenCheck.h"
+#include "tests/support/CaseName.h"
 #include "tutorial/GuideManager.h"
 #include "ui/TipsView.h"
 #include "ui/UIGallery.h"
@@ -349,16 +350,7 @@ TEST_P(TutorialScreensTest, EveryStepLeavesItsTargetUncovered) {
     ExpectOnlyKnownDefects(screens);
 }
 
-namespace {
-
-// The name of a mode in test names.
-std::string ModeName(const testing::TestParamInfo<bool>& mode) {
-    return mode.param ? "Audit" : "Normal";
-}
-
-}  // namespace
-
-INSTANTIATE_TEST_SUITE_P(Modes, ScreensTest, testing::Bool(), ModeName);
-INSTANTIATE_TEST_SUITE_P(Modes, TutorialScreensTest, testing::Values(false), ModeName);
+INSTANTIATE_TEST_SUITE_P(Modes, ScreensTest, testing::Bool(), test::AuditName);
+INSTANTIATE_TEST_SUITE_P(Modes, TutorialScreensTest, testing::Values(false), test::AuditName);
 
 }  // namespace zeph::test

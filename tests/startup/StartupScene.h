@@ -1,9 +1,9 @@
 #pragma once
 
+#include "desktop/DesktopHost.h"
+#include "desktop/DesktopHostSettings.h"
 #include "engine/log/Log.h"
 #include "engine/scene/Game.h"
-#include "host/DesktopHost.h"
-#include "host/DesktopHostSettings.h"
 #include "services/HttpServer.h"
 #include "services/ServicesHost.h"
 #include "services/ServicesOptions.h"

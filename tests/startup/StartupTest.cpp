@@ -12,6 +12,7 @@
 #include "player/SaveCodec.h"
 #include "realname/IdAuthentic.h"
 #include "realname/IdPage.h"
+#include "tests/support/CaseName.h"
 #include "tests/support/TempFolder.h"
 
 namespace zeph {
@@ -213,8 +214,7 @@ TEST_P(StartupTable, VisitsRequestsStoresAndEnds) {
         << "only the broken document or the unreachable lookup is an error";
 }
 
-INSTANTIATE_TEST_SUITE_P(Launches, StartupTable, testing::ValuesIn(kCases),
-                         [](const auto& param) { return std::string(param.param.name); });
+INSTANTIATE_TEST_SUITE_P(Launches, StartupTable, testing::ValuesIn(kCases), test::CaseName{});
 
 }  // namespace
 }  // namespace zeph

@@ -5,6 +5,7 @@
 #include "engine/render/SpriteLibrary.h"
 #include "engine/ui/Image.h"
 #include "host/SDKManager.h"
+#include "tests/support/CaseName.h"
 #include "ui/AuditImage.h"
 
 #include <gtest/gtest.h>
@@ -68,10 +69,7 @@ TEST_P(AuditComponentsTest, HideOrReskinInAuditModeOnly) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(AuditOrNot, AuditComponentsTest, testing::Bool(),
-                         [](const testing::TestParamInfo<bool>& param) {
-                             return param.param ? "InAudit" : "Normal";
-                         });
+INSTANTIATE_TEST_SUITE_P(AuditOrNot, AuditComponentsTest, testing::Bool(), test::AuditName);
 
 }  // namespace
 }  // namespace zeph::test

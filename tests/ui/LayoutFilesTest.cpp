@@ -1,5 +1,8 @@
 // Every layout file of assets/layouts builds with all its component types known and every
-// reference bound, with the component types of the engine and the game registered.
+// reference bound, with the component types of the engine, the game and the app's demo scenes
+// registered.
+#include "desktop/DesktopComponentTypes.h"
+#include "engine/demo/DemoTypes.h"
 #include "engine/layout/ComponentRegistry.h"
 #include "engine/layout/LayoutLoader.h"
 #include "engine/resources/Resources.h"
@@ -13,10 +16,12 @@
 
 namespace {
 
-// The registry with every component type of the engine and the game.
+// The registry with every component type of the engine, the game and the demo scenes.
 engine::ComponentRegistry& AllTypes() {
     engine::ComponentRegistry& registry = engine::ComponentRegistry::Shared();
     zeph::GameComponentTypes::Register(registry);
+    engine::DemoTypes::Register(registry);
+    zeph::DesktopComponentTypes::Register(registry);
     return registry;
 }
 

@@ -10,6 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "host/SDKManager.h"
+#include "tests/support/CaseName.h"
 #include "ui/TipsPage.h"
 #include "ui/UIManager.h"
 
@@ -86,10 +87,7 @@ TEST_P(TipsPageTest, TheCloseButtonAlsoClosesAndALiteralMessageIsShown) {
     EXPECT_EQ(manager->CurrentUI(), nullptr);
 }
 
-INSTANTIATE_TEST_SUITE_P(AuditOrNot, TipsPageTest, testing::Bool(),
-                         [](const testing::TestParamInfo<bool>& param) {
-                             return param.param ? "InAudit" : "Normal";
-                         });
+INSTANTIATE_TEST_SUITE_P(AuditOrNot, TipsPageTest, testing::Bool(), test::AuditName);
 
 }  // namespace
 }  // namespace zeph::test

@@ -2,10 +2,10 @@
 
 #include "AnswerLosingProxy.h"
 
+#include "desktop/DesktopHost.h"
+#include "desktop/DesktopHostSettings.h"
 #include "engine/log/Log.h"
 #include "engine/scene/Game.h"
-#include "host/DesktopHost.h"
-#include "host/DesktopHostSettings.h"
 #include "player/PlayerData.h"
 #include "services/ServicesHost.h"
 #include "services/ServicesOptions.h"

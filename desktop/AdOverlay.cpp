@@ -1,4 +1,4 @@
-#include "host/AdOverlay.h"
+#include "desktop/AdOverlay.h"
 
 #include "engine/scene/Game.h"
 #include "engine/scene/GameObject.h"

@@ -1,4 +1,4 @@
-#include "host/DesktopHost.h"
+#include "desktop/DesktopHost.h"
 
 #include "engine/host/HostBridge.h"
 #include "engine/log/Log.h"

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "desktop/AdOverlay.h"
+#include "desktop/AnalyticsLog.h"
+#include "desktop/DesktopHostSettings.h"
 #include "engine/host/HostActivity.h"
 #include "engine/scene/Handle.h"
 #include "host/AAdInfo.h"
-#include "host/AdOverlay.h"
-#include "host/AnalyticsLog.h"
-#include "host/DesktopHostSettings.h"
 
 #include <array>
 #include <cstddef>

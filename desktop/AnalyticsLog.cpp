@@ -1,4 +1,4 @@
-#include "host/AnalyticsLog.h"
+#include "desktop/AnalyticsLog.h"
 
 #include "engine/json/Json.h"
 #include "engine/log/Log.h"

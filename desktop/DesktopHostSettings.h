@@ -1,9 +1,9 @@
 #pragma once
 
+#include "desktop/HostBehaviour.h"
+#include "desktop/HostSwitches.h"
+#include "desktop/WeChatIdentity.h"
 #include "engine/json/Json.h"
-#include "host/HostBehaviour.h"
-#include "host/HostSwitches.h"
-#include "host/WeChatIdentity.h"
 
 #include <cstdint>
 #include <optional>

@@ -1,4 +1,4 @@
-#include "host/VideoDemoButton.h"
+#include "desktop/VideoDemoButton.h"
 
 #include "engine/log/Log.h"
 #include "engine/ui/Button.h"

@@ -1,4 +1,4 @@
-#include "host/DesktopHostSettings.h"
+#include "desktop/DesktopHostSettings.h"
 
 #include "engine/log/Log.h"
 #include "engine/resources/Resources.h"

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "desktop/AdOverlayStyle.h"
 #include "engine/scene/Component.h"
-#include "host/AdOverlayStyle.h"
 
 #include <functional>
 
