@@ -1,6 +1,7 @@
 #include "AutoplayBatch.h"
 
 #include "AutoplayDistribution.h"
+#include "ReportFile.h"
 
 #include <spawn.h>
 #include <sys/wait.h>
@@ -16,14 +17,6 @@ extern char** environ;
 namespace zeph {
 
 namespace {
-
-// Writes a whole text file; false when it cannot.
-bool WriteFile(const std::filesystem::path& file, const std::string& text) {
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    out << text;
-    out.close();
-    return static_cast<bool>(out);
-}
 
 // The exit status of an ended process: its code, or 128 plus the signal that ended it.
 int ExitStatus(int status) {
@@ -128,8 +121,8 @@ bool AutoplayBatch::Run() {
             allPlayed = false;
         }
     }
-    if (!WriteFile(_options.report / "players.csv", distribution.PlayersCsv()) ||
-        !WriteFile(_options.report / "distribution.json", distribution.DistributionJson())) {
+    if (!WriteReportFile(_options.report / "players.csv", distribution.PlayersCsv()) ||
+        !WriteReportFile(_options.report / "distribution.json", distribution.DistributionJson())) {
         std::cerr << "zeph: cannot write the sessions' report into " << _options.report.string()
                   << "\n";
         return false;

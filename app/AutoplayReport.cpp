@@ -1,5 +1,6 @@
 #include "AutoplayReport.h"
 
+#include "ReportFile.h"
 #include "core/Utils.h"
 #include "engine/crypto/Crypto.h"
 #include "engine/json/Json.h"
@@ -13,14 +14,6 @@
 namespace zeph {
 
 namespace {
-
-// Writes a whole text file; false when it cannot.
-bool WriteFile(const std::filesystem::path& file, const std::string& text) {
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    out << text;
-    out.close();
-    return static_cast<bool>(out);
-}
 
 // Coins as a number of yuan.
 double Yuan(std::int64_t coins) {
@@ -138,9 +131,9 @@ bool AutoplayReport::Write(const std::filesystem::path& folder, const AppOptions
         error = "cannot create " + folder.string() + ": " + made.message();
         return false;
     }
-    if (!WriteFile(folder / "timeline.csv", Timeline()) ||
-        !WriteFile(folder / "summary.json", Summary(options, player, counts, cashOuts)) ||
-        !WriteFile(folder / "performance.json", Performance(speed))) {
+    if (!WriteReportFile(folder / "timeline.csv", Timeline()) ||
+        !WriteReportFile(folder / "summary.json", Summary(options, player, counts, cashOuts)) ||
+        !WriteReportFile(folder / "performance.json", Performance(speed))) {
         error = "cannot write the report into " + folder.string();
         return false;
     }

@@ -31,14 +31,14 @@ std::shared_ptr<AudioClip> AudioClip::Load(std::string_view resourcePath) {
 bool AudioClip::Decode(const std::vector<std::uint8_t>& bytes, int rate,
                        std::vector<std::int16_t>& samples) {
     SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec format{};
     Uint8* wav = nullptr;
     Uint32 length = 0;
-    if (!stream || !SDL_LoadWAV_RW(stream, 1, &spec, &wav, &length)) {
+    if (!stream || !SDL_LoadWAV_RW(stream, 1, &format, &wav, &length)) {
         return false;
     }
     SDL_AudioCVT convert{};
-    if (SDL_BuildAudioCVT(&convert, spec.format, spec.channels, spec.freq, AUDIO_S16SYS,
+    if (SDL_BuildAudioCVT(&convert, format.format, format.channels, format.freq, AUDIO_S16SYS,
                           Mixer::kOutputChannels, rate) < 0) {
         SDL_FreeWAV(wav);
         return false;
