@@ -1,5 +1,7 @@
 #include "ServicesProcess.h"
 
+#include "tests/support/ExecProgram.h"
+
 #include <poll.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
@@ -37,13 +39,7 @@ ServicesProcess::ServicesProcess(const std::vector<std::string>& arguments) {
         dup2(out[1], STDOUT_FILENO);
         close(out[0]);
         close(out[1]);
-        std::vector<char*> argv;
-        for (const std::string& argument : arguments) {
-            argv.push_back(const_cast<char*>(argument.c_str()));
-        }
-        argv.push_back(nullptr);
-        execv(argv[0], argv.data());
-        _exit(127);
+        zeph_test::ExecProgram(arguments);
     }
     close(out[1]);
     // "zeph-services game server http://127.0.0.1:port/"

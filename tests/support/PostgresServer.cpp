@@ -1,5 +1,7 @@
 #include "tests/support/PostgresServer.h"
 
+#include "tests/support/ExecProgram.h"
+
 #include <fcntl.h>
 #include <netinet/in.h>
 #include <pwd.h>
@@ -57,13 +59,7 @@ const passwd* Owner() {
         dup2(out, STDERR_FILENO);
         close(out);
     }
-    std::vector<char*> argv;
-    for (const std::string& argument : arguments) {
-        argv.push_back(const_cast<char*>(argument.c_str()));
-    }
-    argv.push_back(nullptr);
-    execv(argv[0], argv.data());
-    _exit(127);
+    zeph_test::ExecProgram(arguments);
 }
 
 }  // namespace
