@@ -43,7 +43,7 @@ void GetBoxView::Init() {
 
 void GetBoxView::OnEnter(const UIArgs& args) {
     BeginEntry();
-    isFree = args.Get<bool>(0, false);
+    isFree = args.Optional<bool>(0, false);
     count = std::min(CountArg(args, 1), kMaxBoxes);
     action = ActionArg(args, 2);
     if (Count) {

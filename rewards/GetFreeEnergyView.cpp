@@ -51,7 +51,7 @@ void GetFreeEnergyView::Init() {
 
 void GetFreeEnergyView::OnEnter(const UIArgs& args) {
     BeginEntry();
-    isFree = args.Get<bool>(0, false);
+    isFree = args.Optional<bool>(0, false);
     energyCount = CountArg(args, 1);
     action = ActionArg(args, 2);
     onClose = ActionArg(args, 3);

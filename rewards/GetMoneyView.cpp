@@ -60,7 +60,7 @@ void GetMoneyView::Init() {
 void GetMoneyView::OnEnter(const UIArgs& args) {
     BeginEntry();
     _money = CountArg(args, 0);
-    _type = args.Get<EGetMoneyType>(1, EGetMoneyType::Sell);
+    _type = args.Optional<EGetMoneyType>(1, EGetMoneyType::Sell);
     _onClose = ActionArg(args, 2);
     _onGet = ActionArg(args, 3);
     _onAdGet = ActionArg(args, 4);

@@ -33,7 +33,7 @@ void RewardView::OnEnter(const UIArgs& args) {
     BeginEntry();
     type = args.Get<ERewardType>(0, static_cast<ERewardType>(-1));
     num = CountArg(args, 1);
-    ad = args.Get<bool>(2, false);
+    ad = args.Optional<bool>(2, false);
     const std::optional<RewardLook> look = RewardKinds::Look(type, InAudit());
     if (look && Num) {
         Num->text = std::to_string(num);

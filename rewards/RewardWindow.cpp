@@ -151,7 +151,7 @@ int RewardWindow::CountArg(const UIArgs& args, std::size_t index) {
 }
 
 std::function<void()> RewardWindow::ActionArg(const UIArgs& args, std::size_t index) {
-    return args.Get<std::function<void()>>(index);
+    return args.Optional<std::function<void()>>(index);
 }
 
 void RewardWindow::SetEnabled(engine::Button* button, bool enabled) {
