@@ -1,5 +1,8 @@
 #include "rewards/RewardOffer.h"
 
+#include "rewards/GetBoxView.h"
+#include "rewards/GetFreeEnergyView.h"
+#include "rewards/GetMoneyView.h"
 #include "ui/UIManager.h"
 
 #include <any>
@@ -9,19 +12,19 @@ namespace zeph {
 
 RewardOffer RewardOffer::Money(std::int64_t coins, EGetMoneyType type,
                                std::function<void()> grant) {
-    return {"ui_getmoney", {coins, type, std::any{}, grant, grant}};
+    return {GetMoneyView::kName, {coins, type, std::any{}, grant, grant}};
 }
 
 RewardOffer RewardOffer::AuditMoney(std::int64_t coins, std::function<void()> grant) {
-    return {"ui_getAuditMoney", {coins, EGetMoneyType::Sell, std::any{}, std::move(grant)}};
+    return {GetMoneyView::kAuditName, {coins, EGetMoneyType::Sell, std::any{}, std::move(grant)}};
 }
 
 RewardOffer RewardOffer::Energy(std::int32_t count, std::function<void()> grant) {
-    return {"ui_getEnergy", {true, count, std::move(grant)}};
+    return {GetFreeEnergyView::kName, {true, count, std::move(grant)}};
 }
 
 RewardOffer RewardOffer::Box(std::int32_t count, std::function<void()> grant) {
-    return {"ui_getBox", {true, count, std::move(grant)}};
+    return {GetBoxView::kName, {true, count, std::move(grant)}};
 }
 
 void RewardOffer::Show() const {

@@ -10,6 +10,7 @@
 #include "engine/ui/Button.h"
 #include "host/SDKManager.h"
 #include "player/DataManager.h"
+#include "rewards/RewardView.h"
 #include "ui/AtlasManager.h"
 #include "ui/LocalizationManager.h"
 #include "ui/UIManager.h"
@@ -140,7 +141,7 @@ void RewardWindow::CloseSelf(std::function<void()> after) {
 
 void RewardWindow::ShowConfirmation(ERewardType type, int count, bool fromAd) {
     if (UIManager* manager = UIManager::Instance()) {
-        manager->ShowUI("ui_reward", {type, count, fromAd});
+        manager->ShowUI(RewardView::kName, {type, count, fromAd});
     }
 }
 
