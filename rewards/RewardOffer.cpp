@@ -12,11 +12,14 @@ namespace zeph {
 
 RewardOffer RewardOffer::Money(std::int64_t coins, EGetMoneyType type,
                                std::function<void()> grant) {
-    return {GetMoneyView::kName, {coins, type, std::any{}, grant, grant}};
+    return {
+        GetMoneyView::kName,
+        GetMoneyView::Args{.coins = coins, .type = type, .onGet = grant, .onAdGet = grant}.Pack()};
 }
 
 RewardOffer RewardOffer::AuditMoney(std::int64_t coins, std::function<void()> grant) {
-    return {GetMoneyView::kAuditName, {coins, EGetMoneyType::Sell, std::any{}, std::move(grant)}};
+    return {GetMoneyView::kAuditName,
+            GetMoneyView::Args{.coins = coins, .onGet = std::move(grant)}.Pack()};
 }
 
 RewardOffer RewardOffer::Energy(std::int32_t count, std::function<void()> grant) {

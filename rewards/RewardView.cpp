@@ -29,11 +29,21 @@ void RewardView::Init() {
     }
 }
 
+UIArgs RewardView::Args::Pack() const {
+    return {type, count, fromAd};
+}
+
+RewardView::Args RewardView::Args::Unpack(const UIArgs& args) {
+    return {args.Get<ERewardType>(0, static_cast<ERewardType>(-1)), CountArg(args, 1),
+            args.Optional<bool>(2, false)};
+}
+
 void RewardView::OnEnter(const UIArgs& args) {
     BeginEntry();
-    type = args.Get<ERewardType>(0, static_cast<ERewardType>(-1));
-    num = CountArg(args, 1);
-    ad = args.Optional<bool>(2, false);
+    const Args shown = Args::Unpack(args);
+    type = shown.type;
+    num = shown.count;
+    ad = shown.fromAd;
     const std::optional<RewardLook> look = RewardKinds::Look(type, InAudit());
     if (look && Num) {
         Num->text = std::to_string(num);

@@ -141,7 +141,7 @@ void RewardWindow::CloseSelf(std::function<void()> after) {
 
 void RewardWindow::ShowConfirmation(ERewardType type, int count, bool fromAd) {
     if (UIManager* manager = UIManager::Instance()) {
-        manager->ShowUI(RewardView::kName, {type, count, fromAd});
+        manager->Show<RewardView>({.type = type, .count = count, .fromAd = fromAd});
     }
 }
 
@@ -149,6 +149,10 @@ int RewardWindow::CountArg(const UIArgs& args, std::size_t index) {
     const std::int64_t count =
         args.Holds<int>(index) ? args.Get<int>(index) : args.Get<std::int64_t>(index);
     return static_cast<int>(std::clamp<std::int64_t>(count, 0, kMaxCount));
+}
+
+std::any RewardWindow::PackAction(const std::function<void()>& action) {
+    return action ? std::any(action) : std::any{};
 }
 
 std::function<void()> RewardWindow::ActionArg(const UIArgs& args, std::size_t index) {
