@@ -416,7 +416,7 @@ void MainPage::ClickOnlineReward() {
     }
     if (row->rewardType == 1) {
         windows->ShowUI(GetMoneyView::kAuditName,
-                        {row->rewardCount, EGetMoneyType::Sell, std::any(), taken});
+                        GetMoneyView::Args{.coins = row->rewardCount, .onGet = taken}.Pack());
     } else if (row->rewardType == 2) {
         windows->ShowUI(GetFreeEnergyView::kName, {true, row->rewardCount, taken});
     }
@@ -437,7 +437,7 @@ void MainPage::ClickFly() {
         data->SavePlayerData();
     }
     if (UIManager* windows = UIManager::Instance()) {
-        windows->ShowUI(GetMoneyView::kName, {amount, EGetMoneyType::FlyRed});
+        windows->Show<GetMoneyView>({.coins = amount, .type = EGetMoneyType::FlyRed});
     }
 }
 

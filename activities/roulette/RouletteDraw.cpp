@@ -96,11 +96,12 @@ RouletteDraw::Offer RouletteDraw::MakeOffer(const RouletteConfig& prize) {
         case RouletteRewardType::Energy:
             return {GetFreeEnergyView::kName, {!prize.Ad(), count}};
         case RouletteRewardType::RedPocket:
-            return {GetMoneyView::kName, {std::int64_t{count}, EGetMoneyType::Roulette}};
+            return {GetMoneyView::kName,
+                    GetMoneyView::Args{.coins = count, .type = EGetMoneyType::Roulette}.Pack()};
         case RouletteRewardType::Box:
             return {GetBoxView::kName, {true, count}};
         case RouletteRewardType::AuditMoney:
-            return {GetMoneyView::kAuditName, {std::int64_t{count}, EGetMoneyType::Sell}};
+            return {GetMoneyView::kAuditName, GetMoneyView::Args{.coins = count}.Pack()};
     }
     return {};
 }

@@ -253,7 +253,7 @@ void WinPhoneView::ShowAward() {
         return;
     }
     if (UIManager* windows = UIManager::Instance()) {
-        windows->ShowUI(RewardView::kName, {kind->reward, prize->count, true});
+        windows->Show<RewardView>({.type = kind->reward, .count = prize->count, .fromAd = true});
     }
 }
 
