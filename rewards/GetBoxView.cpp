@@ -8,6 +8,7 @@
 #include "ui/UIGallery.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace zeph {
 
@@ -41,11 +42,21 @@ void GetBoxView::Init() {
     }
 }
 
+UIArgs GetBoxView::Args::Pack() const {
+    return {free, count, PackAction(onTake)};
+}
+
+GetBoxView::Args GetBoxView::Args::Unpack(const UIArgs& args) {
+    return {args.Optional<bool>(0, false), std::min(CountArg(args, 1), kMaxBoxes),
+            ActionArg(args, 2)};
+}
+
 void GetBoxView::OnEnter(const UIArgs& args) {
     BeginEntry();
-    isFree = args.Optional<bool>(0, false);
-    count = std::min(CountArg(args, 1), kMaxBoxes);
-    action = ActionArg(args, 2);
+    Args offer = Args::Unpack(args);
+    isFree = offer.free;
+    count = offer.count;
+    action = std::move(offer.onTake);
     if (Count) {
         Count->text = LocalizationManager::FormatOf("box_name", {count});
     }

@@ -9,6 +9,7 @@
 #include "ui/UIGallery.h"
 
 #include <string>
+#include <utility>
 
 namespace zeph {
 
@@ -49,12 +50,22 @@ void GetFreeEnergyView::Init() {
     }
 }
 
+UIArgs GetFreeEnergyView::Args::Pack() const {
+    return {free, count, PackAction(onTake), PackAction(onClose)};
+}
+
+GetFreeEnergyView::Args GetFreeEnergyView::Args::Unpack(const UIArgs& args) {
+    return {args.Optional<bool>(0, false), CountArg(args, 1), ActionArg(args, 2),
+            ActionArg(args, 3)};
+}
+
 void GetFreeEnergyView::OnEnter(const UIArgs& args) {
     BeginEntry();
-    isFree = args.Optional<bool>(0, false);
-    energyCount = CountArg(args, 1);
-    action = ActionArg(args, 2);
-    onClose = ActionArg(args, 3);
+    Args offer = Args::Unpack(args);
+    isFree = offer.free;
+    energyCount = offer.count;
+    action = std::move(offer.onTake);
+    onClose = std::move(offer.onClose);
     if (Des) {
         Des->text = LocalizationManager::TextOf(Description());
     }

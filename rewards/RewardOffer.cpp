@@ -23,11 +23,14 @@ RewardOffer RewardOffer::AuditMoney(std::int64_t coins, std::function<void()> gr
 }
 
 RewardOffer RewardOffer::Energy(std::int32_t count, std::function<void()> grant) {
-    return {GetFreeEnergyView::kName, {true, count, std::move(grant)}};
+    return {
+        GetFreeEnergyView::kName,
+        GetFreeEnergyView::Args{.free = true, .count = count, .onTake = std::move(grant)}.Pack()};
 }
 
 RewardOffer RewardOffer::Box(std::int32_t count, std::function<void()> grant) {
-    return {GetBoxView::kName, {true, count, std::move(grant)}};
+    return {GetBoxView::kName,
+            GetBoxView::Args{.free = true, .count = count, .onTake = std::move(grant)}.Pack()};
 }
 
 void RewardOffer::Show() const {

@@ -1,4 +1,6 @@
 #include "engine/log/Log.h"
+#include "rewards/GetBoxView.h"
+#include "rewards/GetFreeEnergyView.h"
 #include "rewards/GetMoneyView.h"
 #include "rewards/RewardView.h"
 
@@ -63,6 +65,24 @@ TEST(WindowArgsTest, AConfirmationComesBackAsItWasPacked) {
     engine::LogCapture log;
     EXPECT_FALSE(RewardView::Args::Unpack(UIArgs{ERewardType::Energy, 3}).fromAd);
     EXPECT_EQ(log.Count(engine::LogLevel::Error), 0) << "fromAd is optional";
+}
+
+TEST(WindowArgsTest, EnergyAndBoxOffersComeBackAsPackedAndBoxesStayWithinTheirBound) {
+    int closed = 0;
+    const GetFreeEnergyView::Args energy{
+        .free = true, .count = 12, .onClose = [&closed] { ++closed; }};
+    const GetFreeEnergyView::Args readEnergy = GetFreeEnergyView::Args::Unpack(energy.Pack());
+    EXPECT_TRUE(readEnergy.free);
+    EXPECT_EQ(readEnergy.count, 12);
+    EXPECT_FALSE(readEnergy.onTake);
+    ASSERT_TRUE(readEnergy.onClose);
+    readEnergy.onClose();
+    EXPECT_EQ(closed, 1);
+
+    const GetBoxView::Args boxes{.free = false, .count = GetBoxView::kMaxBoxes + 1};
+    const GetBoxView::Args readBoxes = GetBoxView::Args::Unpack(boxes.Pack());
+    EXPECT_FALSE(readBoxes.free);
+    EXPECT_EQ(readBoxes.count, GetBoxView::kMaxBoxes);
 }
 
 }  // namespace
