@@ -259,7 +259,7 @@ void BattleManager::GameFail() {
     UIManager* windows = UIManager::Instance();
     const LocalizationManager* lang = LocalizationManager::Instance();
     if (windows && lang && !windows->ShowingUI()) {
-        windows->ShowUI(TipsPage::kName, {lang->GetString("fail_text")});
+        windows->Show<TipsPage>({lang->GetString("fail_text")});
     } else if (windows) {
         // The failure sign on the field lies under the open window: the tip above the windows
         // tells the player instead.

@@ -180,8 +180,9 @@ void PackageGrid::OnClickBuyBtn() {
     PackageItemContainer& container = PackageItemContainer::Instance();
     if (!container.CheckPackageEmpty()) {
         const LocalizationManager* lang = LocalizationManager::Instance();
-        GridWindows::Show(TipsPage::kName,
-                          {lang ? lang->GetString("tipsView_full") : std::string("tipsView_full")});
+        GridWindows::Show(TipsPage::kName, TipsPage::Args{lang ? lang->GetString("tipsView_full")
+                                                               : std::string("tipsView_full")}
+                                               .Pack());
         return;
     }
     if (_player->Energy <= 0) {

@@ -130,7 +130,7 @@ void DailyBenefitsView::OnWatchAds() {
             return;
         }
         if (UIManager* ui = UIManager::Instance()) {
-            ui->ShowUI(TipsPage::kName, {LocalizationManager::TextOf("withdrawvideo_showtip")});
+            ui->Show<TipsPage>({LocalizationManager::TextOf("withdrawvideo_showtip")});
         }
         for (DailyBenefitsItem* item : view->_itemList) {
             if (WithDrawVideoData* entry = item->Data()) {
