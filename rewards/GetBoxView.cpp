@@ -14,7 +14,8 @@ namespace zeph {
 
 namespace {
 
-[[maybe_unused]] const bool kInGallery = UIGallery::Add(GetBoxView::kName, {false, 2});
+[[maybe_unused]] const bool kInGallery =
+    UIGallery::Add(GetBoxView::kName, GetBoxView::Args{.free = false, .count = 2}.Pack());
 
 }  // namespace
 

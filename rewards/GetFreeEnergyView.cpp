@@ -15,9 +15,11 @@ namespace zeph {
 
 namespace {
 
-[[maybe_unused]] const bool kInGallery = UIGallery::Add(GetFreeEnergyView::kName, {true, 5});
+[[maybe_unused]] const bool kInGallery = UIGallery::Add(
+    GetFreeEnergyView::kName, GetFreeEnergyView::Args{.free = true, .count = 5}.Pack());
 [[maybe_unused]] const bool kOutOfEnergyInGallery =
-    UIGallery::Add(GetFreeEnergyView::kOutOfEnergyName, {false, 40});
+    UIGallery::Add(GetFreeEnergyView::kOutOfEnergyName,
+                   GetFreeEnergyView::Args{.free = false, .count = 40}.Pack());
 
 }  // namespace
 

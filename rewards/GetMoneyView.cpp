@@ -18,10 +18,10 @@ namespace zeph {
 
 namespace {
 
-[[maybe_unused]] const bool kInGallery =
-    UIGallery::Add(GetMoneyView::kName, {300, EGetMoneyType::Task});
+[[maybe_unused]] const bool kInGallery = UIGallery::Add(
+    GetMoneyView::kName, GetMoneyView::Args{.coins = 300, .type = EGetMoneyType::Task}.Pack());
 [[maybe_unused]] const bool kAuditInGallery =
-    UIGallery::Add(GetMoneyView::kAuditName, {300, EGetMoneyType::Sell});
+    UIGallery::Add(GetMoneyView::kAuditName, GetMoneyView::Args{.coins = 300}.Pack());
 
 // Label of a video button paying `coins`.
 std::string TakeLabel(std::int64_t coins) {

@@ -16,8 +16,9 @@ namespace zeph {
 
 namespace {
 
-[[maybe_unused]] const bool kInGallery =
-    UIGallery::Add(RewardView::kName, {ERewardType::Money, 300, true});
+[[maybe_unused]] const bool kInGallery = UIGallery::Add(
+    RewardView::kName,
+    RewardView::Args{.type = ERewardType::Money, .count = 300, .fromAd = true}.Pack());
 
 }  // namespace
 
