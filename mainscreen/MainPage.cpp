@@ -418,7 +418,8 @@ void MainPage::ClickOnlineReward() {
         windows->ShowUI(GetMoneyView::kAuditName,
                         GetMoneyView::Args{.coins = row->rewardCount, .onGet = taken}.Pack());
     } else if (row->rewardType == 2) {
-        windows->ShowUI(GetFreeEnergyView::kName, {true, row->rewardCount, taken});
+        windows->Show<GetFreeEnergyView>(
+            {.free = true, .count = row->rewardCount, .onTake = taken});
     }
 }
 
