@@ -1,5 +1,15 @@
 #include "AutoPlayer.h"
 
+#include "activities/cashout/DailyBenefitsView.h"
+#include "activities/cashout/WithDrawView.h"
+#include "activities/levelup/LevelUpRewardView.h"
+#include "activities/pig/PigView.h"
+#include "activities/roulette/LuckDrawView.h"
+#include "activities/sign/SignView.h"
+#include "activities/study/BookUIBase.h"
+#include "activities/tasks/SevenGoalView.h"
+#include "activities/tasks/TaskView.h"
+#include "activities/winphone/WinPhoneView.h"
 #include "battle/BattleManager.h"
 #include "desktop/AdOverlay.h"
 #include "desktop/DesktopHost.h"
@@ -14,6 +24,9 @@
 #include "grid/PackageItem.h"
 #include "player/DataManager.h"
 #include "player/PlayerData.h"
+#include "rewards/BossGetMoneyView.h"
+#include "rewards/RewardView.h"
+#include "ui/QuitPage.h"
 #include "ui/UIBase.h"
 #include "ui/UIManager.h"
 
@@ -32,17 +45,17 @@ struct Entry {
     std::string_view window;  // the window it opens
 };
 constexpr std::array kEntries = {
-    Entry{"Drawer/SignBtn", "ui_sign"},
-    Entry{"Drawer/Panel/TaskBtn", "ui_task"},
-    Entry{"Drawer/Panel/SevenGoalBtn", "ui_sevengoal"},
-    Entry{"Drawer/Panel/RouletteBtn", "ui_luckdraw"},
-    Entry{"Drawer/Panel/WinPhoneBtn", "ui_winPhone"},
-    Entry{"Drawer/Panel/EveryDayWithDrawBtn", "ui_withDrawVideo"},
-    Entry{"Drawer/Panel/LevelUpRewardBtn", "ui_levelupreward"},
-    Entry{"Drawer/Panel/PigBtn", "ui_pig"},
-    Entry{"Drawer/Panel/PaiQainBtn", "ui_technology"},
-    Entry{"WithDrawObj/WithdrawBtn", "ui_withdraw"},
-    Entry{"BossRedPocketBtn", "ui_getbossmoney"},
+    Entry{"Drawer/SignBtn", SignView::kName},
+    Entry{"Drawer/Panel/TaskBtn", TaskView::kName},
+    Entry{"Drawer/Panel/SevenGoalBtn", SevenGoalView::kName},
+    Entry{"Drawer/Panel/RouletteBtn", LuckDrawView::kName},
+    Entry{"Drawer/Panel/WinPhoneBtn", WinPhoneView::kName},
+    Entry{"Drawer/Panel/EveryDayWithDrawBtn", DailyBenefitsView::kName},
+    Entry{"Drawer/Panel/LevelUpRewardBtn", LevelUpRewardView::kName},
+    Entry{"Drawer/Panel/PigBtn", PigView::kName},
+    Entry{"Drawer/Panel/PaiQainBtn", BookUIBase::kName},
+    Entry{"WithDrawObj/WithdrawBtn", WithDrawView::kName},
+    Entry{"BossRedPocketBtn", BossGetMoneyView::kName},
 };
 constexpr std::string_view kDrawerPanel = "Main/MainPage/Drawer/Panel";
 constexpr std::string_view kDrawerToggle = "Main/MainPage/Drawer/Toggle";
@@ -146,7 +159,7 @@ void AutoPlayer::ObserveWindow(const UIBase* window) {
         ++_counts.windowsOpened;
         const std::string& name = window->Object().Name();
         _counts.windowsSeen.insert(name);
-        if (name == "ui_reward") {
+        if (name == RewardView::kName) {
             ++_counts.prizes;
         }
     }
@@ -257,7 +270,7 @@ void AutoPlayer::PlayWindow(UIBase& window) {
         }
         const std::string& buttonName = button->Object().Name();
         // Leaving the game is never an offer.
-        if (IsClose(buttonName) || (name == "ui_quit" && buttonName == "SureBtn")) {
+        if (IsClose(buttonName) || (name == QuitPage::kName && buttonName == "SureBtn")) {
             exits.push_back(button);
         } else if (!pressed.contains(button->Object().Path())) {
             offers.push_back(button);
@@ -277,7 +290,8 @@ void AutoPlayer::PlayWindow(UIBase& window) {
         }
     }
     for (engine::Button* exit : exits) {
-        if ((name != "ui_quit" || exit->Object().Name() != "SureBtn") && Press(exit->Object())) {
+        if ((name != QuitPage::kName || exit->Object().Name() != "SureBtn") &&
+            Press(exit->Object())) {
             return;
         }
     }
@@ -374,7 +388,7 @@ bool AutoPlayer::VisitActivity() {
         const Entry& entry = kEntries[_activity % kEntries.size()];
         const std::string path = "Main/MainPage/" + std::string(entry.path);
         const bool exists = std::find(names.begin(), names.end(), entry.window) != names.end();
-        const bool due = entry.window != "ui_getbossmoney" || Shown(kBossPending);
+        const bool due = entry.window != BossGetMoneyView::kName || Shown(kBossPending);
         if (!exists || !due || !Find(path) || !Find(path)->ActiveSelf()) {
             ++_activity;
             continue;

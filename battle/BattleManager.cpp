@@ -15,6 +15,7 @@
 #include "player/PlayerData.h"
 #include "ui/AudioManager.h"
 #include "ui/LocalizationManager.h"
+#include "ui/TipsPage.h"
 #include "ui/TipsView.h"
 #include "ui/UIManager.h"
 
@@ -258,7 +259,7 @@ void BattleManager::GameFail() {
     UIManager* windows = UIManager::Instance();
     const LocalizationManager* lang = LocalizationManager::Instance();
     if (windows && lang && !windows->ShowingUI()) {
-        windows->ShowUI("ui_tipsView", {lang->GetString("fail_text")});
+        windows->Show<TipsPage>({lang->GetString("fail_text")});
     } else if (windows) {
         // The failure sign on the field lies under the open window: the tip above the windows
         // tells the player instead.

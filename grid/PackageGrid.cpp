@@ -26,6 +26,7 @@
 #include "player/SevenGoalType.h"
 #include "ui/AudioManager.h"
 #include "ui/LocalizationManager.h"
+#include "ui/TipsPage.h"
 #include "ui/TipsView.h"
 
 #include <any>
@@ -179,12 +180,13 @@ void PackageGrid::OnClickBuyBtn() {
     PackageItemContainer& container = PackageItemContainer::Instance();
     if (!container.CheckPackageEmpty()) {
         const LocalizationManager* lang = LocalizationManager::Instance();
-        GridWindows::Show("ui_tipsView",
-                          {lang ? lang->GetString("tipsView_full") : std::string("tipsView_full")});
+        GridWindows::Show(TipsPage::kName, TipsPage::Args{lang ? lang->GetString("tipsView_full")
+                                                               : std::string("tipsView_full")}
+                                               .Pack());
         return;
     }
     if (_player->Energy <= 0) {
-        GridWindows::Show("ui_getFreeEnergy", {false, _tuning.MaxEnergy});
+        GridWindows::Show(GridWindows::kOutOfEnergyWindow, {false, _tuning.MaxEnergy});
         return;
     }
     _player->UseEnergy(1);
@@ -330,7 +332,7 @@ void PackageGrid::SellItem() {
         remove();
         return;
     }
-    GridWindows::Show("ui_getmoney",
+    GridWindows::Show(GridWindows::kMoneyWindow,
                       {static_cast<int>(dragged.Level), EGetMoneyType::Sell, putBack, remove});
 }
 
@@ -355,11 +357,11 @@ void PackageGrid::MergeItem(PackageItem& target) {
         _player->SevenGoalDatas.AddTaskProgress(SevenGoalType::MaxLevel, 1);
         _player->SetTaskCount(ETaskType::TowerMaxLevel, _player->Level);
         if (_player->Level > _tuning.RewardEnergLevel && !_isAudit) {
-            GridWindows::Show("ui_getEnergy", {true, kNewTopLevelEnergy});
+            GridWindows::Show(GridWindows::kEnergyWindow, {true, kNewTopLevelEnergy});
         }
     } else if (GetFreeEnergy()) {
         if (!_isAudit) {
-            GridWindows::Show("ui_getEnergy", {true, _tuning.MergeEnergy});
+            GridWindows::Show(GridWindows::kEnergyWindow, {true, _tuning.MergeEnergy});
         }
     } else {
         CheckMergeRedPocket();
@@ -405,7 +407,7 @@ void PackageGrid::CheckMergeRedPocket() {
         return;
     }
     const int amount = Utils::RandomRange(row->MergeRedPocketMin, row->MergeRedPocketMax);
-    GridWindows::Show("ui_getmoney", {amount, EGetMoneyType::Merge});
+    GridWindows::Show(GridWindows::kMoneyWindow, {amount, EGetMoneyType::Merge});
 }
 
 void PackageGrid::OnMergeFinished(bool newTopLevel) {
@@ -433,7 +435,7 @@ void PackageGrid::LevelUpLowCell() {
 void PackageGrid::MergeSameItem() {
     SetItemCell(*_dragCell);
     // The top-level merge pays its energy for a video through the ad-reward window.
-    GridWindows::Show("ui_adReward", {ERewardType::Energy, _tuning.MaxLevelEnergy});
+    GridWindows::Show(GridWindows::kAdRewardWindow, {ERewardType::Energy, _tuning.MaxLevelEnergy});
 }
 
 void PackageGrid::ShowDragItem() {

@@ -206,7 +206,8 @@ void PackageItem::OnClickBag() {
             cell->CollectBag();
         }
     };
-    GridWindows::Show("ui_getmoney", {amount, EGetMoneyType::Board, std::any(), collect, collect});
+    GridWindows::Show(GridWindows::kMoneyWindow,
+                      {amount, EGetMoneyType::Board, std::any(), collect, collect});
 }
 
 void PackageItem::CollectBag() {

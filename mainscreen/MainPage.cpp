@@ -1,6 +1,18 @@
 #include "mainscreen/MainPage.h"
 #include "ui/SceneRefs.h"
 
+#include "activities/cashout/DailyBenefitsView.h"
+#include "activities/cashout/WithDrawView.h"
+#include "activities/handbook/HandBookView.h"
+#include "activities/levelup/LevelUpRewardView.h"
+#include "activities/pig/PigView.h"
+#include "activities/roulette/LuckDrawView.h"
+#include "activities/sign/SignView.h"
+#include "activities/study/BookUIBase.h"
+#include "activities/tasks/SevenGoalView.h"
+#include "activities/tasks/TaskView.h"
+#include "activities/usercenter/UserCenterView.h"
+#include "activities/winphone/WinPhoneView.h"
 #include "battle/BattleManager.h"
 #include "battle/FlyBigRed.h"
 #include "battle/FlyRed.h"
@@ -20,6 +32,9 @@
 #include "host/SDKManager.h"
 #include "player/DataManager.h"
 #include "player/PlayerData.h"
+#include "rewards/BossGetMoneyView.h"
+#include "rewards/GetFreeEnergyView.h"
+#include "rewards/GetMoneyView.h"
 #include "ui/LocalizationManager.h"
 #include "ui/TipsView.h"
 #include "ui/UIManager.h"
@@ -109,18 +124,18 @@ void MainPage::WireButtons() {
             });
         }
     };
-    open(TaskBtn, "ui_task");
-    open(LevelUpRewardBtn, "ui_levelupreward");
-    open(RouletteBtn, "ui_luckdraw");
-    open(SignBtn, "ui_sign");
-    open(HandBookBtn, "ui_handbook");
-    open(WinPhoneBtn, "ui_winPhone");
-    open(HeadBtn, "ui_auditUsercenter");
-    open(EveryDayWithDrawBtn, "ui_withDrawVideo");
-    open(PaiQainBtn, "ui_technology");
-    openOutsideAudit(WithdrawBtn, "ui_withdraw");
-    openOutsideAudit(BonusBtn, "ui_pig");
-    openOutsideAudit(PigBtn, "ui_pig");
+    open(TaskBtn, TaskView::kName);
+    open(LevelUpRewardBtn, LevelUpRewardView::kName);
+    open(RouletteBtn, LuckDrawView::kName);
+    open(SignBtn, SignView::kName);
+    open(HandBookBtn, HandBookView::kName);
+    open(WinPhoneBtn, WinPhoneView::kName);
+    open(HeadBtn, UserCenterView::kName);
+    open(EveryDayWithDrawBtn, DailyBenefitsView::kName);
+    open(PaiQainBtn, BookUIBase::kName);
+    openOutsideAudit(WithdrawBtn, WithDrawView::kName);
+    openOutsideAudit(BonusBtn, PigView::kName);
+    openOutsideAudit(PigBtn, PigView::kName);
     const auto on = [this](engine::Button* button, void (MainPage::*handler)()) {
         if (button) {
             button->onClick.AddListener(this, [this, handler] { (this->*handler)(); });
@@ -245,10 +260,10 @@ void MainPage::ShowOneTimeWindows() {
     }
     if (_showSign && !_player->SignData.Signed()) {
         _showSign = false;
-        Open("ui_sign");
+        Open(SignView::kName);
     } else if (_showRoulette && !InAudit() && _roulette && _roulette->LeaveCount() > 0) {
         _showRoulette = false;
-        Open("ui_luckdraw");
+        Open(LuckDrawView::kName);
     }
 }
 
@@ -400,10 +415,11 @@ void MainPage::ClickOnlineReward() {
         return;
     }
     if (row->rewardType == 1) {
-        windows->ShowUI("ui_getAuditMoney",
-                        {row->rewardCount, EGetMoneyType::Sell, std::any(), taken});
+        windows->ShowUI(GetMoneyView::kAuditName,
+                        GetMoneyView::Args{.coins = row->rewardCount, .onGet = taken}.Pack());
     } else if (row->rewardType == 2) {
-        windows->ShowUI("ui_getEnergy", {true, row->rewardCount, taken});
+        windows->Show<GetFreeEnergyView>(
+            {.free = true, .count = row->rewardCount, .onTake = taken});
     }
 }
 
@@ -422,13 +438,13 @@ void MainPage::ClickFly() {
         data->SavePlayerData();
     }
     if (UIManager* windows = UIManager::Instance()) {
-        windows->ShowUI("ui_getmoney", {amount, EGetMoneyType::FlyRed});
+        windows->Show<GetMoneyView>({.coins = amount, .type = EGetMoneyType::FlyRed});
     }
 }
 
 void MainPage::ClickBossRedPocket() {
     if (_player && !_player->BossRedPocketList.empty()) {
-        Open("ui_getbossmoney");
+        Open(BossGetMoneyView::kName);
     } else
         TipsView::TipByKey("bossRedPocektNotExits");
 }
@@ -441,7 +457,7 @@ void MainPage::ClickSevenGoal() {
         TipsView::TipByKey("seven_end");
         return;
     }
-    Open("ui_sevengoal");
+    Open(SevenGoalView::kName);
 }
 
 FlyRed* MainPage::FreeFlyRed() {

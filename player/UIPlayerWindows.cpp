@@ -29,11 +29,11 @@ bool UIPlayerWindows::ShowingUI() const {
 }
 
 void UIPlayerWindows::ShowBossMoney() {
-    Open("ui_getbossmoney", {});
+    Open(kBossMoneyWindow, {});
 }
 
 void UIPlayerWindows::ShowGetMoney(std::int64_t coins, EGetMoneyType type) {
-    Open("ui_getmoney", {coins, type});
+    Open(kMoneyWindow, {coins, type});
 }
 
 void UIPlayerWindows::ShowAuditMoney(std::int64_t coins, EGetMoneyType type,
@@ -43,7 +43,7 @@ void UIPlayerWindows::ShowAuditMoney(std::int64_t coins, EGetMoneyType type,
         args.Add(std::any{});
         args.Add(std::move(onDone));
     }
-    Open("ui_getAuditMoney", std::move(args));
+    Open(kAuditMoneyWindow, std::move(args));
 }
 
 bool UIPlayerWindows::ShowTip(std::string_view key) {

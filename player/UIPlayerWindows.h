@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "player/IPlayerWindows.h"
 
 namespace zeph {
@@ -10,6 +12,10 @@ namespace zeph {
 // (done is left out when there is none). Without a window manager nothing opens (logged).
 class UIPlayerWindows : public IPlayerWindows {
 public:
+    // The names of the reward windows the player record opens (they live on a higher floor).
+    static constexpr std::string_view kBossMoneyWindow = "ui_getbossmoney";
+    static constexpr std::string_view kMoneyWindow = "ui_getmoney";
+    static constexpr std::string_view kAuditMoneyWindow = "ui_getAuditMoney";
     bool ShowingUI() const override;
     void ShowBossMoney() override;
     void ShowGetMoney(std::int64_t coins, EGetMoneyType type) override;

@@ -16,7 +16,7 @@ namespace zeph {
 namespace {
 
 [[maybe_unused]] const bool kInGallery =
-    UIGallery::Add(AdRewardView::kName, {ERewardType::Energy, 20});
+    UIGallery::Add(AdRewardView::kName, AdRewardView::Args{.count = 20}.Pack());
 
 }  // namespace
 
@@ -39,8 +39,9 @@ void AdRewardView::Init() {
 
 void AdRewardView::OnEnter(const UIArgs& args) {
     BeginEntry();
-    type = args.Get<ERewardType>(0, static_cast<ERewardType>(-1));
-    num = CountArg(args, 1);
+    const Args offer = Args::Unpack(args);
+    type = offer.type;
+    num = offer.count;
     const bool energy = type == ERewardType::Energy;
     if (Num && energy) {
         Num->text = std::to_string(num);

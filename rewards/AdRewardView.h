@@ -30,6 +30,18 @@ public:
     engine::Button* AdSureButton = nullptr;  // video, then the reward
     engine::Button* CloseBtn = nullptr;      // closes without taking
 
+    // The offer's arguments by name.
+    struct Args {
+        ERewardType type = ERewardType::Energy;  // the reward
+        int count = 0;                           // how many
+        // The positional arguments {type, count}.
+        UIArgs Pack() const { return {type, count}; }
+        // The offer read from its positional arguments (an unknown type when missing).
+        static Args Unpack(const UIArgs& args) {
+            return {args.Get<ERewardType>(0, static_cast<ERewardType>(-1)), CountArg(args, 1)};
+        }
+    };
+
     ERewardType type = ERewardType::Energy;  // the reward
     int num = 0;                             // how many
 

@@ -8,12 +8,14 @@
 #include "ui/UIGallery.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace zeph {
 
 namespace {
 
-[[maybe_unused]] const bool kInGallery = UIGallery::Add(GetBoxView::kName, {false, 2});
+[[maybe_unused]] const bool kInGallery =
+    UIGallery::Add(GetBoxView::kName, GetBoxView::Args{.free = false, .count = 2}.Pack());
 
 }  // namespace
 
@@ -41,11 +43,21 @@ void GetBoxView::Init() {
     }
 }
 
+UIArgs GetBoxView::Args::Pack() const {
+    return {free, count, PackAction(onTake)};
+}
+
+GetBoxView::Args GetBoxView::Args::Unpack(const UIArgs& args) {
+    return {args.Optional<bool>(0, false), std::min(CountArg(args, 1), kMaxBoxes),
+            ActionArg(args, 2)};
+}
+
 void GetBoxView::OnEnter(const UIArgs& args) {
     BeginEntry();
-    isFree = args.Get<bool>(0, false);
-    count = std::min(CountArg(args, 1), kMaxBoxes);
-    action = ActionArg(args, 2);
+    Args offer = Args::Unpack(args);
+    isFree = offer.free;
+    count = offer.count;
+    action = std::move(offer.onTake);
     if (Count) {
         Count->text = LocalizationManager::FormatOf("box_name", {count});
     }

@@ -24,6 +24,17 @@ public:
     // Most boxes one offer grants (boxes without room wait in the player record).
     static constexpr int kMaxBoxes = 100;
 
+    // The offer's arguments by name.
+    struct Args {
+        bool free = false;               // taken without a video
+        int count = 0;                   // the boxes
+        std::function<void()> onTake{};  // runs after taking
+        // The positional arguments {free, count, onTake}, none for no action.
+        UIArgs Pack() const;
+        // The offer read from its positional arguments, the count within 0 and kMaxBoxes.
+        static Args Unpack(const UIArgs& args);
+    };
+
     engine::Text* Count = nullptr;         // "礼盒xN"
     engine::Button* FreeGetBtn = nullptr;  // takes the boxes
     engine::Button* AdGetBtn = nullptr;    // video, then the boxes

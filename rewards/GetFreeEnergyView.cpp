@@ -9,14 +9,17 @@
 #include "ui/UIGallery.h"
 
 #include <string>
+#include <utility>
 
 namespace zeph {
 
 namespace {
 
-[[maybe_unused]] const bool kInGallery = UIGallery::Add(GetFreeEnergyView::kName, {true, 5});
+[[maybe_unused]] const bool kInGallery = UIGallery::Add(
+    GetFreeEnergyView::kName, GetFreeEnergyView::Args{.free = true, .count = 5}.Pack());
 [[maybe_unused]] const bool kOutOfEnergyInGallery =
-    UIGallery::Add(GetFreeEnergyView::kOutOfEnergyName, {false, 40});
+    UIGallery::Add(GetFreeEnergyView::kOutOfEnergyName,
+                   GetFreeEnergyView::Args{.free = false, .count = 40}.Pack());
 
 }  // namespace
 
@@ -49,12 +52,22 @@ void GetFreeEnergyView::Init() {
     }
 }
 
+UIArgs GetFreeEnergyView::Args::Pack() const {
+    return {free, count, PackAction(onTake), PackAction(onClose)};
+}
+
+GetFreeEnergyView::Args GetFreeEnergyView::Args::Unpack(const UIArgs& args) {
+    return {args.Optional<bool>(0, false), CountArg(args, 1), ActionArg(args, 2),
+            ActionArg(args, 3)};
+}
+
 void GetFreeEnergyView::OnEnter(const UIArgs& args) {
     BeginEntry();
-    isFree = args.Get<bool>(0, false);
-    energyCount = CountArg(args, 1);
-    action = ActionArg(args, 2);
-    onClose = ActionArg(args, 3);
+    Args offer = Args::Unpack(args);
+    isFree = offer.free;
+    energyCount = offer.count;
+    action = std::move(offer.onTake);
+    onClose = std::move(offer.onClose);
     if (Des) {
         Des->text = LocalizationManager::TextOf(Description());
     }

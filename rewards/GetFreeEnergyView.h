@@ -26,6 +26,18 @@ public:
     // Name of the same window opened when buying without energy.
     static constexpr std::string_view kOutOfEnergyName = "ui_getFreeEnergy";
 
+    // The offer's arguments by name.
+    struct Args {
+        bool free = false;                // taken without a video
+        int count = 0;                    // the energy
+        std::function<void()> onTake{};   // runs after taking
+        std::function<void()> onClose{};  // runs after closing without taking
+        // The positional arguments {free, count, onTake, onClose}, none for no action.
+        UIArgs Pack() const;
+        // The offer read from its positional arguments, the count within 0 and kMaxCount.
+        static Args Unpack(const UIArgs& args);
+    };
+
     engine::Text* Des = nullptr;            // why energy is offered
     engine::Text* Count = nullptr;          // the energy
     engine::Button* SureBtn = nullptr;      // video, then the energy

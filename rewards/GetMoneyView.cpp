@@ -18,10 +18,10 @@ namespace zeph {
 
 namespace {
 
-[[maybe_unused]] const bool kInGallery =
-    UIGallery::Add(GetMoneyView::kName, {300, EGetMoneyType::Task});
+[[maybe_unused]] const bool kInGallery = UIGallery::Add(
+    GetMoneyView::kName, GetMoneyView::Args{.coins = 300, .type = EGetMoneyType::Task}.Pack());
 [[maybe_unused]] const bool kAuditInGallery =
-    UIGallery::Add(GetMoneyView::kAuditName, {300, EGetMoneyType::Sell});
+    UIGallery::Add(GetMoneyView::kAuditName, GetMoneyView::Args{.coins = 300}.Pack());
 
 // Label of a video button paying `coins`.
 std::string TakeLabel(std::int64_t coins) {
@@ -57,13 +57,23 @@ void GetMoneyView::Init() {
     }
 }
 
+UIArgs GetMoneyView::Args::Pack() const {
+    return {coins, type, PackAction(onClose), PackAction(onGet), PackAction(onAdGet)};
+}
+
+GetMoneyView::Args GetMoneyView::Args::Unpack(const UIArgs& args) {
+    return {CountArg(args, 0), args.Optional<EGetMoneyType>(1, EGetMoneyType::Sell),
+            ActionArg(args, 2), ActionArg(args, 3), ActionArg(args, 4)};
+}
+
 void GetMoneyView::OnEnter(const UIArgs& args) {
     BeginEntry();
-    _money = CountArg(args, 0);
-    _type = args.Get<EGetMoneyType>(1, EGetMoneyType::Sell);
-    _onClose = ActionArg(args, 2);
-    _onGet = ActionArg(args, 3);
-    _onAdGet = ActionArg(args, 4);
+    Args offer = Args::Unpack(args);
+    _money = static_cast<int>(offer.coins);
+    _type = offer.type;
+    _onClose = std::move(offer.onClose);
+    _onGet = std::move(offer.onGet);
+    _onAdGet = std::move(offer.onAdGet);
     _adMoneyLimit = Config::Get<int>("AdGetMoneyLimit", 500);
     const bool audit = InAudit();
     if (MoneyCount) {

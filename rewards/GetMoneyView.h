@@ -3,6 +3,7 @@
 #include "player/EGetMoneyType.h"
 #include "rewards/RewardWindow.h"
 
+#include <cstdint>
 #include <functional>
 #include <string_view>
 
@@ -30,6 +31,18 @@ public:
     static constexpr std::string_view kName = "ui_getmoney";
     // Name of the same window in audit mode.
     static constexpr std::string_view kAuditName = "ui_getAuditMoney";
+    // The offer's arguments by name.
+    struct Args {
+        std::int64_t coins = 0;                    // the amount
+        EGetMoneyType type = EGetMoneyType::Sell;  // the source
+        std::function<void()> onClose{};           // runs after closing without taking
+        std::function<void()> onGet{};             // runs after a plain take
+        std::function<void()> onAdGet{};           // runs after a video take
+        // The positional arguments {coins, type, onClose, onGet, onAdGet}, none for no action.
+        UIArgs Pack() const;
+        // The offer read from its positional arguments, the amount within 0 and kMaxCount.
+        static Args Unpack(const UIArgs& args);
+    };
     // Bags on the grid from which a red bag is a plain offer.
     static constexpr int kPlainBagCount = 3;
 

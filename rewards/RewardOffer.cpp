@@ -1,5 +1,8 @@
 #include "rewards/RewardOffer.h"
 
+#include "rewards/GetBoxView.h"
+#include "rewards/GetFreeEnergyView.h"
+#include "rewards/GetMoneyView.h"
 #include "ui/UIManager.h"
 
 #include <any>
@@ -9,19 +12,25 @@ namespace zeph {
 
 RewardOffer RewardOffer::Money(std::int64_t coins, EGetMoneyType type,
                                std::function<void()> grant) {
-    return {"ui_getmoney", {coins, type, std::any{}, grant, grant}};
+    return {
+        GetMoneyView::kName,
+        GetMoneyView::Args{.coins = coins, .type = type, .onGet = grant, .onAdGet = grant}.Pack()};
 }
 
 RewardOffer RewardOffer::AuditMoney(std::int64_t coins, std::function<void()> grant) {
-    return {"ui_getAuditMoney", {coins, EGetMoneyType::Sell, std::any{}, std::move(grant)}};
+    return {GetMoneyView::kAuditName,
+            GetMoneyView::Args{.coins = coins, .onGet = std::move(grant)}.Pack()};
 }
 
 RewardOffer RewardOffer::Energy(std::int32_t count, std::function<void()> grant) {
-    return {"ui_getEnergy", {true, count, std::move(grant)}};
+    return {
+        GetFreeEnergyView::kName,
+        GetFreeEnergyView::Args{.free = true, .count = count, .onTake = std::move(grant)}.Pack()};
 }
 
 RewardOffer RewardOffer::Box(std::int32_t count, std::function<void()> grant) {
-    return {"ui_getBox", {true, count, std::move(grant)}};
+    return {GetBoxView::kName,
+            GetBoxView::Args{.free = true, .count = count, .onTake = std::move(grant)}.Pack()};
 }
 
 void RewardOffer::Show() const {

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 #include <functional>
-#include <string>
+#include <string_view>
 
 namespace zeph {
 
@@ -14,8 +14,8 @@ namespace zeph {
 // activities that offer table rewards (money, energy, gift boxes, audit-mode coins) build their
 // offers here, so each kind is always offered the same way.
 struct RewardOffer {
-    std::string window;  // window name; empty for no pop-up
-    UIArgs args;         // its arguments
+    std::string_view window;  // window name (a window's constant); empty for no pop-up
+    UIArgs args;              // its arguments
 
     // "ui_getmoney" {coins, type, none, grant, grant}: taken plainly or after a video.
     static RewardOffer Money(std::int64_t coins, EGetMoneyType type, std::function<void()> grant);

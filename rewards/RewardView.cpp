@@ -16,8 +16,9 @@ namespace zeph {
 
 namespace {
 
-[[maybe_unused]] const bool kInGallery =
-    UIGallery::Add(RewardView::kName, {ERewardType::Money, 300, true});
+[[maybe_unused]] const bool kInGallery = UIGallery::Add(
+    RewardView::kName,
+    RewardView::Args{.type = ERewardType::Money, .count = 300, .fromAd = true}.Pack());
 
 }  // namespace
 
@@ -29,11 +30,21 @@ void RewardView::Init() {
     }
 }
 
+UIArgs RewardView::Args::Pack() const {
+    return {type, count, fromAd};
+}
+
+RewardView::Args RewardView::Args::Unpack(const UIArgs& args) {
+    return {args.Get<ERewardType>(0, static_cast<ERewardType>(-1)), CountArg(args, 1),
+            args.Optional<bool>(2, false)};
+}
+
 void RewardView::OnEnter(const UIArgs& args) {
     BeginEntry();
-    type = args.Get<ERewardType>(0, static_cast<ERewardType>(-1));
-    num = CountArg(args, 1);
-    ad = args.Get<bool>(2, false);
+    const Args shown = Args::Unpack(args);
+    type = shown.type;
+    num = shown.count;
+    ad = shown.fromAd;
     const std::optional<RewardLook> look = RewardKinds::Look(type, InAudit());
     if (look && Num) {
         Num->text = std::to_string(num);

@@ -23,6 +23,17 @@ public:
     // Name of the window.
     static constexpr std::string_view kName = "ui_reward";
 
+    // The confirmation's arguments by name.
+    struct Args {
+        ERewardType type = ERewardType::Energy;  // what was received
+        int count = 0;                           // how many
+        bool fromAd = false;                     // it came from an ad
+        // The positional arguments {type, count, fromAd}.
+        UIArgs Pack() const;
+        // The confirmation read from its positional arguments (an unknown type when missing).
+        static Args Unpack(const UIArgs& args);
+    };
+
     engine::Button* CloseBtn = nullptr;    // closes
     engine::Button* SureButton = nullptr;  // closes
     engine::Text* Des = nullptr;           // the description

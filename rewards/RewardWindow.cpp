@@ -10,6 +10,7 @@
 #include "engine/ui/Button.h"
 #include "host/SDKManager.h"
 #include "player/DataManager.h"
+#include "rewards/RewardView.h"
 #include "ui/AtlasManager.h"
 #include "ui/LocalizationManager.h"
 #include "ui/UIManager.h"
@@ -140,7 +141,7 @@ void RewardWindow::CloseSelf(std::function<void()> after) {
 
 void RewardWindow::ShowConfirmation(ERewardType type, int count, bool fromAd) {
     if (UIManager* manager = UIManager::Instance()) {
-        manager->ShowUI("ui_reward", {type, count, fromAd});
+        manager->Show<RewardView>({.type = type, .count = count, .fromAd = fromAd});
     }
 }
 
@@ -150,8 +151,12 @@ int RewardWindow::CountArg(const UIArgs& args, std::size_t index) {
     return static_cast<int>(std::clamp<std::int64_t>(count, 0, kMaxCount));
 }
 
+std::any RewardWindow::PackAction(const std::function<void()>& action) {
+    return action ? std::any(action) : std::any{};
+}
+
 std::function<void()> RewardWindow::ActionArg(const UIArgs& args, std::size_t index) {
-    return args.Get<std::function<void()>>(index);
+    return args.Optional<std::function<void()>>(index);
 }
 
 void RewardWindow::SetEnabled(engine::Button* button, bool enabled) {

@@ -4,6 +4,7 @@
 #include "player/ERewardType.h"
 #include "ui/UIBase.h"
 
+#include <any>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -30,6 +31,8 @@ class PlayerData;
 //   that followed.
 class RewardWindow : public UIBase {
 public:
+    // Largest count an offer takes, so that twice it still fits a 32-bit count.
+    static constexpr int kMaxCount = 1'000'000'000;
     // Tuning key of the seconds the buttons stay locked on entering.
     static constexpr std::string_view kFeedDelayKey = "FeedAdDelaySeconds";
     // Seconds the buttons stay locked when the key is not set.
@@ -70,11 +73,11 @@ protected:
     // Opens the confirmation "ui_reward" with (type, count, fromAd).
     static void ShowConfirmation(ERewardType type, int count, bool fromAd);
 
-    // Largest count an offer takes, so that twice it still fits a 32-bit count.
-    static constexpr int kMaxCount = 1'000'000'000;
     // A count argument given as a 32- or 64-bit integer, kept within 0 and kMaxCount; 0 when it
     // is missing or of another type.
     static int CountArg(const UIArgs& args, std::size_t index);
+    // An action as an argument: none for an empty action.
+    static std::any PackAction(const std::function<void()>& action);
     // An action argument; empty when it is missing, none or of another type.
     static std::function<void()> ActionArg(const UIArgs& args, std::size_t index);
 

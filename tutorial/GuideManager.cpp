@@ -1,6 +1,7 @@
 #include "tutorial/GuideManager.h"
 #include "ui/SceneRefs.h"
 
+#include "activities/cashout/WithDrawView.h"
 #include "config/TableManager.h"
 #include "config/tables/HeroTbl.h"
 #include "engine/input/EventSystem.h"
@@ -235,7 +236,7 @@ void GuideManager::OnClickDrawGuide() {
         return;
     }
     if (UIManager* windows = UIManager::Instance()) {
-        windows->ShowUI("ui_withdraw");
+        windows->ShowUI(WithDrawView::kName);
     }
     StopGuide();
 }

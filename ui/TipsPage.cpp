@@ -20,7 +20,7 @@ namespace {
 // The notice of a lost level, which suits the gallery's main screen as it is (the grid-full
 // notice would stand over its empty grid).
 [[maybe_unused]] const bool kInGallery = UIGallery::Add(
-    TipsPage::kName, {std::string("敌人太多，防线失守了！合成更强的英雄再来挑战吧")});
+    TipsPage::kName, TipsPage::Args{"敌人太多，防线失守了！合成更强的英雄再来挑战吧"}.Pack());
 
 // Closes the shown window without an action.
 void CloseWindow() {
@@ -42,7 +42,7 @@ void TipsPage::Init() {
 
 void TipsPage::OnEnter(const UIArgs& args) {
     if (DesLabel) {
-        DesLabel->text = args.Get<std::string>(0);
+        DesLabel->text = Args::Unpack(args).message;
     }
     const engine::Handle<TipsPage> self(this);
     auto lock = [self] {

@@ -2,6 +2,8 @@
 
 #include "ui/UIBase.h"
 
+#include <string>
+
 namespace engine {
 class Button;
 class Text;
@@ -20,6 +22,15 @@ public:
     static constexpr std::string_view kDelayKey = "FeedAdDelaySeconds";
     // Seconds the buttons stay locked when the key is not set.
     static constexpr float kDefaultDelay = 2.5f;
+
+    // The window's arguments by name.
+    struct Args {
+        std::string message;  // the text shown
+        // The positional arguments {message}.
+        UIArgs Pack() const { return {message}; }
+        // The message read from its positional arguments (empty and logged when missing).
+        static Args Unpack(const UIArgs& args) { return {args.Get<std::string>(0)}; }
+    };
 
     engine::Button* SureBtn = nullptr;   // confirm: closes the window
     engine::Button* CloseBtn = nullptr;  // close: closes the window

@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -14,9 +15,10 @@ namespace zeph {
 // The positional argument array a window is opened with. Elements are untyped (std::any): each
 // opener and window agree on the order and types, e.g. {ERewardType::Money, 300, true} or
 // {amount, EGetMoneyType::Sell, std::function<void()>(...)}. An empty std::any stands for "none",
-// and optional elements may be missing from the end. Windows read elements with Get, which gives
-// a fallback for a missing, empty or differently typed element instead of throwing. Text elements
-// may be given as std::string or as a string literal.
+// and optional elements may be missing from the end. Windows read required elements with
+// Get and optional ones with Optional; a reader never throws, it logs an error
+// naming the window and the position and gives the fallback. Text elements may be given as
+// std::string or as a string literal.
 class UIArgs {
 public:
     // No arguments.
@@ -37,14 +39,30 @@ public:
     bool Holds(std::size_t index) const {
         return Read<T>(index).has_value();
     }
-    // The element as a T, or `fallback` when it is missing, empty or of another type.
+    // A required element as a T; a missing, empty or differently typed element is logged as an
+    // error and gives `fallback`.
     template <class T>
     T Get(std::size_t index, T fallback = T{}) const {
         std::optional<T> value = Read<T>(index);
-        return value ? std::move(*value) : std::move(fallback);
+        if (!value) {
+            ReportBad(index, Has(index) ? "is of another type" : "is missing");
+            return fallback;
+        }
+        return std::move(*value);
+    }
+    // An optional element as a T, or `fallback` when it is missing or empty; an element of
+    // another type is logged as an error and gives the fallback too.
+    template <class T>
+    T Optional(std::size_t index, T fallback = T{}) const {
+        return Has(index) ? Get<T>(index, std::move(fallback)) : std::move(fallback);
     }
     // Appends an element.
     void Add(std::any value) { _values.push_back(std::move(value)); }
+
+    // Names the window these arguments open, for the errors of the readers.
+    void SetWindow(std::string_view window) { _window = window; }
+    // The window these arguments open (empty until the window manager names it).
+    const std::string& Window() const { return _window; }
 
 private:
     // The element as a T when it holds one.
@@ -64,8 +82,11 @@ private:
         }
         return std::nullopt;
     }
+    // Logs that the element at `index` cannot be read as asked.
+    void ReportBad(std::size_t index, std::string_view problem) const;
 
     std::vector<std::any> _values;
+    std::string _window;
 };
 
 }  // namespace zeph

@@ -11,8 +11,8 @@ namespace zeph {
 
 // The sample each window is shown with in the gallery (zeph --gallery DIR), by window name. A
 // window joins the gallery with one line next to its code:
-//     [[maybe_unused]] const bool kInGallery = UIGallery::Add("ui_reward", {ERewardType::Money,
-//     300});
+//     [[maybe_unused]] const bool kInGallery =
+//         UIGallery::Add(kName, Args{.type = ERewardType::Money, .count = 300}.Pack());
 // The gallery runs on a throwaway preference store, so a sample may prepare the player record
 // (for a window that reads it instead of its arguments).
 class UIGallery {

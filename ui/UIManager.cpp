@@ -70,6 +70,7 @@ void UIManager::ShowUI(std::string_view name, UIArgs args) {
     // the grid) ends now rather than half under the window.
     OwnerGame().Events().CancelPress();
     _currentUI = window;
+    args.SetWindow(name);
     _showingUI.push_back({std::string(name), args});
     window->Object().SetAsFirstSibling();
     window->Object().SetActive(true);

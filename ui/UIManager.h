@@ -50,6 +50,11 @@ public:
     // an unknown name is logged ("ui not exist : N") and changes nothing. A press under way when
     // a window opens is taken from its targets (EventSystem::CancelPress).
     void ShowUI(std::string_view name, UIArgs args = {});
+    // Opens the window of view class View (its kName) with its typed arguments (View::Args).
+    template <class View>
+    void Show(const typename View::Args& args) {
+        ShowUI(View::kName, args.Pack());
+    }
     // Hides the shown window ("no ui showing" is logged when there is none), runs `action`, then
     // restores the window of the top stack entry.
     void CloseUI(std::function<void()> action = {});

@@ -15,6 +15,7 @@
 #include "ui/AtlasManager.h"
 #include "ui/LocalizationManager.h"
 #include "ui/SceneRefs.h"
+#include "ui/TipsPage.h"
 #include "ui/TipsView.h"
 #include "ui/UIGallery.h"
 #include "ui/UIManager.h"
@@ -129,7 +130,7 @@ void DailyBenefitsView::OnWatchAds() {
             return;
         }
         if (UIManager* ui = UIManager::Instance()) {
-            ui->ShowUI("ui_tipsView", {LocalizationManager::TextOf("withdrawvideo_showtip")});
+            ui->Show<TipsPage>({LocalizationManager::TextOf("withdrawvideo_showtip")});
         }
         for (DailyBenefitsItem* item : view->_itemList) {
             if (WithDrawVideoData* entry = item->Data()) {

@@ -106,7 +106,7 @@ void BonusView::AddDetail(const BonusPlayerInfo& info) {
 
 void BonusView::OnClickFeed() {
     if (UIManager* windows = UIManager::Instance()) {
-        windows->ShowUI("ui_pig");
+        windows->ShowUI(kPigWindow);
     }
 }
 

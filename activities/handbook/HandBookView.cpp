@@ -120,7 +120,7 @@ void HandBookView::BindValue() {
 
 void HandBookView::ClickBonus() {
     if (UIManager* windows = UIManager::Instance()) {
-        windows->ShowUI("ui_bonus");
+        windows->ShowUI(kBonusWindow);
     }
 }
 

@@ -24,6 +24,8 @@ class PlayerData;
 // progress and dividend part is hidden and the list takes its place, and no hero is grey.
 class HandBookView : public ActivityWindow {
 public:
+    // The dividend window the bonus button opens (another activity).
+    static constexpr std::string_view kBonusWindow = "ui_bonus";
     // Name of the window.
     static constexpr std::string_view kName = "ui_handbook";
     // Heroes per row of the list.

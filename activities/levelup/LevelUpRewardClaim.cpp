@@ -28,7 +28,7 @@ LevelUpRewardClaim::Offer LevelUpRewardClaim::MakeOffer(const LevelUpConfig& row
         case ELevelUpRewardType::Money:
             return RewardOffer::Money(count, EGetMoneyType::LevelUp, claim);
         case ELevelUpRewardType::WithDraw:
-            return {"ui_withdraw", {}};
+            return {kWithdrawWindow, {}};
         case ELevelUpRewardType::Energy:
             return RewardOffer::Energy(count, claim);
         case ELevelUpRewardType::AuditMoney:

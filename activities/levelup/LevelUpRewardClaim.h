@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "config/tables/LevelUpTbl.h"
 #include "player/PlayerData.h"
 #include "rewards/RewardOffer.h"
@@ -11,6 +13,8 @@ namespace zeph {
 // the reward; closing it leaves the reward to claim. A level is claimed at most once.
 class LevelUpRewardClaim {
 public:
+    // The cash-out window a cash-out row opens (another activity).
+    static constexpr std::string_view kWithdrawWindow = "ui_withdraw";
     // What a click on a row's claim button comes to.
     enum class Outcome {
         Offered,     // the reward's pop-up opens

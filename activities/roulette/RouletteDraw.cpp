@@ -14,6 +14,9 @@
 #include "player/PlayerData.h"
 #include "player/SevenGoalType.h"
 #include "player/Tuning.h"
+#include "rewards/GetBoxView.h"
+#include "rewards/GetFreeEnergyView.h"
+#include "rewards/GetMoneyView.h"
 #include "ui/UIManager.h"
 
 #include <algorithm>
@@ -91,13 +94,14 @@ RouletteDraw::Offer RouletteDraw::MakeOffer(const RouletteConfig& prize) {
     const std::int32_t count = prize.count;
     switch (static_cast<RouletteRewardType>(prize.rewardType)) {
         case RouletteRewardType::Energy:
-            return {"ui_getEnergy", {!prize.Ad(), count}};
+            return {GetFreeEnergyView::kName, {!prize.Ad(), count}};
         case RouletteRewardType::RedPocket:
-            return {"ui_getmoney", {std::int64_t{count}, EGetMoneyType::Roulette}};
+            return {GetMoneyView::kName,
+                    GetMoneyView::Args{.coins = count, .type = EGetMoneyType::Roulette}.Pack()};
         case RouletteRewardType::Box:
-            return {"ui_getBox", {true, count}};
+            return {GetBoxView::kName, {true, count}};
         case RouletteRewardType::AuditMoney:
-            return {"ui_getAuditMoney", {std::int64_t{count}, EGetMoneyType::Sell}};
+            return {GetMoneyView::kAuditName, GetMoneyView::Args{.coins = count}.Pack()};
     }
     return {};
 }

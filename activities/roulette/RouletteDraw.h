@@ -5,7 +5,6 @@
 
 #include <cstdint>
 #include <random>
-#include <string>
 #include <string_view>
 #include <vector>
 
@@ -34,8 +33,8 @@ public:
     // The pop-up that offers a prize, and its arguments; no window (empty name) for a prize of
     // an unknown kind.
     struct Offer {
-        std::string window;  // window name
-        UIArgs args;         // its arguments
+        std::string_view window;  // window name (a window's constant)
+        UIArgs args;              // its arguments
     };
 
     // The draws of this player, with the tuning read now.

@@ -5,6 +5,9 @@
 #include "engine/time/Clock.h"
 #include "player/DataManager.h"
 #include "player/SevenGoalType.h"
+#include "rewards/GetBoxView.h"
+#include "rewards/GetFreeEnergyView.h"
+#include "rewards/GetMoneyView.h"
 
 #include <any>
 #include <cstdint>
@@ -30,13 +33,13 @@ SignClaim::Offer SignClaim::MakeSignOffer(PlayerData& player, std::function<void
     const std::int32_t count = row.rewardCount;
     switch (row.rewardType) {
         case SignTbl::RewardType_Money:
-            return {"ui_getmoney", {count, EGetMoneyType::Sign, std::any{}, grant, grant}};
+            return {GetMoneyView::kName, {count, EGetMoneyType::Sign, std::any{}, grant, grant}};
         case SignTbl::RewardType_Energy:
-            return {"ui_getEnergy", {true, count, grant}};
+            return {GetFreeEnergyView::kName, {true, count, grant}};
         case SignTbl::RewardType_Box:
-            return {"ui_getBox", {true, count, grant}};
+            return {GetBoxView::kName, {true, count, grant}};
         case SignTbl::RewardType_AuditMoney:
-            return {"ui_getAuditMoney", {count, EGetMoneyType::Sell, std::any{}, grant}};
+            return {GetMoneyView::kAuditName, {count, EGetMoneyType::Sell, std::any{}, grant}};
         default:
             grant();
             return {};
@@ -72,7 +75,8 @@ SignClaim::Offer SignClaim::MakeOnlineOffer(PlayerData& player, std::size_t inde
     };
     switch (row.rewardType) {
         case SignOnlineRewardTbl::RewardType_Money:
-            return {"ui_getmoney", {count, EGetMoneyType::OnlineReward, std::any{}, grant, grant}};
+            return {GetMoneyView::kName,
+                    {count, EGetMoneyType::OnlineReward, std::any{}, grant, grant}};
         case SignOnlineRewardTbl::RewardType_Energy: {
             // Closing the pop-up still pays the milestone's energy, once: the recording check
             // keeps a late second grant from paying again.
@@ -86,7 +90,7 @@ SignClaim::Offer SignClaim::MakeOnlineOffer(PlayerData& player, std::size_t inde
                     refill();
                 }
             };
-            return {"ui_getEnergy", {true, count, grant, onClose}};
+            return {GetFreeEnergyView::kName, {true, count, grant, onClose}};
         }
         default:
             engine::Log::Warning("online milestone of " + std::to_string(min) +

@@ -8,7 +8,7 @@
 #include <array>
 #include <cstddef>
 #include <functional>
-#include <string>
+#include <string_view>
 
 namespace zeph {
 
@@ -23,8 +23,8 @@ public:
 
     // The pop-up of an offer and its arguments; no window (empty name) when nothing opens.
     struct Offer {
-        std::string window;  // window name
-        UIArgs args;         // its arguments
+        std::string_view window;  // window name (a window's constant)
+        UIArgs args;              // its arguments
     };
 
     // The pop-up paying the current cycle day's sign-in, its grant actions recording the

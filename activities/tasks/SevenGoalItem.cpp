@@ -139,14 +139,14 @@ void SevenGoalItem::Goto() {
         }
         case SevenGoalType::WinPhoneSign:
             if (UIManager* windows = UIManager::Instance()) {
-                windows->ShowUI("ui_winPhone");
+                windows->ShowUI(kWinPhoneWindow);
             }
             return;
         case SevenGoalType::Roulette:
-            CloseAndOpen("ui_roulette");
+            CloseAndOpen(kRouletteWindow);
             return;
         case SevenGoalType::Sign:
-            CloseAndOpen("ui_sign");
+            CloseAndOpen(kSignWindow);
             return;
         case SevenGoalType::MaxLevel:
         case SevenGoalType::DropRedPocket:

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "activities/tasks/SevenGoalItemContent.h"
 #include "ui/UIItemBase.h"
 
@@ -20,6 +22,10 @@ namespace zeph {
 // got mark once claimed. An advertisement goal's go button plays the video it counts.
 class SevenGoalItem : public UIItemBase {
 public:
+    // The windows of other activities a goal leads to.
+    static constexpr std::string_view kWinPhoneWindow = "ui_winPhone";
+    static constexpr std::string_view kRouletteWindow = "ui_roulette";
+    static constexpr std::string_view kSignWindow = "ui_sign";
     // Scale of the icon in audit mode.
     static constexpr float kAuditIconScale = 0.7f;
     // Where an advertisement goal's caption sits right of the button's centre, beside the

@@ -16,6 +16,7 @@
 #include "engine/ui/Text.h"
 #include "host/SDKManager.h"
 #include "player/DataManager.h"
+#include "rewards/RewardView.h"
 #include "ui/LocalizationManager.h"
 #include "ui/TipsView.h"
 #include "ui/UIGallery.h"
@@ -252,7 +253,7 @@ void WinPhoneView::ShowAward() {
         return;
     }
     if (UIManager* windows = UIManager::Instance()) {
-        windows->ShowUI("ui_reward", {kind->reward, prize->count, true});
+        windows->Show<RewardView>({.type = kind->reward, .count = prize->count, .fromAd = true});
     }
 }
 

@@ -26,7 +26,7 @@ class TestWindow : public UIBase {
 public:
     void Init() override { ++inits; }
     void OnEnter(const UIArgs& args) override {
-        g_entries.push_back(Object().Name() + ":" + std::to_string(args.Get<int>(0, -1)));
+        g_entries.push_back(Object().Name() + ":" + std::to_string(args.Optional<int>(0, -1)));
     }
     void OnAfterShow() override { ++afterShows; }
     int inits = 0;
@@ -223,6 +223,13 @@ TEST_F(UIManagerTest, TheWindowStackFollowsEachScenario) {
         }
         EXPECT_EQ(log.Count(engine::LogLevel::Error), c.error ? 1 : 0) << c.what;
     }
+}
+
+TEST_F(UIManagerTest, AWronglyTypedArgumentIsLoggedUnderTheWindowItOpens) {
+    engine::LogCapture log;
+    manager->ShowUI("B", {std::string("four")});
+    EXPECT_EQ(g_entries, std::vector<std::string>{"B:-1"});
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "window B: argument 0 is of another type"));
 }
 
 TEST_F(UIManagerTest, EveryWindowIsInitialisedOnceAndFoundByName) {
