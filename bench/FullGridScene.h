@@ -10,6 +10,7 @@
 #include "grid/PackageItem.h"
 #include "grid/PackageItemContainer.h"
 #include "player/DataManager.h"
+#include "player/PlayerData.h"
 
 #include <cstdlib>
 #include <filesystem>

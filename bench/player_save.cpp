@@ -9,6 +9,7 @@
 #include "engine/json/JsonWriter.h"
 #include "engine/log/Log.h"
 #include "engine/storage/Prefs.h"
+#include "player/PlayerData.h"
 #include "player/PlayerFactory.h"
 #include "player/PlayerStore.h"
 #include "tests/support/TestSaveKey.h"

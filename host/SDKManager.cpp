@@ -9,6 +9,7 @@
 #include "engine/storage/Prefs.h"
 #include "engine/time/Clock.h"
 #include "host/IAdReporter.h"
+#include "player/PlayerData.h"
 #include "player/PlayerStore.h"
 #include "ui/Mask.h"
 #include "ui/TipsView.h"

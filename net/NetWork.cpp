@@ -14,6 +14,7 @@
 #include "net/NoCryption.h"
 #include "net/SyncAdCountResp.h"
 #include "player/DataManager.h"
+#include "player/PlayerData.h"
 
 #include <algorithm>
 #include <utility>

@@ -2,6 +2,7 @@
 
 #include "engine/random/Random.h"
 #include "engine/time/Clock.h"
+#include "player/PlayerData.h"
 #include "player/Tuning.h"
 
 #include <string>

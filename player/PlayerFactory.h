@@ -1,9 +1,10 @@
 #pragma once
 
 #include "player/IPlayerHost.h"
-#include "player/PlayerData.h"
 
 namespace zeph {
+
+class PlayerData;
 
 // Creates the record of a new player.
 class PlayerFactory {

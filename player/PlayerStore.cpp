@@ -3,6 +3,7 @@
 #include "core/Utils.h"
 #include "engine/log/Log.h"
 #include "engine/time/Clock.h"
+#include "player/PlayerData.h"
 #include "player/PlayerFactory.h"
 #include "player/Tuning.h"
 
@@ -30,7 +31,9 @@ std::string BackupNote(const std::string& backupKey) {
 }  // namespace
 
 PlayerStore::PlayerStore(engine::Prefs& prefs, IPlayerHost* host, IPlayerWindows* windows)
-    : _prefs(prefs), _host(host), _windows(windows) {}
+    : _prefs(prefs), _host(host), _windows(windows), _player(std::make_unique<PlayerData>()) {}
+
+PlayerStore::~PlayerStore() = default;
 
 bool PlayerStore::Init(std::string_view saveKey) {
     std::optional<SaveCodec> codec = SaveCodec::Create(saveKey);
@@ -39,7 +42,7 @@ bool PlayerStore::Init(std::string_view saveKey) {
             "the save key is not 32 decimal digits; stored records are neither read nor "
             "overwritten");
         _store.reset();
-        _player = PlayerFactory::CreatePlayerData(nullptr);
+        *_player = PlayerFactory::CreatePlayerData(nullptr);
         _public = PublicData{};
         BindPlayer();
         _loaded = true;
@@ -54,19 +57,19 @@ bool PlayerStore::Init(std::string_view saveKey) {
 void PlayerStore::LoadPlayerData() {
     SaveStore::Loaded<PlayerData> loaded = _store->Load<PlayerData>(kPlayerKey);
     if (loaded.status == SaveStore::Status::Loaded) {
-        _player = std::move(loaded.record);
-        _player.IsNewPlayer = false;
+        *_player = std::move(loaded.record);
+        _player->IsNewPlayer = false;
         BindPlayer();
         ApplyOfflineEnergy();
     } else {
         if (loaded.status == SaveStore::Status::Unreadable) {
             LogRecordError("load", "playerdata", loaded.error, BackupNote(loaded.backupKey));
         }
-        _player = PlayerFactory::CreatePlayerData(_host);
+        *_player = PlayerFactory::CreatePlayerData(_host);
         BindPlayer();
     }
     _loaded = true;
-    _player.DailyRefresh();
+    _player->DailyRefresh();
     SavePlayerData();
 }
 
@@ -80,13 +83,13 @@ void PlayerStore::LoadPublicData() {
 }
 
 bool PlayerStore::SavePlayerData() {
-    _player.EndTime = engine::Clock::Now();
+    _player->EndTime = engine::Clock::Now();
     std::string error = "the save key is not valid";
     if (!_store) {
         LogRecordError("save", "playerdata", error, "the earlier stored text stays");
         return false;
     }
-    const bool saved = _store->Save(kPlayerKey, _player, error);
+    const bool saved = _store->Save(kPlayerKey, *_player, error);
     if (!saved) {
         LogRecordError("save", "playerdata", error, "the earlier stored text stays");
     }
@@ -162,8 +165,8 @@ bool PlayerStore::SetVersion(engine::Prefs& prefs, int version) {
 }
 
 void PlayerStore::SyncAdCount(int adCoin, int adCount) {
-    _player.AdCoin = adCoin;
-    _player.TotalADCount = adCount;
+    _player->AdCoin = adCoin;
+    _player->TotalADCount = adCount;
     SavePlayerData();
 }
 
@@ -173,21 +176,21 @@ void PlayerStore::ResetADCDTime() {
 
 void PlayerStore::Update(float t) {
     if (_loaded) {
-        _player.UpdateTime(t);
+        _player->UpdateTime(t);
     }
     _adCDTimes -= t;
     RetrySaves(t);
 }
 
 void PlayerStore::BindPlayer() {
-    _player.Bind(PlayerServices{_host, _windows, [this] { SavePlayerData(); }});
+    _player->Bind(PlayerServices{_host, _windows, [this] { SavePlayerData(); }});
 }
 
 void PlayerStore::ApplyOfflineEnergy() {
-    if (_player.EndTime == 0) {
+    if (_player->EndTime == 0) {
         return;
     }
-    const std::int64_t seconds = Utils::DateDiffSecond(engine::Clock::Now(), _player.EndTime);
+    const std::int64_t seconds = Utils::DateDiffSecond(engine::Clock::Now(), _player->EndTime);
     if (seconds <= 0) {
         return;
     }
@@ -205,8 +208,8 @@ void PlayerStore::ApplyOfflineEnergy() {
     // (from rewards) is cut down to it too.
     const std::int64_t gained =
         std::min<std::int64_t>(seconds / *step, std::numeric_limits<std::int32_t>::max());
-    _player.AddEnergy(static_cast<std::int32_t>(gained));
-    _player.Energy = std::min(_player.Energy, *cap);
+    _player->AddEnergy(static_cast<std::int32_t>(gained));
+    _player->Energy = std::min(_player->Energy, *cap);
 }
 
 }  // namespace zeph

@@ -3,14 +3,16 @@
 #include "engine/storage/Prefs.h"
 #include "player/IPlayerHost.h"
 #include "player/IPlayerWindows.h"
-#include "player/PlayerData.h"
 #include "player/PublicData.h"
 #include "player/SaveStore.h"
 
+#include <memory>
 #include <optional>
 #include <string_view>
 
 namespace zeph {
+
+class PlayerData;
 
 // The player's stored state without a scene: loads, creates and saves the player and public
 // records, refreshes the day, regenerates offline energy, keeps the advertisement cool-down and
@@ -35,6 +37,7 @@ public:
     PlayerStore(engine::Prefs& prefs, IPlayerHost* host, IPlayerWindows* windows);
     PlayerStore(const PlayerStore&) = delete;
     PlayerStore& operator=(const PlayerStore&) = delete;
+    ~PlayerStore();
 
     // Builds the cipher and loads the player record, then the public record. A key that is not
     // 32 digits is logged and refused: nothing stored is read or overwritten, the records are
@@ -56,7 +59,7 @@ public:
     bool SavePending() const { return _playerPending || _publicPending; }
 
     // The player record; valid after Init.
-    PlayerData& Player() { return _player; }
+    PlayerData& Player() { return *_player; }
     // The public record; valid after Init.
     PublicData& Public() { return _public; }
     // The save cipher, or nullptr before a successful Init.
@@ -95,7 +98,7 @@ private:
     IPlayerHost* _host;
     IPlayerWindows* _windows;
     std::optional<SaveStore> _store;
-    PlayerData _player;
+    std::unique_ptr<PlayerData> _player;  // held apart so the header need not define it
     PublicData _public;
     bool _loaded = false;
     float _adCDTimes = 0;

@@ -12,6 +12,7 @@
 #include "net/Address.h"
 #include "net/NoCryption.h"
 #include "player/DataManager.h"
+#include "player/PlayerData.h"
 #include "player/SaveCodec.h"
 
 #include <algorithm>

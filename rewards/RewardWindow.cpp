@@ -10,6 +10,7 @@
 #include "engine/ui/Button.h"
 #include "host/SDKManager.h"
 #include "player/DataManager.h"
+#include "player/PlayerData.h"
 #include "rewards/RewardView.h"
 #include "ui/AtlasManager.h"
 #include "ui/LocalizationManager.h"

@@ -16,6 +16,7 @@
 #include "net/Address.h"
 #include "net/NetWork.h"
 #include "player/DataManager.h"
+#include "player/PlayerData.h"
 #include "realname/IDRequest.h"
 #include "realname/IdAuthentic.h"
 #include "realname/IdPage.h"

@@ -10,6 +10,7 @@
 #include "net/WithdrawReq.h"
 #include "net/WithdrawResp.h"
 #include "player/DataManager.h"
+#include "player/PlayerData.h"
 #include "ui/TipsView.h"
 
 #include <utility>

@@ -11,6 +11,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "host/SDKManager.h"
 #include "player/DataManager.h"
+#include "player/PlayerData.h"
 #include "player/WithDrawVideoData.h"
 #include "ui/AtlasManager.h"
 #include "ui/LocalizationManager.h"

@@ -12,6 +12,7 @@
 #include "engine/ui/Text.h"
 #include "player/DataManager.h"
 #include "player/EGetMoneyType.h"
+#include "player/PlayerData.h"
 #include "ui/AtlasManager.h"
 #include "ui/LocalizationManager.h"
 #include "ui/SceneRefs.h"

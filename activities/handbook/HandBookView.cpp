@@ -14,6 +14,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "player/DataManager.h"
+#include "player/PlayerData.h"
 #include "ui/AuditMode.h"
 #include "ui/FormatArg.h"
 #include "ui/LocalizationManager.h"

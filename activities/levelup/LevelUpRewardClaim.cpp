@@ -3,6 +3,7 @@
 #include "activities/levelup/ELevelUpRewardType.h"
 #include "engine/log/Log.h"
 #include "player/DataManager.h"
+#include "player/PlayerData.h"
 
 #include <cstdint>
 #include <functional>

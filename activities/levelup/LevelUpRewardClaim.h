@@ -3,10 +3,11 @@
 #include <string_view>
 
 #include "config/tables/LevelUpTbl.h"
-#include "player/PlayerData.h"
 #include "rewards/RewardOffer.h"
 
 namespace zeph {
+
+class PlayerData;
 
 // The claim of one level-up reward: a reached, unclaimed level opens the pop-up of its reward,
 // and the level is recorded as claimed (with its bonus experience) only when that pop-up grants

@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "player/DataManager.h"
+#include "player/PlayerData.h"
 #include "ui/AtlasManager.h"
 #include "ui/LocalizationManager.h"
 #include "ui/TipsView.h"

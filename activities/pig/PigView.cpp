@@ -6,6 +6,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "player/DataManager.h"
+#include "player/PlayerData.h"
 #include "ui/LocalizationManager.h"
 #include "ui/TipsView.h"
 #include "ui/UIGallery.h"

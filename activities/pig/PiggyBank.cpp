@@ -2,6 +2,7 @@
 
 #include "config/TableManager.h"
 #include "engine/log/Log.h"
+#include "player/PlayerData.h"
 
 #include <algorithm>
 #include <string>

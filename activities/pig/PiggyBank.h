@@ -1,9 +1,10 @@
 #pragma once
 
 #include "config/tables/PigLevelTbl.h"
-#include "player/PlayerData.h"
 
 namespace zeph {
+
+class PlayerData;
 
 // The piggy bank's rules on the player record: feeds of advertisement count (AdConut) fill the
 // level's need and raise PigLevel through the piggy-bank table, up to one level below the

@@ -9,6 +9,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "player/DataManager.h"
+#include "player/PlayerData.h"
 #include "ui/AtlasManager.h"
 #include "ui/UIGallery.h"
 

@@ -4,6 +4,7 @@
 #include "engine/log/Log.h"
 #include "engine/time/Clock.h"
 #include "player/DataManager.h"
+#include "player/PlayerData.h"
 #include "player/SevenGoalType.h"
 #include "rewards/GetBoxView.h"
 #include "rewards/GetFreeEnergyView.h"

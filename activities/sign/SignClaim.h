@@ -2,7 +2,6 @@
 
 #include "config/tables/SignOnlineRewardTbl.h"
 #include "config/tables/SignTbl.h"
-#include "player/PlayerData.h"
 #include "ui/UIArgs.h"
 
 #include <array>
@@ -11,6 +10,8 @@
 #include <string_view>
 
 namespace zeph {
+
+class PlayerData;
 
 // The rules of the sign-in window apart from its look: which pop-up pays today's sign-in or an
 // online milestone, what is recorded when that pop-up grants it, and where the milestone bar

@@ -11,6 +11,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "player/DataManager.h"
+#include "player/PlayerData.h"
 #include "ui/AtlasManager.h"
 #include "ui/AuditMode.h"
 #include "ui/TipsView.h"

@@ -7,6 +7,7 @@
 #include "engine/ui/Button.h"
 #include "player/BookItemState.h"
 #include "player/DataManager.h"
+#include "player/PlayerData.h"
 #include "player/TechonologyData.h"
 #include "ui/UIGallery.h"
 #include "ui/UIManager.h"

@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "player/DataManager.h"
 #include "player/EGetMoneyType.h"
+#include "player/PlayerData.h"
 #include "player/TechonologyData.h"
 #include "ui/LocalizationManager.h"
 #include "ui/TipsView.h"

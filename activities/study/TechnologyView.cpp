@@ -6,6 +6,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "player/DataManager.h"
+#include "player/PlayerData.h"
 #include "player/TechonologyData.h"
 #include "ui/UIGallery.h"
 #include "ui/UIManager.h"

@@ -6,6 +6,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "player/DataManager.h"
+#include "player/PlayerData.h"
 #include "ui/AudioManager.h"
 #include "ui/UIGallery.h"
 

@@ -16,6 +16,7 @@
 #include "engine/ui/Text.h"
 #include "host/SDKManager.h"
 #include "player/DataManager.h"
+#include "player/PlayerData.h"
 #include "rewards/RewardView.h"
 #include "ui/LocalizationManager.h"
 #include "ui/TipsView.h"

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/json/JsonFwd.h"
+
 #include <nlohmann/json.hpp>
 
 #include <cmath>
@@ -13,9 +15,6 @@
 #include <vector>
 
 namespace engine {
-
-// The JSON value type of the game: members keep their insertion order.
-using Json = nlohmann::ordered_json;
 
 // Thrown when a JSON text does not parse or does not fit the record it is read into.
 using JsonError = nlohmann::json::exception;

@@ -2,6 +2,8 @@
 
 #include "engine/layout/ComponentType.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Vec2Json.h"
+#include "engine/ui/ColorJson.h"
 #include "engine/ui/RectTransform.h"
 
 #include <string>

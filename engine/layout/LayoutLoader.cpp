@@ -5,6 +5,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/scene/Vec2Json.h"
 
 #include <array>
 #include <utility>

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "engine/json/Json.h"
-
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -25,10 +23,5 @@ struct Color {
     static std::uint8_t ToByte(float channel);
     friend bool operator==(const Color&, const Color&) = default;
 };
-
-// Reads a colour from "#RRGGBB" or "#RRGGBBAA"; anything else throws a JSON error.
-void from_json(const Json& j, Color& c);
-// Writes a colour as "#RRGGBBAA".
-void to_json(Json& j, const Color& c);
 
 }  // namespace engine

@@ -2,7 +2,7 @@
 
 #include "engine/input/IDragHandler.h"
 #include "engine/input/IPointerDownHandler.h"
-#include "engine/json/Json.h"
+#include "engine/json/JsonFwd.h"
 #include "engine/scene/Event.h"
 #include "engine/ui/Selectable.h"
 

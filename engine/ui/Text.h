@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/json/JsonFwd.h"
 #include "engine/ui/Graphic.h"
 
 #include <string>

@@ -8,6 +8,7 @@
 #include "engine/layout/LayoutLoader.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
+#include "player/PlayerData.h"
 
 namespace zeph {
 namespace {

@@ -8,6 +8,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/storage/Prefs.h"
 #include "host/SDKManager.h"
+#include "player/PlayerData.h"
 #include "tests/support/TestSaveKey.h"
 
 #include <chrono>

@@ -6,6 +6,7 @@
 #include "engine/http/Http.h"
 #include "engine/storage/Prefs.h"
 #include "host/SDKManager.h"
+#include "player/PlayerData.h"
 #include "services/HttpServer.h"
 #include "tests/support/LoopbackSocket.h"
 #include "tests/support/TempFolder.h"

@@ -5,6 +5,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "player/DataManager.h"
+#include "player/PlayerData.h"
 
 #include <gtest/gtest.h>
 

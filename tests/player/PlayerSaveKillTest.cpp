@@ -2,6 +2,7 @@
 // new one, never a broken one. A child process saves as fast as it can and is killed at a random
 // moment; the parent then loads what is stored.
 #include "PlayerFixture.h"
+#include "player/PlayerData.h"
 #include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,6 @@
 #include "PlayerFixture.h"
 #include "engine/crypto/Crypto.h"
+#include "player/PlayerData.h"
 #include "player/PlayerFactory.h"
 #include "player/SaveStore.h"
 

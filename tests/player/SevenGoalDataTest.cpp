@@ -1,4 +1,5 @@
 #include "PlayerFixture.h"
+#include "player/PlayerData.h"
 #include "player/PlayerFactory.h"
 #include "player/SevenGoalType.h"
 

@@ -4,6 +4,7 @@
 
 #include "engine/json/Json.h"
 #include "player/BookItemState.h"
+#include "player/PlayerData.h"
 #include "player/PlayerFactory.h"
 #include "player/SaveCodec.h"
 #include "player/TechonologyData.h"

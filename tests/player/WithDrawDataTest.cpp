@@ -2,6 +2,7 @@
 #include "config/TableManager.h"
 #include "config/tables/WithDrawTbl.h"
 #include "config/tables/WithDrawVideoTbl.h"
+#include "player/PlayerData.h"
 #include "player/PlayerFactory.h"
 #include "player/WithDrawData.h"
 #include "player/WithDrawVideoData.h"

@@ -14,6 +14,7 @@
 #include "host/SDKManager.h"
 #include "net/Address.h"
 #include "player/DataManager.h"
+#include "player/PlayerData.h"
 #include "player/SaveCodec.h"
 #include "realname/IIdSubmitter.h"
 #include "realname/IdAuthentic.h"

@@ -11,6 +11,7 @@
 #include "host/SDKManager.h"
 #include "net/AES.h"
 #include "player/DataManager.h"
+#include "player/PlayerData.h"
 #include "player/SaveCodec.h"
 #include "realname/IdAuthentic.h"
 #include "realname/IdPage.h"

@@ -8,6 +8,7 @@
 #include "engine/storage/Prefs.h"
 #include "host/SDKManager.h"
 #include "player/DataManager.h"
+#include "player/PlayerData.h"
 #include "player/PlayerStore.h"
 #include "player/SaveCodec.h"
 #include "realname/IdAuthentic.h"
