@@ -184,28 +184,20 @@ void Messages(benchmark::State& state, const std::string& id, const Json& body) 
                                        : std::to_string(state.range(0)) + " on PostgreSQL");
 }
 
+// The servers each message is timed on: the embedded SQLite server (0), then 1, 2, 4 and 8
+// processes through the balancer; wall time, since the work is in other processes.
+void EveryServer(benchmark::internal::Benchmark* run) {
+    run->Arg(0)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime();
+}
+
 void BM_AddAdCount(benchmark::State& state) {
     Messages(state, "addadcount", {{"adType", 1}, {"aAdInfo", Json::object()}});
 }
-BENCHMARK(BM_AddAdCount)
-    ->Arg(0)
-    ->Arg(1)
-    ->Arg(2)
-    ->Arg(4)
-    ->Arg(8)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
+BENCHMARK(BM_AddAdCount)->Apply(EveryServer);
 
 void BM_Withdraw(benchmark::State& state) {
     Messages(state, "withdraw", {{"withdrawId", "101"}});
 }
-BENCHMARK(BM_Withdraw)
-    ->Arg(0)
-    ->Arg(1)
-    ->Arg(2)
-    ->Arg(4)
-    ->Arg(8)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
+BENCHMARK(BM_Withdraw)->Apply(EveryServer);
 
 }  // namespace

@@ -31,6 +31,13 @@ protected:
         events.PointerUp(to);
         game->Step(kFrame);
     }
+    // Presses cell 0's hero and moves the finger over cell 5, where it stays down.
+    void HoldDragFromCellZero() {
+        engine::EventSystem& events = game->Events();
+        events.PointerDown(events.ScreenPointOf(Cell(0).Object()));
+        events.PointerMove(events.ScreenPointOf(Cell(5).Object()));
+        game->Step(kFrame);
+    }
     // A level-7 player drags a level-6 hero from cell 4 onto the sell area.
     void SellFromCellFour() {
         OpenPlaying(7);
@@ -108,9 +115,7 @@ TEST_F(DragTest, DuringADragTheSameLevelIsOutlinedAndTheSellAreaShown) {
     Place(1, ItemType::Item, 2);
     Place(2, ItemType::Item, 3);
     engine::EventSystem& events = game->Events();
-    events.PointerDown(events.ScreenPointOf(Cell(0).Object()));
-    events.PointerMove(events.ScreenPointOf(Cell(5).Object()));
-    game->Step(kFrame);
+    HoldDragFromCellZero();
     EXPECT_TRUE(Grid().IsDraging());
     EXPECT_TRUE(Find("Main/DragLayer/Sell").ActiveSelf());
     EXPECT_TRUE(Find("Main/DragLayer/DragItem").ActiveSelf());
@@ -127,9 +132,7 @@ TEST_F(DragTest, TheSellAreaIsDrawnOverTheBottomBandsButtons) {
     OpenPlaying(7);
     Place(0, ItemType::Item, 2);
     engine::EventSystem& events = game->Events();
-    events.PointerDown(events.ScreenPointOf(Cell(0).Object()));
-    events.PointerMove(events.ScreenPointOf(Cell(5).Object()));
-    game->Step(kFrame);
+    HoldDragFromCellZero();
     ASSERT_TRUE(Grid().IsDraging());
     const engine::GameObject& sell = Find("Main/DragLayer/Sell");
     for (const char* button : {"Main/MainPage/Drawer/SignBtn", "Main/MainPage/Drawer/Toggle"}) {
@@ -151,9 +154,7 @@ TEST_F(DragTest, AWindowOpeningDuringADragEndsItAndTheHeroStaysInItsCell) {
     OpenPlaying(7);
     Place(0, ItemType::Item, 2);
     engine::EventSystem& events = game->Events();
-    events.PointerDown(events.ScreenPointOf(Cell(0).Object()));
-    events.PointerMove(events.ScreenPointOf(Cell(5).Object()));
-    game->Step(kFrame);
+    HoldDragFromCellZero();
     ASSERT_TRUE(Grid().IsDraging());
 
     // A pop-up opens while the finger is still down.
