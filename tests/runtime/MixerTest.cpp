@@ -150,21 +150,21 @@ TEST_F(MixerTest, AVolumeRaisedOnAPlayingChannelRampsUpToIt) {
 }
 
 TEST_F(MixerTest, SumsBeyondSixteenBitsAreClipped) {
-    AudioChannel a;
-    a.SetClip(Constant("high", 30000, 10));
-    a.Play();
-    AudioChannel b;
-    b.SetClip(Constant("low", -30000, 20));
-    b.Play();
-    AudioChannel c;
-    c.SetClip(Constant("high2", 30000, 20));
-    c.Play();
-    AudioChannel d;
-    d.SetClip(Constant("low2", -30000, 20));
-    d.Play();
-    AudioChannel e;
-    e.SetClip(Constant("low3", -30000, 20));
-    e.Play();
+    // Frames 0-9 add up to -30000; from frame 10, when the first clip has ended, to -60000.
+    const struct {
+        const char* name;
+        std::int16_t value;
+        int frames;
+    } clips[] = {{"high", 30000, 10},
+                 {"low", -30000, 20},
+                 {"high2", 30000, 20},
+                 {"low2", -30000, 20},
+                 {"low3", -30000, 20}};
+    std::vector<AudioChannel> channels(std::size(clips));
+    for (std::size_t i = 0; i < channels.size(); ++i) {
+        channels[i].SetClip(Constant(clips[i].name, clips[i].value, clips[i].frames));
+        channels[i].Play();
+    }
     const std::vector<int> mix = Next(20);
     EXPECT_NEAR(mix[0], -30000, kRounding);
     EXPECT_EQ(mix[10], -32768);
