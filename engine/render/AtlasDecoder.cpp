@@ -35,18 +35,14 @@ AtlasDecoder::~AtlasDecoder() {
         if (slot.worker.joinable()) {
             slot.worker.join();
         }
-        if (slot.pixels) {
-            SDL_FreeSurface(slot.pixels);
-        }
     }
 }
 
 void AtlasDecoder::Decode(Slot& slot) {
     if (slot.packed) {
         std::string error;
-        slot.pixels = PackedPixels::Decode(slot.bytes, error);
-        if (slot.pixels) {
-            SDL_SetSurfaceBlendMode(slot.pixels, SDL_BLENDMODE_NONE);
+        slot.pixels = ArgbImage::Adopt(PackedPixels::Decode(slot.bytes, error));
+        if (!slot.pixels.Empty()) {
             slot.bytes = {};
             return;
         }
@@ -56,21 +52,19 @@ void AtlasDecoder::Decode(Slot& slot) {
     }
     SDL_RWops* stream = SDL_RWFromConstMem(slot.bytes.data(), static_cast<int>(slot.bytes.size()));
     SDL_Surface* loaded = stream ? IMG_Load_RW(stream, 1) : nullptr;
-    if (loaded && loaded->format->format == SDL_PIXELFORMAT_RGBA32) {
-        slot.pixels = loaded;
-    } else if (loaded) {
-        slot.pixels = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    if (loaded && loaded->format->format != SDL_PIXELFORMAT_RGBA32) {
+        SDL_Surface* converted = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
         SDL_FreeSurface(loaded);
+        loaded = converted;
     }
-    if (slot.pixels) {
-        SDL_SetSurfaceBlendMode(slot.pixels, SDL_BLENDMODE_NONE);
-    } else {
+    slot.pixels = ArgbImage::Adopt(loaded);
+    if (slot.pixels.Empty()) {
         slot.error = "Cannot read the atlas image " + slot.path + ": " + IMG_GetError();
     }
     slot.bytes = {};
 }
 
-SDL_Surface* AtlasDecoder::Pixels(int atlas) {
+const ArgbImage* AtlasDecoder::Pixels(int atlas) {
     if (atlas < 0 || atlas >= static_cast<int>(_slots.size())) {
         return nullptr;
     }
@@ -82,7 +76,7 @@ SDL_Surface* AtlasDecoder::Pixels(int atlas) {
         Log::Error(slot.error);
         slot.error.clear();
     }
-    return slot.pixels;
+    return slot.pixels.Empty() ? nullptr : &slot.pixels;
 }
 
 }  // namespace engine

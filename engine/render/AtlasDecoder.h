@@ -1,21 +1,20 @@
 #pragma once
 
+#include "engine/render/ArgbImage.h"
 #include "engine/render/SpriteLibrary.h"
 
 #include <string>
 #include <thread>
 #include <vector>
 
-struct SDL_Surface;
-
 namespace engine {
 
 // The pixels of the sprite library's atlases, decoded once on worker threads (one per atlas, all
 // started at construction), so decoding runs while the caller opens the window and builds the
 // scene. Each atlas is read from its packed pixels next to the image (PackedPixels), which decode
-// at memory speed, or from its PNG image when those are missing or do not decode. Asking for an
-// atlas waits only for that atlas. An image that cannot be read is logged once and has no
-// pixels.
+// at memory speed, or from its PNG image when those are missing or do not decode, and
+// premultiplied in place (ArgbImage). Asking for an atlas waits only for that atlas. An image that
+// cannot be read is logged once and has no pixels.
 class AtlasDecoder {
 public:
     // Reads the image files of `library`'s atlases and starts decoding them.
@@ -25,9 +24,9 @@ public:
     AtlasDecoder(const AtlasDecoder&) = delete;
     AtlasDecoder& operator=(const AtlasDecoder&) = delete;
 
-    // The RGBA32 pixels of an atlas (blending off, so blits copy them), waiting until it is
-    // decoded; nullptr for an atlas that does not exist or cannot be read.
-    SDL_Surface* Pixels(int atlas);
+    // The pixels of an atlas, waiting until it is decoded; nullptr for an atlas that does not
+    // exist or cannot be read.
+    const ArgbImage* Pixels(int atlas);
 
 private:
     // One atlas being decoded.
@@ -37,11 +36,11 @@ private:
                                            // constructing thread
         bool packed = false;               // `bytes` holds the packed pixels
         std::thread worker;                // decodes `bytes` into `pixels`
-        SDL_Surface* pixels = nullptr;     // the result; nullptr on failure
+        ArgbImage pixels;                  // the result; empty on failure
         std::string error;                 // why decoding failed (logged by Pixels)
     };
-    // Decodes a slot's bytes into RGBA32 pixels, the PNG when the packed pixels do not decode
-    // (runs on its worker).
+    // Decodes a slot's bytes into premultiplied pixels, the PNG when the packed pixels do not
+    // decode (runs on its worker).
     static void Decode(Slot& slot);
 
     std::vector<Slot> _slots;  // by atlas index

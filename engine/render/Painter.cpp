@@ -1,5 +1,7 @@
 #include "engine/render/Painter.h"
 
+#include "engine/render/TriangleBlender.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -18,19 +20,6 @@ bool Near(float a, float b) {
 bool AxisAligned(const std::array<Vec2, 4>& c) {
     return Near(c[0].x, c[3].x) && Near(c[1].x, c[2].x) && Near(c[0].y, c[1].y) &&
            Near(c[3].y, c[2].y) && c[1].x > c[0].x && c[0].y > c[3].y;
-}
-
-// True when every edge of the quad runs along an axis though the quad is turned or mirrored (a
-// quarter or half turn).
-bool AxisParallel(const std::array<Vec2, 4>& c) {
-    for (std::size_t i = 0; i < c.size(); ++i) {
-        const Vec2& a = c[i];
-        const Vec2& b = c[(i + 1) % c.size()];
-        if (!Near(a.x, b.x) && !Near(a.y, b.y)) {
-            return false;
-        }
-    }
-    return true;
 }
 
 SDL_Color ToSdl(const Color& color) {
@@ -70,23 +59,12 @@ bool CutBy(const SDL_Rect& cover, SDL_Rect& rect) {
     return rect.x != before.x || rect.y != before.y || rect.w != before.w || rect.h != before.h;
 }
 
-// The triangles of a convex polygon of `count` points, as a fan around its first point.
-std::array<int, (kMaxPoints - 2) * 3> FanIndices(int count) {
-    std::array<int, (kMaxPoints - 2) * 3> indices{};
-    for (int i = 1; i + 1 < count; ++i) {
-        indices[static_cast<std::size_t>((i - 1) * 3 + 1)] = i;
-        indices[static_cast<std::size_t>((i - 1) * 3 + 2)] = i + 1;
-    }
-    return indices;
+// The picture a region is drawn from, with no part chosen yet.
+BlendSource SourceOf(const TextureRegion& region) {
+    return {region.image, region.picture, {region.width, region.height}, {}, region.grey};
 }
 
 }  // namespace
-
-Painter::~Painter() {
-    if (_scratch) {
-        SDL_DestroyTexture(_scratch);
-    }
-}
 
 std::optional<SDL_Rect> Painter::AlignedRect(const std::array<Vec2, 4>& c) {
     if (!AxisAligned(c)) {
@@ -100,47 +78,36 @@ void Painter::DrawQuad(const TextureRegion& region, const std::array<Vec2, 4>& c
     const std::optional<SDL_Rect> target = AlignedRect(corners);
     if (!target) {
         const std::array<Vec2, 4> uv{Vec2{0, 0}, Vec2{1, 0}, Vec2{1, 1}, Vec2{0, 1}};
-        if (AxisParallel(corners)) {
-            // SDL's software renderer copies two triangles that make an axis-aligned rectangle
-            // as a plain rectangle and loses the turn of their texture; a fan around the centre
-            // keeps the quad drawn as triangles.
-            const Vec2 centre = (corners[0] + corners[2]) * 0.5f;
-            const std::array<Vec2, 6> fan{centre,     corners[0], corners[1],
-                                          corners[2], corners[3], corners[0]};
-            const std::array<Vec2, 6> fanUv{Vec2{0.5f, 0.5f}, uv[0], uv[1], uv[2], uv[3], uv[0]};
-            DrawPolygon(region, fan, fanUv, color);
-            return;
-        }
         DrawPolygon(region, corners, uv, color);
         return;
     }
-    if (!region.texture) {
+    if (!region.image) {
         // As SDL fills a rectangle thinner than a pixel.
         FillRect({target->x, target->y, std::max(target->w, 1), std::max(target->h, 1)}, color);
         return;
     }
     Shape shape;
-    shape.texture = region.texture;
+    shape.source = SourceOf(region);
+    SDL_Rect& part = shape.source.part;
+    part = {static_cast<int>(std::lround(region.x)), static_cast<int>(std::lround(region.y)),
+            static_cast<int>(std::lround(region.w)), static_cast<int>(std::lround(region.h))};
     shape.generation = region.generation;
     shape.tint = ToSdl(color);
     shape.clip = _clip;
     shape.target = *target;
-    shape.source = {
-        static_cast<int>(std::lround(region.x)), static_cast<int>(std::lround(region.y)),
-        static_cast<int>(std::lround(region.w)), static_cast<int>(std::lround(region.h))};
     shape.opaque = region.opaque && shape.tint.a == 255;
     // A region drawn at its own size (give or take rounding) is copied, not scaled; then only
     // its inked pixels need drawing.
     if (Near(corners[1].x - corners[0].x, region.w)) {
-        shape.target.w = shape.source.w;
+        shape.target.w = part.w;
     }
     if (Near(corners[0].y - corners[3].y, region.h)) {
-        shape.target.h = shape.source.h;
+        shape.target.h = part.h;
     }
-    const bool unscaled = shape.target.w == shape.source.w && shape.target.h == shape.source.h;
+    const bool unscaled = shape.target.w == part.w && shape.target.h == part.h;
     if (unscaled && region.inked.w > 0 && region.inked.h > 0) {
-        const SDL_Rect inked{shape.target.x + region.inked.x - shape.source.x,
-                             shape.target.y + region.inked.y - shape.source.y, region.inked.w,
+        const SDL_Rect inked{shape.target.x + region.inked.x - part.x,
+                             shape.target.y + region.inked.y - part.y, region.inked.w,
                              region.inked.h};
         SDL_Rect clip{};
         if (!SDL_IntersectRect(&shape.clip, &inked, &clip)) {
@@ -167,23 +134,18 @@ void Painter::DrawPolygon(const TextureRegion& region, std::span<const Vec2> poi
     if (count < 3) {
         return;
     }
-    int textureWidth = 1;
-    int textureHeight = 1;
-    if (region.texture) {
-        SDL_QueryTexture(region.texture, nullptr, nullptr, &textureWidth, &textureHeight);
-    }
     Shape shape;
-    shape.texture = region.texture;
+    shape.source = SourceOf(region);
+    shape.generation = region.generation;
     shape.tint = ToSdl(color);
     shape.clip = _clip;
     shape.firstVertex = static_cast<int>(_vertices.size());
     shape.vertexCount = static_cast<int>(count);
     float left = points[0].x, right = points[0].x, top = points[0].y, bottom = points[0].y;
     for (std::size_t i = 0; i < count; ++i) {
-        // uv y runs up the region; texture rows run down.
-        const float u = (region.x + uv[i].x * region.w) / static_cast<float>(textureWidth);
-        const float v = (region.y + (1 - uv[i].y) * region.h) / static_cast<float>(textureHeight);
-        _vertices.push_back({{points[i].x, points[i].y}, shape.tint, {u, v}});
+        // uv y runs up the region; picture rows run down.
+        _vertices.push_back(
+            {points[i], {region.x + uv[i].x * region.w, region.y + (1 - uv[i].y) * region.h}});
         left = std::min(left, points[i].x);
         right = std::max(right, points[i].x);
         top = std::min(top, points[i].y);
@@ -195,7 +157,8 @@ void Painter::DrawPolygon(const TextureRegion& region, std::span<const Vec2> poi
     _shapes.push_back(shape);
 }
 
-void Painter::Flush(SDL_Point size, bool keepsPixels) {
+void Painter::Flush(FramePixels frame, bool kept) {
+    const SDL_Point size{frame.width, frame.height};
     // From the top down: each shape is cut to what the opaque rectangles drawn after it leave
     // uncovered, and left out when nothing is left.
     _covers.clear();
@@ -222,34 +185,35 @@ void Painter::Flush(SDL_Point size, bool keepsPixels) {
         }
     }
     std::reverse(_shown.begin(), _shown.end());
-    const bool retained = keepsPixels && size.x == _drawnSize.x && size.y == _drawnSize.y;
-    const std::vector<SDL_Rect> changed =
-        retained ? Changes(_shown) : std::vector<SDL_Rect>{{0, 0, size.x, size.y}};
-    _buffered = keepsPixels;
-    for (const SDL_Rect& area : changed) {
-        for (const Shape& shape : _shown) {
-            Shape part = shape;
-            if (SDL_IntersectRect(&shape.clip, &area, &part.clip)) {
-                Draw(part);
+    const bool retained = kept && size.x == _drawnSize.x && size.y == _drawnSize.y;
+    _changed = retained ? Changes(_shown) : std::vector<SDL_Rect>{{0, 0, size.x, size.y}};
+    if (frame.pixels) {
+        for (const SDL_Rect& area : _changed) {
+            for (const Shape& shape : _shown) {
+                Shape part = shape;
+                if (SDL_IntersectRect(&shape.clip, &area, &part.clip)) {
+                    Draw(frame, part);
+                }
             }
         }
     }
     std::swap(_drawn, _shown);
-    _drawnSize = size;
+    _drawnSize = frame.pixels ? size : SDL_Point{-1, -1};
     _shapes.clear();
     _vertices.clear();
-    SDL_RenderSetClipRect(_renderer, nullptr);
-    _applied = {-1, -1, -1, -1};
 }
 
 bool Painter::Same(const Shape& a, const Shape& b) {
     const auto equal = [](const SDL_Rect& p, const SDL_Rect& q) {
         return p.x == q.x && p.y == q.y && p.w == q.w && p.h == q.h;
     };
-    return a.vertexCount == 0 && b.vertexCount == 0 && a.texture == b.texture &&
-           a.generation == b.generation && a.opaque == b.opaque && a.tint.r == b.tint.r &&
-           a.tint.g == b.tint.g && a.tint.b == b.tint.b && a.tint.a == b.tint.a &&
-           equal(a.source, b.source) && equal(a.target, b.target) && equal(a.clip, b.clip);
+    return a.vertexCount == 0 && b.vertexCount == 0 && a.source.image == b.source.image &&
+           a.generation == b.generation && a.source.grey == b.source.grey && a.opaque == b.opaque &&
+           a.tint.r == b.tint.r && a.tint.g == b.tint.g && a.tint.b == b.tint.b &&
+           a.tint.a == b.tint.a && equal(a.source.picture, b.source.picture) &&
+           a.source.size.x == b.source.size.x && a.source.size.y == b.source.size.y &&
+           equal(a.source.part, b.source.part) && equal(a.target, b.target) &&
+           equal(a.clip, b.clip);
 }
 
 std::vector<SDL_Rect> Painter::Changes(const std::vector<Shape>& now) const {
@@ -309,102 +273,21 @@ std::vector<SDL_Rect> Painter::Changes(const std::vector<Shape>& now) const {
     return changed;
 }
 
-void Painter::ApplyClip(const SDL_Rect& clip) {
-    if (clip.x != _applied.x || clip.y != _applied.y || clip.w != _applied.w ||
-        clip.h != _applied.h) {
-        _applied = clip;
-        SDL_RenderSetClipRect(_renderer, &clip);
-    }
-}
-
-bool Painter::DrawPolygonBuffered(const Shape& shape) {
-    std::uint32_t format = 0;
-    SDL_QueryTexture(shape.texture, &format, nullptr, nullptr, nullptr);
-    const SDL_Rect& area = shape.clip;
-    int width = 0;
-    int height = 0;
-    std::uint32_t scratchFormat = 0;
-    if (_scratch) {
-        SDL_QueryTexture(_scratch, &scratchFormat, nullptr, &width, &height);
-    }
-    if (!_scratch || scratchFormat != format || width < area.w || height < area.h) {
-        // Grown in steps of 64 pixels, so that a polygon slowly growing does not remake it
-        // every frame.
-        const int grownWidth = std::max(width, (area.w + 63) / 64 * 64);
-        const int grownHeight = std::max(height, (area.h + 63) / 64 * 64);
-        if (_scratch) {
-            SDL_DestroyTexture(_scratch);
-        }
-        _scratch =
-            SDL_CreateTexture(_renderer, format, SDL_TEXTUREACCESS_TARGET, grownWidth, grownHeight);
-        if (!_scratch) {
-            return false;
-        }
-    }
-    SDL_Texture* previous = SDL_GetRenderTarget(_renderer);
-    if (SDL_SetRenderTarget(_renderer, _scratch) != 0) {
-        return false;
-    }
-    const SDL_Rect scratchArea{0, 0, area.w, area.h};
-    SDL_RenderSetClipRect(_renderer, &scratchArea);
-    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 0);
-    SDL_RenderFillRect(_renderer, &scratchArea);
-    std::array<SDL_Vertex, kMaxPoints> moved{};
-    for (int i = 0; i < shape.vertexCount; ++i) {
-        SDL_Vertex vertex = _vertices[static_cast<std::size_t>(shape.firstVertex + i)];
-        vertex.position.x -= static_cast<float>(area.x);
-        vertex.position.y -= static_cast<float>(area.y);
-        vertex.color = {255, 255, 255, 255};
-        moved[static_cast<std::size_t>(i)] = vertex;
-    }
-    const auto indices = FanIndices(shape.vertexCount);
-    SDL_SetTextureColorMod(shape.texture, 255, 255, 255);
-    SDL_SetTextureAlphaMod(shape.texture, 255);
-    SDL_SetTextureBlendMode(shape.texture, SDL_BLENDMODE_NONE);
-    SDL_RenderGeometry(_renderer, shape.texture, moved.data(), shape.vertexCount, indices.data(),
-                       (shape.vertexCount - 2) * 3);
-    SDL_SetRenderTarget(_renderer, previous);
-    _applied = {-1, -1, -1, -1};
-    ApplyClip(area);
-    SDL_SetTextureColorMod(_scratch, shape.tint.r, shape.tint.g, shape.tint.b);
-    SDL_SetTextureAlphaMod(_scratch, shape.tint.a);
-    SDL_SetTextureBlendMode(_scratch, SDL_BLENDMODE_BLEND);
-    SDL_RenderCopy(_renderer, _scratch, &scratchArea, &area);
-    return true;
-}
-
-void Painter::Draw(const Shape& shape) {
+void Painter::Draw(FramePixels frame, const Shape& shape) {
     ++_drawCalls;
-    ApplyClip(shape.clip);
-    const SDL_Color& tint = shape.tint;
-    const SDL_BlendMode blend = shape.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
     if (shape.vertexCount > 0) {
-        const auto indices = FanIndices(shape.vertexCount);
-        if (shape.texture && _buffered && DrawPolygonBuffered(shape)) {
-            return;
+        const Vertex* points = _vertices.data() + shape.firstVertex;
+        for (int i = 1; i + 1 < shape.vertexCount; ++i) {
+            TriangleBlender::Draw(frame, shape.source,
+                                  {points[0].position, points[i].position, points[i + 1].position},
+                                  {points[0].uv, points[i].uv, points[i + 1].uv}, shape.clip,
+                                  shape.tint);
         }
-        if (shape.texture) {
-            SDL_SetTextureColorMod(shape.texture, 255, 255, 255);
-            SDL_SetTextureAlphaMod(shape.texture, 255);
-            SDL_SetTextureBlendMode(shape.texture, SDL_BLENDMODE_BLEND);
-        } else {
-            SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
-        }
-        SDL_RenderGeometry(_renderer, shape.texture, _vertices.data() + shape.firstVertex,
-                           shape.vertexCount, indices.data(), (shape.vertexCount - 2) * 3);
-        return;
+    } else if (!shape.source.image) {
+        PixelBlender::Fill(frame, shape.target, shape.clip, shape.tint);
+    } else {
+        _blender.Copy(frame, shape.source, shape.target, shape.clip, shape.tint, shape.opaque);
     }
-    if (!shape.texture) {
-        SDL_SetRenderDrawBlendMode(_renderer, blend);
-        SDL_SetRenderDrawColor(_renderer, tint.r, tint.g, tint.b, tint.a);
-        SDL_RenderFillRect(_renderer, &shape.target);
-        return;
-    }
-    SDL_SetTextureColorMod(shape.texture, tint.r, tint.g, tint.b);
-    SDL_SetTextureAlphaMod(shape.texture, tint.a);
-    SDL_SetTextureBlendMode(shape.texture, blend);
-    SDL_RenderCopy(_renderer, shape.texture, &shape.source, &shape.target);
 }
 
 }  // namespace engine

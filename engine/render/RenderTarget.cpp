@@ -60,22 +60,13 @@ std::unique_ptr<RenderTarget> RenderTarget::CreateSoftware(int width, int height
         Log::Error("Render target size must be positive");
         return nullptr;
     }
-    // ARGB8888, the layout of window surfaces: SDL's software renderer has dedicated blitters
-    // for tinted and scaled copies onto it, while onto RGBA32 it takes a generic per-pixel path
-    // several times slower. Frames are read back as RGBA32.
     SDL_Surface* surface =
         SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!surface) {
         Log::Error(std::string("Cannot create the frame image: ") + SDL_GetError());
         return nullptr;
     }
-    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
-    if (!renderer) {
-        Log::Error(std::string("Cannot create the software renderer: ") + SDL_GetError());
-        SDL_FreeSurface(surface);
-        return nullptr;
-    }
-    return std::unique_ptr<RenderTarget>(new RenderTarget(nullptr, surface, renderer));
+    return std::unique_ptr<RenderTarget>(new RenderTarget(nullptr, surface, nullptr));
 }
 
 std::unique_ptr<RenderTarget> RenderTarget::CreateWindow(std::string_view title, int canvasWidth,
@@ -100,19 +91,20 @@ std::unique_ptr<RenderTarget> RenderTarget::CreateWindow(std::string_view title,
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return fail(reason);
     }
-    SDL_Renderer* renderer = AcceleratedRendererExpected()
-                                 ? SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC)
-                                 : nullptr;
+    SDL_Renderer* renderer =
+        AcceleratedRendererExpected()
+            ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC)
+            : nullptr;
     if (!renderer) {
-        // Frames go straight to the window (shared memory on X11), not through an OpenGL texture.
+        // Frames are drawn straight into the window's surface (shared memory on X11), not into
+        // an OpenGL texture.
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
-    }
-    if (!renderer) {
-        std::string reason = std::string("cannot draw into the window: ") + SDL_GetError();
-        SDL_DestroyWindow(window);
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        return fail(reason);
+        if (!SDL_GetWindowSurface(window)) {
+            std::string reason = std::string("cannot draw into the window: ") + SDL_GetError();
+            SDL_DestroyWindow(window);
+            SDL_QuitSubSystem(SDL_INIT_VIDEO);
+            return fail(reason);
+        }
     }
     return std::unique_ptr<RenderTarget>(new RenderTarget(window, nullptr, renderer));
 }
@@ -121,7 +113,12 @@ RenderTarget::RenderTarget(SDL_Window* window, SDL_Surface* surface, SDL_Rendere
     : _window(window), _surface(surface), _renderer(renderer) {}
 
 RenderTarget::~RenderTarget() {
-    SDL_DestroyRenderer(_renderer);
+    if (_texture) {
+        SDL_DestroyTexture(_texture);
+    }
+    if (_renderer) {
+        SDL_DestroyRenderer(_renderer);
+    }
     if (_surface) {
         SDL_FreeSurface(_surface);
     }
@@ -132,42 +129,94 @@ RenderTarget::~RenderTarget() {
 }
 
 int RenderTarget::Width() const {
-    int w = 0;
-    int h = 0;
-    SDL_GetRendererOutputSize(_renderer, &w, &h);
-    return w;
+    if (_renderer) {
+        int w = 0;
+        SDL_GetRendererOutputSize(_renderer, &w, nullptr);
+        return w;
+    }
+    const SDL_Surface* drawn = _window ? SDL_GetWindowSurface(_window) : _surface;
+    return drawn ? drawn->w : 0;
 }
 
 int RenderTarget::Height() const {
-    int w = 0;
-    int h = 0;
-    SDL_GetRendererOutputSize(_renderer, &w, &h);
-    return h;
+    if (_renderer) {
+        int h = 0;
+        SDL_GetRendererOutputSize(_renderer, nullptr, &h);
+        return h;
+    }
+    const SDL_Surface* drawn = _window ? SDL_GetWindowSurface(_window) : _surface;
+    return drawn ? drawn->h : 0;
 }
 
-std::uint32_t RenderTarget::TextureFormat() const {
-    const std::uint32_t format =
-        _surface ? _surface->format->format : SDL_GetWindowPixelFormat(_window);
-    const bool redInLowBits =
-        format == SDL_PIXELFORMAT_ABGR8888 || format == SDL_PIXELFORMAT_XBGR8888;
-    return redInLowBits ? SDL_PIXELFORMAT_ABGR8888 : SDL_PIXELFORMAT_ARGB8888;
+SDL_Surface* RenderTarget::Drawn() const {
+    return _window && !_renderer ? SDL_GetWindowSurface(_window) : _surface;
 }
 
-void RenderTarget::Present() {
-    if (_window) {
+FramePixels RenderTarget::Frame(bool& kept) {
+    if (_renderer) {
+        // The frame and its texture follow the window's drawing size.
+        const int width = Width();
+        const int height = Height();
+        if (!_surface || _surface->w != width || _surface->h != height) {
+            if (_surface) {
+                SDL_FreeSurface(_surface);
+            }
+            if (_texture) {
+                SDL_DestroyTexture(_texture);
+            }
+            _surface = width > 0 && height > 0 ? SDL_CreateRGBSurfaceWithFormat(
+                                                     0, width, height, 32, SDL_PIXELFORMAT_ARGB8888)
+                                               : nullptr;
+            _texture = _surface ? SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888,
+                                                    SDL_TEXTUREACCESS_STREAMING, width, height)
+                                : nullptr;
+            if (!_texture && _surface) {
+                Log::Error(std::string("Cannot make the frame texture: ") + SDL_GetError());
+            }
+        }
+    }
+    SDL_Surface* drawn = Drawn();
+    const bool argb = drawn && drawn->format->BytesPerPixel == 4 &&
+                      drawn->format->Rmask == 0x00ff0000 && drawn->format->Gmask == 0x0000ff00 &&
+                      drawn->format->Bmask == 0x000000ff;
+    kept = drawn && drawn == _lastDrawn;
+    _lastDrawn = drawn;
+    if (!argb) {
+        if (drawn) {
+            Log::Error("The window's pixels are not 32-bit RGB; nothing can be drawn");
+        }
+        _lastDrawn = nullptr;
+        return {};
+    }
+    return {static_cast<std::uint32_t*>(drawn->pixels), drawn->pitch / 4, drawn->w, drawn->h};
+}
+
+void RenderTarget::Present(std::span<const SDL_Rect> changed) {
+    if (_renderer && _texture && _surface) {
+        for (const SDL_Rect& rect : changed) {
+            const auto* first = static_cast<const std::uint8_t*>(_surface->pixels) +
+                                rect.y * _surface->pitch + rect.x * 4;
+            SDL_UpdateTexture(_texture, &rect, first, _surface->pitch);
+        }
+        SDL_RenderCopy(_renderer, _texture, nullptr, nullptr);
         SDL_RenderPresent(_renderer);
+    } else if (_window && !_renderer) {
+        // The whole surface is shown: parts the window had hidden are shown again too.
+        SDL_UpdateWindowSurface(_window);
     }
 }
 
 SDL_Surface* RenderTarget::ReadFrame() const {
-    SDL_RenderFlush(_renderer);
-    if (_surface) {
-        return SDL_ConvertSurfaceFormat(_surface, SDL_PIXELFORMAT_RGBA32, 0);
+    const SDL_Surface* drawn = Drawn();
+    if (!drawn) {
+        return nullptr;
     }
     SDL_Surface* frame =
-        SDL_CreateRGBSurfaceWithFormat(0, Width(), Height(), 32, SDL_PIXELFORMAT_RGBA32);
-    if (frame && SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_RGBA32, frame->pixels,
-                                      frame->pitch) != 0) {
+        SDL_CreateRGBSurfaceWithFormat(0, drawn->w, drawn->h, 32, SDL_PIXELFORMAT_RGBA32);
+    // The frame is opaque: its alpha byte, unused in a window's surface, is read as full.
+    if (frame &&
+        SDL_ConvertPixels(drawn->w, drawn->h, SDL_PIXELFORMAT_RGB888, drawn->pixels, drawn->pitch,
+                          SDL_PIXELFORMAT_RGBA32, frame->pixels, frame->pitch) != 0) {
         SDL_FreeSurface(frame);
         return nullptr;
     }
@@ -175,22 +224,14 @@ SDL_Surface* RenderTarget::ReadFrame() const {
 }
 
 Pixel RenderTarget::PixelAt(int x, int y) const {
-    SDL_RenderFlush(_renderer);
-    SDL_Surface* source = _surface;
-    SDL_Surface* copy = nullptr;
-    if (!source) {
-        copy = ReadFrame();
-        source = copy;
-    }
+    const SDL_Surface* drawn = Drawn();
     Pixel pixel;
-    if (source && x >= 0 && y >= 0 && x < source->w && y < source->h) {
-        const auto* row = static_cast<const std::uint8_t*>(source->pixels) + y * source->pitch;
+    if (drawn && x >= 0 && y >= 0 && x < drawn->w && y < drawn->h) {
+        const auto* row = static_cast<const std::uint8_t*>(drawn->pixels) + y * drawn->pitch;
         std::uint32_t value = 0;
         std::memcpy(&value, row + x * 4, sizeof value);
-        SDL_GetRGBA(value, source->format, &pixel.r, &pixel.g, &pixel.b, &pixel.a);
-    }
-    if (copy) {
-        SDL_FreeSurface(copy);
+        pixel = {static_cast<std::uint8_t>(value >> 16), static_cast<std::uint8_t>(value >> 8),
+                 static_cast<std::uint8_t>(value), 255};
     }
     return pixel;
 }

@@ -1,14 +1,20 @@
 #pragma once
 
+#include "engine/render/FramePixels.h"
+
+#include <SDL2/SDL_rect.h>
+
 #include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
 struct SDL_Renderer;
 struct SDL_Surface;
+struct SDL_Texture;
 struct SDL_Window;
 
 namespace engine {
@@ -28,8 +34,10 @@ struct FrameDifference {
     int pixels = 0;             // pixels compared
 };
 
-// Where frames are drawn: a window on the display, or an image in memory drawn by SDL's software
-// renderer (works without any display: tests, screenshots, headless runs).
+// Where frames are drawn: a window on the display, or an image in memory (works without any
+// display: tests, screenshots, headless runs). Frames are composed in ARGB pixels of our own
+// (FramePixels): an in-memory image's, a window's surface (shared memory on X11), or, where a
+// graphics device draws the window, a frame uploaded to one texture when it is shown.
 class RenderTarget {
 public:
     // An in-memory image of this size in pixels; nullptr (and a logged error) when SDL fails.
@@ -44,41 +52,42 @@ public:
     RenderTarget(const RenderTarget&) = delete;
     RenderTarget& operator=(const RenderTarget&) = delete;
 
-    // The SDL renderer drawing into this target.
-    SDL_Renderer* Renderer() const { return _renderer; }
     // The window, or nullptr for an in-memory target.
     SDL_Window* Window() const { return _window; }
     // Current width of the drawing area in pixels.
     int Width() const;
     // Current height of the drawing area in pixels.
     int Height() const;
-    // The pixel format textures are best made in: one with alpha and the target's own order of
-    // colours, so that copying them needs no conversion.
-    std::uint32_t TextureFormat() const;
 
-    // Shows the frame drawn (windows); nothing for an in-memory target.
-    void Present();
-    // The colour of one pixel of the frame drawn (for a window: before Present); transparent
-    // black outside the target.
+    // The pixels to draw the next frame into, at the target's current size; `kept` tells whether
+    // they still hold the frame drawn last. Empty (no pixels) when the target cannot be drawn.
+    FramePixels Frame(bool& kept);
+    // Shows the frame drawn (windows), of which the parts `changed` differ from the frame shown
+    // before; nothing for an in-memory target.
+    void Present(std::span<const SDL_Rect> changed);
+    // The colour of one pixel of the frame drawn; transparent black outside the target.
     Pixel PixelAt(int x, int y) const;
-    // Writes the frame drawn (for a window: before Present) as a PNG file; false (and a logged
-    // error) on failure.
+    // Writes the frame drawn as a PNG file; false (and a logged error) on failure.
     bool SavePng(const std::filesystem::path& file) const;
-    // Compares the frame drawn (for a window: before Present) with a PNG image of the same size,
-    // pixel by pixel; nullopt (and a logged error) when the image cannot be read or its size
-    // differs.
+    // Compares the frame drawn with a PNG image of the same size, pixel by pixel; nullopt (and a
+    // logged error) when the image cannot be read or its size differs.
     std::optional<FrameDifference> DifferenceFrom(const std::filesystem::path& png,
                                                   int threshold) const;
 
 private:
     // Takes ownership of what the factories made.
     RenderTarget(SDL_Window* window, SDL_Surface* surface, SDL_Renderer* renderer);
+    // The surface frames are drawn into now: the in-memory image, the window's surface or the
+    // frame uploaded to the window's texture; nullptr when there is none.
+    SDL_Surface* Drawn() const;
     // A copy of the frame drawn as an RGBA32 surface (the caller frees it); nullptr on failure.
     SDL_Surface* ReadFrame() const;
 
     SDL_Window* _window = nullptr;      // the window, or nullptr for an in-memory target
-    SDL_Surface* _surface = nullptr;    // the image of an in-memory target
-    SDL_Renderer* _renderer = nullptr;  // draws into the window or the image
+    SDL_Surface* _surface = nullptr;    // the in-memory image, or the frame a renderer shows
+    SDL_Renderer* _renderer = nullptr;  // shows the frame in a window a graphics device draws
+    SDL_Texture* _texture = nullptr;    // the frame's texture on that renderer
+    SDL_Surface* _lastDrawn = nullptr;  // the surface of the last frame drawn
 };
 
 }  // namespace engine

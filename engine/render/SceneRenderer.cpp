@@ -65,6 +65,24 @@ std::array<Vec2, 4> UprightCorners(Vec2 centre, int width, int height) {
     return {Vec2{left, bottom}, Vec2{right, bottom}, Vec2{right, top}, Vec2{left, top}};
 }
 
+// The pixels of a picture `size` large drawn at `drawn` (nearest pixel) that can show its
+// inked rectangle `inked`: the rectangle scaled, a pixel wider on each side for the rounding.
+SDL_Rect ScaledInk(const SDL_Rect& inked, SDL_Point size, SDL_Point drawn) {
+    if (inked.w <= 0 || inked.h <= 0 || (size.x == drawn.x && size.y == drawn.y)) {
+        return inked;
+    }
+    const auto span = [](int start, int length, int from, int to, int& first, int& count) {
+        const double scale = static_cast<double>(to) / from;
+        first = std::max(0, static_cast<int>(std::floor(start * scale)) - 1);
+        const int end = std::min(to, static_cast<int>(std::ceil((start + length) * scale)) + 1);
+        count = std::max(0, end - first);
+    };
+    SDL_Rect scaled{};
+    span(inked.x, inked.w, size.x, drawn.x, scaled.x, scaled.w);
+    span(inked.y, inked.h, size.y, drawn.y, scaled.y, scaled.h);
+    return scaled;
+}
+
 // Maps an object's pivot-centred local space (skeletons, particles) to the world.
 Affine2 PivotMatrix(const RectTransform& transform) {
     return transform.WorldMatrix() *
@@ -77,45 +95,41 @@ SceneRenderer::SceneRenderer(RenderTarget& target, const SpriteLibrary& sprites,
                              std::optional<FontFile> font, std::unique_ptr<AtlasDecoder> atlases)
     : _target(target),
       _sprites(sprites),
-      _spriteTextures(target.Renderer(), target.TextureFormat(),
-                      atlases ? std::move(atlases) : std::make_unique<AtlasDecoder>(sprites)),
-      _painter(target.Renderer()) {
+      _spriteTextures(atlases ? std::move(atlases) : std::make_unique<AtlasDecoder>(sprites)) {
     if (font) {
-        _texts = std::make_unique<TextCache>(target.Renderer(), *font, target.TextureFormat());
+        _texts = std::make_unique<TextCache>(*font);
     }
 }
 
 SceneRenderer::~SceneRenderer() = default;
 
 void SceneRenderer::Render(const SceneManager& scenes) {
-    SDL_Renderer* renderer = _target.Renderer();
-    _canvas.SetWindowSize(_target.Width(), _target.Height());
-    const Vec2 origin = _canvas.Offset();
-    const SDL_Rect canvas{
-        static_cast<int>(std::lround(origin.x)), static_cast<int>(std::lround(origin.y)),
-        static_cast<int>(std::lround(RectTransform::kCanvasWidth * _canvas.Scale())),
-        static_cast<int>(std::lround(RectTransform::kCanvasHeight * _canvas.Scale()))};
-
-    const SDL_Rect whole{0, 0, _target.Width(), _target.Height()};
-    SDL_RendererInfo info{};
-    SDL_GetRendererInfo(renderer, &info);
-    _software = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
-    Color bars = barColor;
-    Color background = backgroundColor;
-    bars.a = background.a = 1;
-    _painter.SetClip(whole);
-    _painter.FillRect(whole, bars);
-    _painter.SetClip(canvas);
-    _painter.FillRect(canvas, background);
-
-    for (const GameObject* root : scenes.DrawOrder()) {
-        DrawTree(*root, canvas);
-    }
-    _painter.Flush({whole.w, whole.h}, _software);
-    _target.Present();
-    if (!_presented && _target.Window()) {
-        _presented = true;
-        Log::Info("First frame presented");
+    bool kept = false;
+    const FramePixels frame = _target.Frame(kept);
+    if (frame.pixels) {
+        _canvas.SetWindowSize(frame.width, frame.height);
+        const Vec2 origin = _canvas.Offset();
+        const SDL_Rect canvas{
+            static_cast<int>(std::lround(origin.x)), static_cast<int>(std::lround(origin.y)),
+            static_cast<int>(std::lround(RectTransform::kCanvasWidth * _canvas.Scale())),
+            static_cast<int>(std::lround(RectTransform::kCanvasHeight * _canvas.Scale()))};
+        const SDL_Rect whole{0, 0, frame.width, frame.height};
+        Color bars = barColor;
+        Color background = backgroundColor;
+        bars.a = background.a = 1;
+        _painter.SetClip(whole);
+        _painter.FillRect(whole, bars);
+        _painter.SetClip(canvas);
+        _painter.FillRect(canvas, background);
+        for (const GameObject* root : scenes.DrawOrder()) {
+            DrawTree(*root, canvas);
+        }
+        _painter.Flush(frame, kept);
+        _target.Present(_painter.Changed());
+        if (!_presented && _target.Window()) {
+            _presented = true;
+            Log::Info("First frame presented");
+        }
     }
     if (_texts) {
         _texts->EndFrame();
@@ -173,44 +187,51 @@ std::optional<SceneRenderer::SpriteQuad> SceneRenderer::SpriteRegion(
     if (!sprite) {
         return SpriteQuad{TextureRegion{}, corners};
     }
-    const auto regionOf = [](const SpriteTexture& texture) {
-        return TextureRegion{texture.texture,
+    // The picture drawn at `width` x `height`, all of it.
+    const auto regionOf = [grey](const SpritePicture& picture, int width, int height) {
+        const SDL_Rect& own = picture.picture;
+        return TextureRegion{picture.image,
+                             own,
+                             width,
+                             height,
                              0,
                              0,
-                             static_cast<float>(texture.width),
-                             static_cast<float>(texture.height),
-                             texture.opaque,
-                             texture.inked,
-                             texture.generation};
+                             static_cast<float>(width),
+                             static_cast<float>(height),
+                             picture.opaque,
+                             ScaledInk(picture.inked, {own.w, own.h}, {width, height}),
+                             grey,
+                             picture.generation};
     };
-    // An axis-aligned quad copies the sprite at its drawn size. On the software renderer, which
-    // maps textures onto triangles pixel by pixel, a turned one (when allowed) copies the
-    // sprite's picture turned at that size, upright with its centre on the quad's to the nearest
-    // pixel; a turn that rounds to none makes it the axis-aligned quad there. Anything else maps
-    // the sprite whole.
+    // An axis-aligned quad draws the sprite scaled to its size. A turned one (when allowed)
+    // draws the sprite's picture turned at that size, upright with its centre on the quad's to
+    // the nearest pixel; a turn that rounds to none makes it the axis-aligned quad there.
+    // Anything else maps the sprite whole onto triangles.
     std::array<Vec2, 4> shown = corners;
     std::optional<QuadTurn> turn;
-    if (mayTurn && _software && !Painter::AlignedRect(corners)) {
+    if (mayTurn && !Painter::AlignedRect(corners)) {
         turn = QuadTurn::Of(corners);
     }
     if (turn && turn->turn == PictureTurn{}) {
         shown = UprightCorners(turn->centre, turn->width, turn->height);
     } else if (turn) {
-        const SpriteTexture* texture =
-            _spriteTextures.Get(*sprite, turn->width, turn->height, grey, turn->turn);
-        if (!texture) {
+        const SpritePicture* picture =
+            _spriteTextures.Turned(*sprite, turn->width, turn->height, turn->turn);
+        if (!picture) {
             return std::nullopt;
         }
-        return SpriteQuad{regionOf(*texture),
-                          UprightCorners(turn->centre, texture->width, texture->height)};
+        const int width = picture->picture.w;
+        const int height = picture->picture.h;
+        return SpriteQuad{regionOf(*picture, width, height),
+                          UprightCorners(turn->centre, width, height)};
     }
-    const std::optional<SDL_Rect> drawn = Painter::AlignedRect(shown);
-    const SpriteTexture* texture = _spriteTextures.Get(*sprite, drawn ? drawn->w : sprite->w,
-                                                       drawn ? drawn->h : sprite->h, grey);
-    if (!texture) {
+    const SpritePicture* picture = _spriteTextures.Upright(*sprite);
+    if (!picture) {
         return std::nullopt;
     }
-    return SpriteQuad{regionOf(*texture), shown};
+    const std::optional<SDL_Rect> drawn = Painter::AlignedRect(shown);
+    return SpriteQuad{
+        regionOf(*picture, drawn ? drawn->w : sprite->w, drawn ? drawn->h : sprite->h), shown};
 }
 
 void SceneRenderer::DrawImage(const Image& image) {
@@ -304,14 +325,19 @@ void SceneRenderer::DrawText(const Text& text) {
     if (!placed) {
         return;
     }
-    const TextureRegion region{placed->texture->texture,
+    const TextTexture& texture = *placed->texture;
+    const TextureRegion region{&texture.image,
+                               {0, 0, texture.width, texture.height},
+                               texture.width,
+                               texture.height,
                                0,
                                0,
-                               static_cast<float>(placed->texture->width),
-                               static_cast<float>(placed->texture->height),
+                               static_cast<float>(texture.width),
+                               static_cast<float>(texture.height),
                                false,
                                {},
-                               placed->texture->generation};
+                               false,
+                               texture.generation};
     _painter.DrawQuad(region,
                       Corners(text.Object().Transform().WorldMatrix(), placed->min, placed->max),
                       {1, 1, 1, Tint(text).a});

@@ -29,8 +29,9 @@ class Text;
 // centred between letterbox bars; the active objects in sibling order (a parent before its
 // children, later siblings on top), each object's images, texts, skeletons and particles in the
 // order its components were added; descendants of a RectMask clipped to its rectangle. Sprites
-// are copied from textures made at the size they are drawn at (SpriteCache); what is hidden
-// under opaque shapes drawn later, or outside its clip, is left out.
+// are drawn straight from their atlases' pixels, scaled while drawing, turned ones from copies
+// turned once (SpriteCache); what is hidden under opaque shapes drawn later, or outside its clip,
+// is left out.
 class SceneRenderer : public FrameRenderer {
 public:
     // Draws into `target` with sprites of `sprites` (both must outlive the renderer), whose pixels
@@ -59,7 +60,7 @@ public:
     std::int64_t DrawCalls() const { return _painter.DrawCalls(); }
     // Shapes left out so far, being hidden or outside their clip.
     std::int64_t SkippedShapes() const { return _painter.Skipped(); }
-    // The sprite textures kept between frames.
+    // The sprite pictures kept between frames.
     const SpriteCache& Sprites() const { return _spriteTextures; }
 
 private:
@@ -101,12 +102,11 @@ private:
 
     RenderTarget& _target;              // where frames are drawn
     const SpriteLibrary& _sprites;      // sprite names and rectangles
-    SpriteCache _spriteTextures;        // sprite pixels at their drawn sizes
+    SpriteCache _spriteTextures;        // the sprites' pictures
     Painter _painter;                   // draws the shapes
     std::unique_ptr<TextCache> _texts;  // text textures; nullptr without a font
     CanvasScaler _canvas;               // canvas to target mapping of the frame being drawn
     bool _presented = false;            // a frame was shown in the window (logged once)
-    bool _software = false;             // the frame being drawn is drawn by the software renderer
 };
 
 }  // namespace engine

@@ -1,100 +1,99 @@
 #pragma once
 
+#include "engine/render/ArgbImage.h"
 #include "engine/render/AtlasDecoder.h"
 #include "engine/render/QuadTurn.h"
 #include "engine/render/SpriteLibrary.h"
 
 #include <SDL2/SDL_rect.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <memory>
-#include <vector>
-
-struct SDL_Renderer;
-struct SDL_Texture;
 
 namespace engine {
 
-// A sprite's pixels at one size, as a texture.
-struct SpriteTexture {
-    SDL_Texture* texture = nullptr;  // nullptr when the sprite cannot be drawn
-    int width = 0;                   // texture width in pixels
-    int height = 0;                  // texture height in pixels
-    bool opaque = false;             // no pixel lets anything show through
-    SDL_Rect inked{};                // the pixels that are not fully transparent (empty: none)
-    PictureTurn turn;                // the turn it is drawn with
-    std::uint64_t generation = 0;    // tells it from textures made later (TextureGeneration)
+// A sprite's picture: a rectangle of pixels in an image (its atlas, or a turned copy).
+struct SpritePicture {
+    const ArgbImage* image = nullptr;  // the pixels
+    SDL_Rect picture{};                // the picture's rectangle in the image
+    bool opaque = false;               // no pixel lets anything show through
+    SDL_Rect inked{};                  // the picture's pixels that are not fully transparent
+                                       // (empty: none)
+    std::uint64_t generation = 0;      // tells the image from any made later (TextureGeneration)
 };
 
-// Textures of sprites at the sizes they are drawn at, made from the atlases' decoded pixels, so
-// that a frame copies sprites without scaling them. A size asked for the first time is answered
-// with the sprite at its own size (the caller scales it while drawing, as for a size that changes
-// every frame); asked again in a later frame it gets a texture of its own. Turned sprites are
-// kept the same way, at the turn they are drawn with (QuadTurn), in a texture of their turned
-// bounds; asked for the first time, they get a texture made for that frame only (one for all the
-// sprites drawn alike in it). The grey
-// material's variant is made the same way, only for the sprites drawn grey. Textures not asked for
-// during the last frames are dropped.
+// The pictures sprites are drawn from. Upright, a sprite is drawn straight from its atlas's
+// decoded pixels at any size (scaled while drawing); what is learnt of its alpha is kept.
+// Turned, it is drawn from a copy turned at the size and turn it is drawn with (QuadTurn),
+// made once and kept across frames, so that a turn that comes back is not made again: copies
+// not asked for during the last kKeepFrames frames are dropped, and the least recently asked
+// for when they hold more than kTurnedBytes.
 class SpriteCache {
 public:
-    // Frames an unused texture is kept.
+    // Frames an unused turned copy is kept.
     static constexpr int kKeepFrames = 120;
+    // Bytes of turned copies kept at most.
+    static constexpr std::size_t kTurnedBytes = std::size_t{4} << 20;
 
-    // Textures for `renderer` in `pixelFormat` (see RenderTarget::TextureFormat) from the pixels
-    // of `atlases`.
-    SpriteCache(SDL_Renderer* renderer, std::uint32_t pixelFormat,
-                std::unique_ptr<AtlasDecoder> atlases);
-    ~SpriteCache();
-    SpriteCache(const SpriteCache&) = delete;
-    SpriteCache& operator=(const SpriteCache&) = delete;
+    // Pictures from the pixels of `atlases`.
+    explicit SpriteCache(std::unique_ptr<AtlasDecoder> atlases);
 
-    // The sprite drawn at `width` x `height` pixels, turned by `turn`, grey when asked: a texture
-    // of that size (of its turned bounds when turned), or, upright, of the sprite's own size as
-    // said above. nullptr when its atlas has no pixels, the size is below 1 or the sprite lies
+    // The sprite upright, in its atlas; nullptr when its atlas has no pixels or the sprite lies
     // outside its atlas image (logged once).
-    const SpriteTexture* Get(const Sprite& sprite, int width, int height, bool grey,
-                             PictureTurn turn = {});
-    // Ends a frame: drops the textures made for it only, and those not asked for during the last
-    // kKeepFrames frames.
+    const SpritePicture* Upright(const Sprite& sprite);
+    // The sprite drawn at `width` x `height` pixels and turned by `turn`: a copy of its turned
+    // bounds. nullptr when it cannot be had (as Upright) or the size is below 1.
+    const SpritePicture* Turned(const Sprite& sprite, int width, int height, PictureTurn turn);
+    // Ends a frame: drops the turned copies as said above.
     void EndFrame();
 
-    // Number of textures held.
-    int Size() const { return static_cast<int>(_entries.size()); }
+    // Number of turned copies held.
+    int Size() const { return static_cast<int>(_turned.size()); }
+    // Bytes the turned copies hold.
+    std::size_t TurnedBytes() const { return _turnedBytes; }
+    // Turned copies made so far.
+    std::int64_t TurnedMade() const { return _turnedMade; }
 
 private:
-    // What a texture is made of; aliases of one picture share their textures.
-    struct Key {
+    // A sprite's rectangle in its atlas; aliases of one picture share what is kept of it.
+    struct Place {
         int atlas = 0;  // the sprite's atlas
-        int x = 0;      // the sprite's rectangle in the atlas image
+        int x = 0;      // its rectangle in the atlas image
         int y = 0;
         int w = 0;
         int h = 0;
-        int width = 0;  // the texture's size
+
+        auto operator<=>(const Place&) const = default;
+    };
+    // What a turned copy is made of.
+    struct TurnKey {
+        Place place;    // the sprite
+        int width = 0;  // the size it is drawn at
         int height = 0;
-        bool grey = false;  // desaturated
-        PictureTurn turn;   // mirrored and turned
+        PictureTurn turn;  // mirrored and turned
 
-        auto operator<=>(const Key&) const = default;
+        auto operator<=>(const TurnKey&) const = default;
     };
-    // One kept texture.
-    struct Entry {
-        SpriteTexture texture;           // empty when it could not be made (not retried)
-        std::int64_t lastUsedFrame = 0;  // frame of the last Get
+    // One turned copy.
+    struct TurnedCopy {
+        ArgbImage image;                 // its pixels
+        SpritePicture picture;           // all of them; no image when it could not be made
+        std::int64_t lastUsedFrame = 0;  // frame of the last ask
     };
-    // The texture of a key, made now.
-    SpriteTexture Make(const Key& key);
-    // Destroys the textures made for the current frame only.
-    void DropTransient();
+    // The atlas pixels of a sprite, or nullptr (logged once) as Upright says.
+    const ArgbImage* AtlasOf(const Place& place);
+    // Drops one turned copy.
+    void Drop(std::map<TurnKey, TurnedCopy>::iterator copy);
 
-    SDL_Renderer* _renderer;                  // owner of the textures
-    std::uint32_t _format;                    // pixel format of the textures
-    std::unique_ptr<AtlasDecoder> _atlases;   // the atlases' pixels
-    std::map<Key, Entry> _entries;            // the kept textures
-    std::map<Key, std::int64_t> _asked;       // sizes asked once, with the frame they were asked in
-    std::map<Key, SpriteTexture> _transient;  // turned pictures made for this frame only
-    std::vector<std::uint8_t> _converted;     // pixels in the textures' format, being made
-    std::int64_t _frame = 0;                  // frames ended so far
+    std::unique_ptr<AtlasDecoder> _atlases;     // the atlases' pixels
+    std::map<int, std::uint64_t> _generations;  // each atlas's generation
+    std::map<Place, SpritePicture> _upright;    // sprites seen upright
+    std::map<TurnKey, TurnedCopy> _turned;      // the turned copies kept
+    std::size_t _turnedBytes = 0;               // bytes of their pixels
+    std::int64_t _turnedMade = 0;               // turned copies made so far
+    std::int64_t _frame = 0;                    // frames ended so far
 };
 
 }  // namespace engine

@@ -27,8 +27,7 @@ int WrappedAlign(LineAlign align) {
 
 }  // namespace
 
-TextCache::TextCache(SDL_Renderer* renderer, FontFile font, std::uint32_t pixelFormat)
-    : _renderer(renderer), _format(pixelFormat), _font(std::move(font)) {
+TextCache::TextCache(FontFile font) : _font(std::move(font)) {
     _ttfStarted = TTF_Init() == 0;
     if (!_ttfStarted) {
         Log::Error(std::string("Cannot start the font engine: ") + TTF_GetError());
@@ -37,9 +36,6 @@ TextCache::TextCache(SDL_Renderer* renderer, FontFile font, std::uint32_t pixelF
 }
 
 TextCache::~TextCache() {
-    for (auto& [key, entry] : _entries) {
-        SDL_DestroyTexture(entry.texture.texture);
-    }
     if (_face) {
         TTF_CloseFont(_face);
     }
@@ -82,24 +78,13 @@ SDL_Surface* TextCache::DrawSurface(const TextKey& key) {
 
 TextTexture TextCache::Draw(const TextKey& key) {
     SDL_Surface* drawn = DrawSurface(key);
-    SDL_Surface* surface = drawn && drawn->format->format != _format
-                               ? SDL_ConvertSurfaceFormat(drawn, _format, 0)
-                               : drawn;
-    if (surface != drawn) {
-        SDL_FreeSurface(drawn);
-    }
-    if (!surface) {
-        return {};
-    }
     TextTexture result;
-    result.texture = SDL_CreateTextureFromSurface(_renderer, surface);
+    result.image = ArgbImage::Adopt(
+        drawn ? SDL_ConvertSurfaceFormat(drawn, SDL_PIXELFORMAT_RGBA32, 0) : nullptr);
+    SDL_FreeSurface(drawn);
     result.generation = TextureGeneration::Next();
-    result.width = surface->w;
-    result.height = surface->h;
-    SDL_FreeSurface(surface);
-    if (result.texture) {
-        SDL_SetTextureBlendMode(result.texture, SDL_BLENDMODE_BLEND);
-    }
+    result.width = result.image.Width();
+    result.height = result.image.Height();
     return result;
 }
 
@@ -142,20 +127,19 @@ const TextTexture* TextCache::Get(const TextKey& key) {
     if (auto it = _entries.find(key); it != _entries.end()) {
         ++_hits;
         it->second.lastUsedFrame = _frame;
-        return it->second.texture.texture ? &it->second.texture : nullptr;
+        return it->second.texture.image.Empty() ? nullptr : &it->second.texture;
     }
     ++_misses;
     Entry& entry = _entries[key];
     entry.texture = Draw(key);
     entry.lastUsedFrame = _frame;
-    return entry.texture.texture ? &entry.texture : nullptr;
+    return entry.texture.image.Empty() ? nullptr : &entry.texture;
 }
 
 void TextCache::EndFrame() {
     ++_frame;
     for (auto it = _entries.begin(); it != _entries.end();) {
         if (_frame - it->second.lastUsedFrame > kKeepFrames) {
-            SDL_DestroyTexture(it->second.texture.texture);
             it = _entries.erase(it);
         } else {
             ++it;

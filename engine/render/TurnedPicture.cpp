@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 
 namespace engine {
 
@@ -45,19 +44,17 @@ SDL_Point TurnedPicture::BoundsOf(int width, int height, double radians) {
             static_cast<int>(std::ceil(width * sine + height * cosine - kSlack))};
 }
 
-SDL_Surface* TurnedPicture::Make(const SDL_Surface& source, const SDL_Rect& rect, int width,
-                                 int height, PictureTurn turn) {
-    if (source.format->format != SDL_PIXELFORMAT_RGBA32 || width < 1 || height < 1 || rect.x < 0 ||
-        rect.y < 0 || rect.w < 1 || rect.h < 1 || rect.x + rect.w > source.w ||
-        rect.y + rect.h > source.h) {
-        return nullptr;
+ArgbImage TurnedPicture::Make(const ArgbImage& source, const SDL_Rect& rect, int width, int height,
+                              PictureTurn turn) {
+    if (source.Empty() || width < 1 || height < 1 || rect.x < 0 || rect.y < 0 || rect.w < 1 ||
+        rect.h < 1 || rect.x + rect.w > source.Width() || rect.y + rect.h > source.Height()) {
+        return {};
     }
     const double radians = turn.Radians();
     const SDL_Point bounds = BoundsOf(width, height, radians);
-    SDL_Surface* picture =
-        SDL_CreateRGBSurfaceWithFormat(0, bounds.x, bounds.y, 32, SDL_PIXELFORMAT_RGBA32);
-    if (!picture) {
-        return nullptr;
+    ArgbImage picture(bounds.x, bounds.y);
+    if (picture.Empty()) {
+        return {};
     }
     // Each pixel centre of the picture, taken back through the turn, lands at (a, b) on the
     // unturned rectangle (a along its width, b down its height, from its centre); in source
@@ -80,10 +77,8 @@ SDL_Surface* TurnedPicture::Make(const SDL_Surface& source, const SDL_Rect& rect
     // Mirrored, column 0 of the rectangle is read from its right edge.
     const int firstColumn = turn.mirrored ? rect.x + rect.w - 1 : rect.x;
     const int direction = turn.mirrored ? -1 : 1;
-    const auto* pixels = static_cast<const std::uint8_t*>(source.pixels);
     for (int y = 0; y < bounds.y; ++y) {
-        auto* out = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(picture->pixels) +
-                                                     y * picture->pitch);
+        std::uint32_t* out = picture.Row(y);
         const double dy = firstY + y;
         const double u0 = (firstX * cosine + dy * sine) * xScale + rect.w * 0.5;
         const double v0 = (-firstX * sine + dy * cosine) * yScale + rect.h * 0.5;
@@ -102,10 +97,8 @@ SDL_Surface* TurnedPicture::Make(const SDL_Surface& source, const SDL_Rect& rect
             const auto column = static_cast<std::uint64_t>(u >> 16);
             const auto line = static_cast<std::uint64_t>(v >> 16);
             if (column < columns && line < lines) {
-                const auto* row = pixels + (rect.y + static_cast<int>(line)) * source.pitch;
-                const int sourceX =
-                    static_cast<int>(firstColumn + direction * static_cast<int>(column));
-                std::memcpy(out + x, row + sourceX * 4, sizeof(std::uint32_t));
+                const int sourceX = firstColumn + direction * static_cast<int>(column);
+                out[x] = source.Row(rect.y + static_cast<int>(line))[sourceX];
             }
         }
     }

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 #include <lz4.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -56,6 +57,18 @@ bool SamePixels(const SDL_Surface& a, const SDL_Surface& b) {
         if (std::memcmp(static_cast<const std::uint8_t*>(a.pixels) + y * a.pitch,
                         static_cast<const std::uint8_t*>(b.pixels) + y * b.pitch,
                         static_cast<std::size_t>(a.w) * 4) != 0) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool SameImage(const engine::ArgbImage& a, const engine::ArgbImage& b) {
+    if (a.Width() != b.Width() || a.Height() != b.Height()) {
+        return false;
+    }
+    for (int y = 0; y < a.Height(); ++y) {
+        if (!std::equal(a.Row(y), a.Row(y) + a.Width(), b.Row(y))) {
             return false;
         }
     }
@@ -161,17 +174,17 @@ TEST(PackedPixelsTest, TheAtlasDecoderPrefersThePackedPixelsAndFallsBackToTheIma
         ASSERT_GE(ui, 0);
         engine::LogCapture log;
         engine::AtlasDecoder decoder(library);
-        SDL_Surface* pixels = decoder.Pixels(ui);
+        const engine::ArgbImage* pixels = decoder.Pixels(ui);
         ASSERT_NE(pixels, nullptr) << c.what;
-        SDL_Surface* png = LoadPng(library.Atlases()[static_cast<std::size_t>(ui)].imagePath);
-        ASSERT_NE(png, nullptr);
+        const engine::ArgbImage png = engine::ArgbImage::Adopt(
+            LoadPng(library.Atlases()[static_cast<std::size_t>(ui)].imagePath));
+        ASSERT_FALSE(png.Empty());
         if (c.width > 0) {
-            EXPECT_EQ(pixels->w, c.width) << c.what;
+            EXPECT_EQ(pixels->Width(), c.width) << c.what;
         } else {
-            EXPECT_TRUE(SamePixels(*pixels, *png)) << c.what;
+            EXPECT_TRUE(SameImage(*pixels, png)) << c.what;
         }
         EXPECT_EQ(log.Contains(engine::LogLevel::Warning, "ui.rgba.lz4"), c.warned) << c.what;
-        SDL_FreeSurface(png);
     }
 }
 

@@ -1,116 +1,93 @@
+#include "engine/render/ArgbImage.h"
 #include "engine/render/Painter.h"
 #include "engine/render/RenderTarget.h"
 
-#include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
-#include <cmath>
+#include <algorithm>
 #include <cstdint>
-#include <cstdlib>
-#include <memory>
-#include <numbers>
 
-using engine::Color;
+using engine::ArgbImage;
 using engine::Painter;
-using engine::Pixel;
 using engine::Vec2;
 
 namespace {
 
-// A 16x16 texture in the target's format: a red left half, a half-transparent blue right half.
-SDL_Texture* MakeTexture(const engine::RenderTarget& target) {
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 16, 16, 32, target.TextureFormat());
-    const SDL_Rect left{0, 0, 8, 16};
-    const SDL_Rect right{8, 0, 8, 16};
-    SDL_FillRect(surface, &left, SDL_MapRGBA(surface->format, 255, 0, 0, 255));
-    SDL_FillRect(surface, &right, SDL_MapRGBA(surface->format, 0, 0, 255, 128));
-    SDL_Texture* texture = SDL_CreateTextureFromSurface(target.Renderer(), surface);
-    SDL_FreeSurface(surface);
-    return texture;
-}
-
-// A quad of `half` pixels each side of `centre`, turned by `degrees`, in the painter's corner
-// order.
-std::array<Vec2, 4> Turned(Vec2 centre, float half, float degrees) {
-    const float turn = degrees * std::numbers::pi_v<float> / 180;
-    const float c = std::cos(turn);
-    const float s = std::sin(turn);
-    const auto at = [&](float x, float y) {
-        return Vec2{centre.x + x * c - y * s, centre.y + x * s + y * c};
-    };
-    return {at(-half, half), at(half, half), at(half, -half), at(-half, -half)};
-}
-
-// Draws a green backdrop and, over it, turned and tinted quads (one cut by a clip, one of a
-// quarter turn) onto a 120x120 target.
-std::unique_ptr<engine::RenderTarget> Draw(bool keepsPixels) {
-    auto target = engine::RenderTarget::CreateSoftware(120, 120);
-    SDL_Texture* texture = MakeTexture(*target);
-    const engine::TextureRegion region{texture, 0, 0, 16, 16};
-    Painter painter(target->Renderer());
-    painter.SetClip({0, 0, 120, 120});
-    painter.FillRect({0, 0, 120, 120}, {0, 1, 0, 1});
-    painter.DrawQuad(region, Turned({40, 40}, 25, 30), {1, 1, 1, 1});
-    painter.DrawQuad(region, Turned({80, 70}, 20, 90), {1, 0.5f, 1, 0.7f});
-    painter.SetClip({60, 0, 60, 50});
-    painter.DrawQuad(region, Turned({75, 30}, 30, 60), {1, 1, 1, 1});
-    painter.Flush({120, 120}, keepsPixels);
-    SDL_DestroyTexture(texture);
-    return target;
-}
-
-// On a target that keeps its pixels, turned quads are drawn through a scratch texture and
-// blended in one copy; the frame must be the one drawn triangle by triangle onto the target but
-// for a few pixels on the edges, which SDL's rasteriser rounds from another origin (as many as
-// the stored-image comparison lets through: 0.2 % of the pixels).
-TEST(PainterTest, TurnedQuadsDrawnThroughTheScratchTextureGiveTheDirectFrame) {
-    const auto direct = Draw(false);
-    const auto buffered = Draw(true);
-    int different = 0;
-    int drawn = 0;
-    for (int y = 0; y < 120; ++y) {
-        for (int x = 0; x < 120; ++x) {
-            const Pixel a = direct->PixelAt(x, y);
-            const Pixel b = buffered->PixelAt(x, y);
-            drawn += a.g != 255 ? 1 : 0;
-            different +=
-                std::abs(a.r - b.r) > 1 || std::abs(a.g - b.g) > 1 || std::abs(a.b - b.b) > 1 ? 1
-                                                                                              : 0;
-        }
+// A 16x16 picture: a red left half, a half-transparent blue right half.
+ArgbImage MakePicture() {
+    ArgbImage picture(16, 16);
+    for (int y = 0; y < 16; ++y) {
+        std::fill_n(picture.Row(y), 8, 0xffff0000u);
+        std::fill_n(picture.Row(y) + 8, 8, 0x80000080u);
     }
-    EXPECT_LE(different * 500, 120 * 120);
-    EXPECT_GT(drawn, 2500) << "the quads are drawn at all";
+    return picture;
 }
 
-// On a target that keeps its pixels only changed shapes are drawn again. A texture freed and made
-// anew can come back at the old one's address with other pixels: the generation tells them apart,
-// while the same texture drawn again in the same place is left as it was drawn.
-TEST(PainterTest, ATextureBackAtAFreedOnesAddressIsDrawnAgainWhenItsGenerationDiffers) {
+// On a frame that keeps its pixels only changed shapes are drawn again. A picture freed and made
+// anew can come back at the old one's address with other pixels: the generation tells them
+// apart, while the same picture drawn again in the same place is left as it was drawn.
+TEST(PainterTest, APictureBackAtAFreedOnesAddressIsDrawnAgainWhenItsGenerationDiffers) {
     struct Case {
         std::uint64_t generation;  // the second frame's generation (the first frame's is 1)
-        std::uint8_t red;          // red seen in the texture's left half after the second frame
+        std::uint8_t red;          // red seen in the picture's left half after the second frame
     };
     for (const Case& c : {Case{1, 255}, Case{2, 0}}) {
         auto target = engine::RenderTarget::CreateSoftware(32, 32);
-        SDL_Texture* texture = MakeTexture(*target);
-        Painter painter(target->Renderer());
-        engine::TextureRegion region{texture, 0, 0, 16, 16, false, {}, 1};
+        ArgbImage picture = MakePicture();
+        Painter painter;
+        engine::TextureRegion region{&picture, {0, 0, 16, 16}, 16, 16,    0, 0, 16,
+                                     16,       false,          {}, false, 1};
         const std::array<Vec2, 4> corners{Vec2{8, 24}, Vec2{24, 24}, Vec2{24, 8}, Vec2{8, 8}};
+        bool kept = false;
         painter.SetClip({0, 0, 32, 32});
         painter.DrawQuad(region, corners, {1, 1, 1, 1});
-        painter.Flush({32, 32}, true);
+        painter.Flush(target->Frame(kept), false);
         ASSERT_EQ(target->PixelAt(10, 16).r, 255) << "the first frame shows the red half";
 
-        SDL_Surface* green = SDL_CreateRGBSurfaceWithFormat(0, 16, 16, 32, target->TextureFormat());
-        SDL_FillRect(green, nullptr, SDL_MapRGBA(green->format, 0, 255, 0, 255));
-        SDL_UpdateTexture(texture, nullptr, green->pixels, green->pitch);
-        SDL_FreeSurface(green);
+        for (int y = 0; y < 16; ++y) {
+            std::fill_n(picture.Row(y), 16, 0xff00ff00u);
+        }
         region.generation = c.generation;
         painter.DrawQuad(region, corners, {1, 1, 1, 1});
-        painter.Flush({32, 32}, true);
+        const engine::FramePixels frame = target->Frame(kept);
+        ASSERT_TRUE(kept) << "an in-memory frame keeps its pixels";
+        painter.Flush(frame, kept);
         EXPECT_EQ(target->PixelAt(10, 16).r, c.red) << "second generation " << c.generation;
-        SDL_DestroyTexture(texture);
     }
+}
+
+// A picture region drawn at a size other than its own is scaled while drawing, and the places
+// changed are those of the shapes that differ from the last frame.
+TEST(PainterTest, TheChangedPlacesAreThoseOfTheShapesThatDiffer) {
+    auto target = engine::RenderTarget::CreateSoftware(64, 64);
+    ArgbImage picture = MakePicture();
+    Painter painter;
+    const engine::TextureRegion region{&picture, {0, 0, 16, 16}, 32, 32,    0, 0, 32,
+                                       32,       false,          {}, false, 1};
+    const auto draw = [&](float left) {
+        bool kept = false;  // set by Frame
+        painter.SetClip({0, 0, 64, 64});
+        painter.FillRect({0, 0, 64, 64}, {0, 0, 0, 1});
+        painter.DrawQuad(region,
+                         {Vec2{left, 40}, Vec2{left + 32, 40}, Vec2{left + 32, 8}, Vec2{left, 8}},
+                         {1, 1, 1, 1});
+        const engine::FramePixels frame = target->Frame(kept);
+        painter.Flush(frame, kept);
+    };
+    draw(4);
+    ASSERT_EQ(painter.Changed().size(), 1u);
+    EXPECT_EQ(painter.Changed()[0].w, 64) << "the first frame is drawn whole";
+    EXPECT_EQ(target->PixelAt(19, 20).r, 255) << "the red half scaled to 16 pixels";
+    EXPECT_EQ(target->PixelAt(20, 20).r, 0);
+    draw(4);
+    EXPECT_TRUE(painter.Changed().empty()) << "nothing changed";
+    draw(10);
+    ASSERT_EQ(painter.Changed().size(), 1u);
+    const SDL_Rect& moved = painter.Changed()[0];
+    EXPECT_EQ(moved.x, 4);
+    EXPECT_EQ(moved.w, 38) << "the old and the new place, joined";
+    EXPECT_EQ(target->PixelAt(8, 20).r, 0) << "where it was, the backdrop again";
+    EXPECT_EQ(target->PixelAt(25, 20).r, 255);
 }
 
 }  // namespace

@@ -268,21 +268,34 @@ TEST_F(SceneRendererTest, TurnedAndMirroredImagesPutEachHalfWhereTheTurnTakesIt)
     }
 }
 
-TEST_F(SceneRendererTest, ATurnedPictureIsKeptOnlyWhenAskedForInTwoFrames) {
+// A turned picture is made once and kept across frames: a turn that comes back is drawn from the
+// copy made before; copies not drawn for a while are dropped.
+TEST_F(SceneRendererTest, ATurnedPictureIsMadeOnceAndKeptWhileItIsDrawn) {
     Image* image = AddImage(nullptr, "Turned", 300, 300, 120, 60, "pair");
     engine::RectTransform& rect = image->Object().Transform();
     rect.pivot = {0.5f, 0.5f};
     rect.localRotation = 30;
     Render();
-    const int before = _renderer->Sprites().Size();
+    const engine::SpriteCache& sprites = _renderer->Sprites();
+    EXPECT_EQ(sprites.TurnedMade(), 1);
     EXPECT_TRUE(Near(At(360, 330), 0, 0, 0)) << "drawn turned at once, upright nowhere";
-    rect.localRotation = 31.4f;  // a turn of another step: the first picture is not kept
     Render();
-    EXPECT_EQ(_renderer->Sprites().Size(), before);
+    EXPECT_EQ(sprites.TurnedMade(), 1) << "the second frame reuses it";
+    rect.localRotation = 31.4f;  // a turn of another step
     Render();
-    EXPECT_EQ(_renderer->Sprites().Size(), before + 1) << "asked for again, it is kept";
+    EXPECT_EQ(sprites.TurnedMade(), 2);
+    EXPECT_EQ(sprites.Size(), 2);
+    rect.localRotation = 30;
     Render();
-    EXPECT_EQ(_renderer->Sprites().Size(), before + 1) << "and reused";
+    EXPECT_EQ(sprites.TurnedMade(), 2) << "the first turn comes back from the cache";
+    EXPECT_GT(sprites.TurnedBytes(), 0u);
+
+    image->Object().SetActive(false);
+    for (int frame = 0; frame <= engine::SpriteCache::kKeepFrames; ++frame) {
+        Render();
+    }
+    EXPECT_EQ(sprites.Size(), 0) << "copies not drawn for kKeepFrames frames are dropped";
+    EXPECT_EQ(sprites.TurnedBytes(), 0u);
 }
 
 TEST_F(SceneRendererTest, DrawsTextGlyphsInTheirColour) {
@@ -388,6 +401,12 @@ TEST_F(SceneRendererTest, RedrawingOnlyWhatChangedGivesTheFrameOfAFullDrawing) {
         {"a fill shrinks", [&] { bar->fillAmount = 0.3f; }},
         {"a text changes", [&] { text->text = "金币 22"; }},
         {"a turned image turns", [&] { turned->Object().Transform().localRotation = 50; }},
+        {"it turns back to a turn drawn before",
+         [&] { turned->Object().Transform().localRotation = 30; }},
+        {"a scaled image grows",
+         [&] {
+             red->Object().Transform().sizeDelta = {340, 310};
+         }},
         {"an image turns grey", [&] { bar->grey = true; }},
     };
     for (const auto& step : steps) {

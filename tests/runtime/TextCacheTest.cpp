@@ -1,5 +1,4 @@
 #include "engine/render/FontLocator.h"
-#include "engine/render/RenderTarget.h"
 #include "engine/render/TextCache.h"
 
 #include <gtest/gtest.h>
@@ -16,12 +15,9 @@ protected:
         auto font = engine::FontLocator::FindDefault();
         ASSERT_TRUE(font.has_value())
             << engine::FontLocator::MissingFontMessage(engine::FontLocator::DefaultCandidates());
-        _target = engine::RenderTarget::CreateSoftware(64, 64);
-        ASSERT_NE(_target, nullptr);
-        _cache = std::make_unique<TextCache>(_target->Renderer(), *font, _target->TextureFormat());
+        _cache = std::make_unique<TextCache>(*font);
     }
 
-    std::unique_ptr<engine::RenderTarget> _target;
     std::unique_ptr<TextCache> _cache;
 };
 
