@@ -61,7 +61,8 @@ bool CutBy(const SDL_Rect& cover, SDL_Rect& rect) {
 
 // The picture a region is drawn from, with no part chosen yet.
 BlendSource SourceOf(const TextureRegion& region) {
-    return {region.image, region.picture, {region.width, region.height}, {}, region.grey};
+    return {region.image, region.picture, {region.width, region.height},
+            {},           region.grey,    region.turn};
 }
 
 }  // namespace
@@ -208,21 +209,22 @@ bool Painter::Same(const Shape& a, const Shape& b) {
         return p.x == q.x && p.y == q.y && p.w == q.w && p.h == q.h;
     };
     return a.vertexCount == 0 && b.vertexCount == 0 && a.source.image == b.source.image &&
-           a.generation == b.generation && a.source.grey == b.source.grey && a.opaque == b.opaque &&
-           a.tint.r == b.tint.r && a.tint.g == b.tint.g && a.tint.b == b.tint.b &&
-           a.tint.a == b.tint.a && equal(a.source.picture, b.source.picture) &&
-           a.source.size.x == b.source.size.x && a.source.size.y == b.source.size.y &&
-           equal(a.source.part, b.source.part) && equal(a.target, b.target) &&
-           equal(a.clip, b.clip);
+           a.generation == b.generation && a.source.grey == b.source.grey &&
+           a.source.turn == b.source.turn && a.opaque == b.opaque && a.tint.r == b.tint.r &&
+           a.tint.g == b.tint.g && a.tint.b == b.tint.b && a.tint.a == b.tint.a &&
+           equal(a.source.picture, b.source.picture) && a.source.size.x == b.source.size.x &&
+           a.source.size.y == b.source.size.y && equal(a.source.part, b.source.part) &&
+           equal(a.target, b.target) && equal(a.clip, b.clip);
 }
 
-std::vector<SDL_Rect> Painter::Changes(const std::vector<Shape>& now) const {
+std::vector<SDL_Rect> Painter::Changes(const std::vector<Shape>& now) {
     // The two lists are walked side by side; a shape missing on one side is looked for a few
     // places ahead on the other, so one shape coming or going does not shift every later match.
     // Outside the changed places every pixel is made of the same shapes in the same order.
     constexpr std::size_t kLookAhead = 16;
     const std::vector<Shape>& before = _drawn;
-    std::vector<SDL_Rect> changed;
+    _tiles.Reset(_drawnSize.x, _drawnSize.y);
+    const auto changed = [this](const SDL_Rect& place) { _tiles.Mark(place); };
     std::size_t i = 0;
     std::size_t j = 0;
     const auto ahead = [&](const Shape& shape, const std::vector<Shape>& list, std::size_t from) {
@@ -243,34 +245,24 @@ std::vector<SDL_Rect> Painter::Changes(const std::vector<Shape>& now) const {
         const std::size_t come = j < before.size() ? ahead(before[j], now, i) : 0;
         if (gone > 0 && (come == 0 || gone <= come)) {
             for (std::size_t k = j; k < j + gone; ++k) {
-                changed.push_back(before[k].clip);
+                changed(before[k].clip);
             }
             j += gone;
         } else if (come > 0) {
             for (std::size_t k = i; k < i + come; ++k) {
-                changed.push_back(now[k].clip);
+                changed(now[k].clip);
             }
             i += come;
         } else {
             if (i < now.size()) {
-                changed.push_back(now[i++].clip);
+                changed(now[i++].clip);
             }
             if (j < before.size()) {
-                changed.push_back(before[j++].clip);
+                changed(before[j++].clip);
             }
         }
     }
-    // Overlapping places are joined into their bounds, so that no pixel is drawn twice.
-    for (std::size_t a = 0; a < changed.size(); ++a) {
-        for (std::size_t b = a + 1; b < changed.size(); ++b) {
-            if (SDL_HasIntersection(&changed[a], &changed[b])) {
-                SDL_UnionRect(&changed[a], &changed[b], &changed[a]);
-                changed.erase(changed.begin() + static_cast<std::ptrdiff_t>(b));
-                b = a;
-            }
-        }
-    }
-    return changed;
+    return _tiles.Rectangles();
 }
 
 void Painter::Draw(FramePixels frame, const Shape& shape) {

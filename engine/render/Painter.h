@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/ArgbImage.h"
+#include "engine/render/DirtyTiles.h"
 #include "engine/render/FramePixels.h"
 #include "engine/render/PixelBlender.h"
 #include "engine/scene/Vec2.h"
@@ -33,15 +34,17 @@ struct TextureRegion {
     bool grey = false;                 // drawn in the grey material
     std::uint64_t generation = 0;      // tells the image from any made later at its address
                                        // (TextureGeneration; 0: the address alone tells it)
+    PictureTurn turn;                  // turned into its turned bounds, which are then width x
+                                       // height before the turn and x, y, w, h the bounds
 };
 
 // Draws tinted quads and convex polygons onto a frame's pixels. Shapes are queued and drawn by
 // Flush, in the order queued, clipped to their inked part and to what later opaque rectangles
 // leave uncovered (a shape with nothing left is left out). When the frame still holds the last
 // one drawn, only the parts that changed are drawn again: the places of the shapes that came,
-// went or changed since the last frame. Axis-aligned, unmirrored quads are copied in whole
-// pixels (cut as SDL's renderer cut them; without blending when nothing shows through); anything
-// rotated, sheared or mirrored is drawn as triangles.
+// went or changed since the last frame, in whole tiles (DirtyTiles). Axis-aligned, unmirrored quads
+// are copied in whole pixels (cut as SDL's renderer cut them; without blending when nothing shows
+// through); anything rotated, sheared or mirrored is drawn as triangles.
 class Painter {
 public:
     // Clips the shapes queued from now on to this rectangle of target pixels.
@@ -95,8 +98,8 @@ private:
     // counts as the same only with the same generation.
     static bool Same(const Shape& a, const Shape& b);
     // The places where the shapes drawn last time and the ones to draw now differ, as
-    // rectangles that do not overlap.
-    std::vector<SDL_Rect> Changes(const std::vector<Shape>& now) const;
+    // rectangles of whole tiles that do not overlap (DirtyTiles).
+    std::vector<SDL_Rect> Changes(const std::vector<Shape>& now);
 
     SDL_Rect _clip{0, 0, 0, 0};      // clip of the shapes queued next
     std::vector<Shape> _shapes;      // queued shapes, in drawing order
@@ -107,6 +110,7 @@ private:
     std::vector<SDL_Rect> _changed;  // the parts the last Flush drew
     SDL_Point _drawnSize{-1, -1};    // the frame's size at the last Flush
     PixelBlender _blender;           // copies the rectangles
+    DirtyTiles _tiles;               // during Flush: the changed places
     std::int64_t _drawCalls = 0;     // shapes drawn so far
     std::int64_t _skipped = 0;       // shapes left out so far
 };

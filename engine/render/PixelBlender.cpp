@@ -1,6 +1,8 @@
 #include "engine/render/PixelBlender.h"
 
+#include "engine/render/BlendRows.h"
 #include "engine/render/PremultipliedPixel.h"
+#include "engine/render/TurnedPicture.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -15,22 +17,6 @@ bool Cut(const FramePixels& frame, const SDL_Rect& area, const SDL_Rect& clip, S
     const SDL_Rect whole{0, 0, frame.width, frame.height};
     SDL_Rect inside{};
     return SDL_IntersectRect(&clip, &whole, &inside) && SDL_IntersectRect(&area, &inside, &cut);
-}
-
-// Blends one row of source pixels (taken through `columns`) onto the frame, each changed by
-// `change` first.
-template <class TChange>
-void BlendRow(std::uint32_t* out, const std::uint32_t* row, const int* columns, int count,
-              TChange change) {
-    for (int x = 0; x < count; ++x) {
-        const std::uint32_t pixel = change(row[columns[x]]);
-        const std::uint32_t alpha = pixel >> 24;
-        if (alpha == 255) {
-            out[x] = pixel;
-        } else if (alpha != 0) {
-            out[x] = PremultipliedPixel::Over(pixel, out[x]);
-        }
-    }
 }
 
 }  // namespace
@@ -63,11 +49,44 @@ void PixelBlender::Fill(FramePixels frame, const SDL_Rect& area, const SDL_Rect&
 }
 
 void PixelBlender::Copy(FramePixels frame, const BlendSource& source, const SDL_Rect& target,
-                        const SDL_Rect& clip, SDL_Color tint, bool opaque) {
+                        const SDL_Rect& clip, SDL_Color colour, bool opaque) {
     SDL_Rect cut{};
     const ArgbImage* image = source.image;
-    if (!image || image->Empty() || tint.a == 0 || target.w <= 0 || target.h <= 0 ||
+    if (!image || image->Empty() || colour.a == 0 || target.w <= 0 || target.h <= 0 ||
         source.size.x <= 0 || source.size.y <= 0 || !Cut(frame, target, clip, cut)) {
+        return;
+    }
+    const BlendTint tint{colour.r, colour.g, colour.b, colour.a};
+    const auto row = [&](int y) {
+        return frame.pixels + static_cast<std::ptrdiff_t>(y) * frame.stride;
+    };
+    _samples.resize(static_cast<std::size_t>(cut.w));
+    std::uint32_t* samples = _samples.data();
+    if (source.turn != PictureTurn{}) {
+        const TurnedPicture turned(source.picture, source.size.x, source.size.y, source.turn);
+        for (int y = cut.y; y < cut.y + cut.h; ++y) {
+            std::uint32_t* out = row(y) + target.x;
+            if (source.grey) {
+                // The grey material's rows are gathered first, then blended as upright ones.
+                std::fill_n(samples, cut.w, 0u);
+                turned.WalkRow(y - target.y, cut.x - target.x, cut.x + cut.w - 1 - target.x,
+                               [&](int x, int column, int line) {
+                                   samples[x + target.x - cut.x] =
+                                       PremultipliedPixel::Grey(image->Row(line)[column]);
+                               });
+                BlendRows::Blend(row(y) + cut.x, samples, nullptr, cut.w, tint);
+                continue;
+            }
+            TurnedRow walk;
+            walk.image = image->Row(0);
+            walk.stride = image->Stride();
+            int start = 0;
+            int count = 0;
+            if (turned.Row(y - target.y, cut.x - target.x, cut.x + cut.w - 1 - target.x, walk,
+                           start, count)) {
+                BlendRows::BlendTurned(out + start, walk, count, tint);
+            }
+        }
         return;
     }
     const SDL_Rect& picture = source.picture;
@@ -87,31 +106,25 @@ void PixelBlender::Copy(FramePixels frame, const BlendSource& source, const SDL_
                                    picture.w, source.size.x),
                        0, image->Width() - 1);
     }
-    const bool plain = tint.r == 255 && tint.g == 255 && tint.b == 255;
+    const int* columns = _columns.data();
     const bool contiguous = _columns.back() - _columns.front() == cut.w - 1;
     for (int y = cut.y; y < cut.y + cut.h; ++y) {
         const int line = std::clamp(sourceIndex(y - target.y, part.y, part.h, target.h, picture.y,
                                                 picture.h, source.size.y),
                                     0, image->Height() - 1);
-        const std::uint32_t* row = image->Row(line);
-        std::uint32_t* out = frame.pixels + static_cast<std::ptrdiff_t>(y) * frame.stride + cut.x;
-        const int* columns = _columns.data();
-        if (opaque && plain && tint.a == 255 && !source.grey && contiguous) {
-            std::memcpy(out, row + columns[0], static_cast<std::size_t>(cut.w) * 4);
-        } else if (source.grey) {
-            BlendRow(out, row, columns, cut.w, [&](std::uint32_t p) {
-                return PremultipliedPixel::Tinted(PremultipliedPixel::Grey(p), tint.r, tint.g,
-                                                  tint.b, tint.a);
-            });
-        } else if (!plain) {
-            BlendRow(out, row, columns, cut.w, [&](std::uint32_t p) {
-                return PremultipliedPixel::Tinted(p, tint.r, tint.g, tint.b, tint.a);
-            });
-        } else if (tint.a != 255) {
-            BlendRow(out, row, columns, cut.w,
-                     [&](std::uint32_t p) { return PremultipliedPixel::Scaled(p, tint.a); });
+        const std::uint32_t* pixels = image->Row(line);
+        std::uint32_t* out = row(y) + cut.x;
+        if (source.grey) {
+            for (int x = 0; x < cut.w; ++x) {
+                samples[x] = PremultipliedPixel::Grey(pixels[columns[x]]);
+            }
+            BlendRows::Blend(out, samples, nullptr, cut.w, tint);
+        } else if (contiguous && opaque && tint.Plain()) {
+            std::memcpy(out, pixels + columns[0], static_cast<std::size_t>(cut.w) * 4);
+        } else if (contiguous) {
+            BlendRows::Blend(out, pixels + columns[0], nullptr, cut.w, tint);
         } else {
-            BlendRow(out, row, columns, cut.w, [](std::uint32_t p) { return p; });
+            BlendRows::Blend(out, pixels, columns, cut.w, tint);
         }
     }
 }

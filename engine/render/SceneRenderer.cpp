@@ -8,6 +8,7 @@
 #include "engine/render/QuadTurn.h"
 #include "engine/render/RenderTarget.h"
 #include "engine/render/SpriteLibrary.h"
+#include "engine/render/TurnedPicture.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Image.h"
@@ -134,7 +135,6 @@ void SceneRenderer::Render(const SceneManager& scenes) {
     if (_texts) {
         _texts->EndFrame();
     }
-    _spriteTextures.EndFrame();
 }
 
 void SceneRenderer::DrawTree(const GameObject& object, const SDL_Rect& clip) {
@@ -201,12 +201,13 @@ std::optional<SceneRenderer::SpriteQuad> SceneRenderer::SpriteRegion(
                              picture.opaque,
                              ScaledInk(picture.inked, {own.w, own.h}, {width, height}),
                              grey,
-                             picture.generation};
+                             picture.generation,
+                             {}};
     };
     // An axis-aligned quad draws the sprite scaled to its size. A turned one (when allowed)
-    // draws the sprite's picture turned at that size, upright with its centre on the quad's to
-    // the nearest pixel; a turn that rounds to none makes it the axis-aligned quad there.
-    // Anything else maps the sprite whole onto triangles.
+    // draws the sprite turned at that size into its turned bounds (TurnedPicture), upright with
+    // their centre on the quad's to the nearest pixel; a turn that rounds to none makes it the
+    // axis-aligned quad there. Anything else maps the sprite whole onto triangles.
     std::array<Vec2, 4> shown = corners;
     std::optional<QuadTurn> turn;
     if (mayTurn && !Painter::AlignedRect(corners)) {
@@ -214,20 +215,25 @@ std::optional<SceneRenderer::SpriteQuad> SceneRenderer::SpriteRegion(
     }
     if (turn && turn->turn == PictureTurn{}) {
         shown = UprightCorners(turn->centre, turn->width, turn->height);
-    } else if (turn) {
-        const SpritePicture* picture =
-            _spriteTextures.Turned(*sprite, turn->width, turn->height, turn->turn);
-        if (!picture) {
-            return std::nullopt;
-        }
-        const int width = picture->picture.w;
-        const int height = picture->picture.h;
-        return SpriteQuad{regionOf(*picture, width, height),
-                          UprightCorners(turn->centre, width, height)};
     }
     const SpritePicture* picture = _spriteTextures.Upright(*sprite);
     if (!picture) {
         return std::nullopt;
+    }
+    if (turn && turn->turn != PictureTurn{}) {
+        const TurnedPicture turned(picture->picture, turn->width, turn->height, turn->turn);
+        const SDL_Point bounds = turned.Bounds();
+        TextureRegion region = regionOf(*picture, turn->width, turn->height);
+        region.w = static_cast<float>(bounds.x);
+        region.h = static_cast<float>(bounds.y);
+        const SDL_Rect& own = picture->picture;
+        const SDL_Rect& inked = picture->inked;
+        region.inked = turned.Covering({own.x + inked.x, own.y + inked.y, inked.w, inked.h});
+        if (region.inked.w <= 0) {
+            return std::nullopt;  // nothing of it shows
+        }
+        region.turn = turn->turn;
+        return SpriteQuad{region, UprightCorners(turn->centre, bounds.x, bounds.y)};
     }
     const std::optional<SDL_Rect> drawn = Painter::AlignedRect(shown);
     return SpriteQuad{
@@ -337,7 +343,8 @@ void SceneRenderer::DrawText(const Text& text) {
                                false,
                                {},
                                false,
-                               texture.generation};
+                               texture.generation,
+                               {}};
     _painter.DrawQuad(region,
                       Corners(text.Object().Transform().WorldMatrix(), placed->min, placed->max),
                       {1, 1, 1, Tint(text).a});

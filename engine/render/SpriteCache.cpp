@@ -2,7 +2,6 @@
 
 #include "engine/log/Log.h"
 #include "engine/render/TextureGeneration.h"
-#include "engine/render/TurnedPicture.h"
 
 #include <algorithm>
 
@@ -36,22 +35,17 @@ void ReadAlpha(const ArgbImage& image, const SDL_Rect& rect, SpritePicture& pict
 
 SpriteCache::SpriteCache(std::unique_ptr<AtlasDecoder> atlases) : _atlases(std::move(atlases)) {}
 
-const ArgbImage* SpriteCache::AtlasOf(const Place& place) {
-    const ArgbImage* atlas = _atlases->Pixels(place.atlas);
-    if (atlas && (place.x < 0 || place.y < 0 || place.w < 1 || place.h < 1 ||
-                  place.x + place.w > atlas->Width() || place.y + place.h > atlas->Height())) {
-        Log::Error("A sprite of atlas " + std::to_string(place.atlas) + " lies outside its image");
-        return nullptr;
-    }
-    return atlas;
-}
-
 const SpritePicture* SpriteCache::Upright(const Sprite& sprite) {
     const Place place{sprite.atlas, sprite.x, sprite.y, sprite.w, sprite.h};
     auto found = _upright.find(place);
     if (found == _upright.end()) {
         SpritePicture picture;
-        if (const ArgbImage* atlas = AtlasOf(place)) {
+        const ArgbImage* atlas = _atlases->Pixels(place.atlas);
+        if (atlas && (place.x < 0 || place.y < 0 || place.w < 1 || place.h < 1 ||
+                      place.x + place.w > atlas->Width() || place.y + place.h > atlas->Height())) {
+            Log::Error("A sprite of atlas " + std::to_string(place.atlas) +
+                       " lies outside its image");
+        } else if (atlas) {
             picture.image = atlas;
             picture.picture = {place.x, place.y, place.w, place.h};
             ReadAlpha(*atlas, picture.picture, picture);
@@ -64,56 +58,6 @@ const SpritePicture* SpriteCache::Upright(const Sprite& sprite) {
         found = _upright.emplace(place, picture).first;
     }
     return found->second.image ? &found->second : nullptr;
-}
-
-const SpritePicture* SpriteCache::Turned(const Sprite& sprite, int width, int height,
-                                         PictureTurn turn) {
-    if (width < 1 || height < 1) {
-        return nullptr;
-    }
-    const TurnKey key{{sprite.atlas, sprite.x, sprite.y, sprite.w, sprite.h}, width, height, turn};
-    auto found = _turned.find(key);
-    if (found == _turned.end()) {
-        TurnedCopy copy;
-        if (const ArgbImage* atlas = AtlasOf(key.place)) {
-            copy.image = TurnedPicture::Make(*atlas, {sprite.x, sprite.y, sprite.w, sprite.h},
-                                             width, height, turn);
-        }
-        found = _turned.emplace(key, std::move(copy)).first;
-        TurnedCopy& made = found->second;
-        if (!made.image.Empty()) {
-            // The image moved into the map: its address is final now.
-            made.picture.image = &made.image;
-            made.picture.picture = {0, 0, made.image.Width(), made.image.Height()};
-            ReadAlpha(made.image, made.picture.picture, made.picture);
-            made.picture.generation = TextureGeneration::Next();
-            _turnedBytes += made.image.Bytes();
-            ++_turnedMade;
-        }
-    }
-    found->second.lastUsedFrame = _frame;
-    return found->second.picture.image ? &found->second.picture : nullptr;
-}
-
-void SpriteCache::Drop(std::map<TurnKey, TurnedCopy>::iterator copy) {
-    _turnedBytes -= copy->second.image.Bytes();
-    _turned.erase(copy);
-}
-
-void SpriteCache::EndFrame() {
-    ++_frame;
-    for (auto it = _turned.begin(); it != _turned.end();) {
-        const auto next = std::next(it);
-        if (_frame - it->second.lastUsedFrame > kKeepFrames) {
-            Drop(it);
-        }
-        it = next;
-    }
-    while (_turnedBytes > kTurnedBytes) {
-        Drop(std::min_element(_turned.begin(), _turned.end(), [](const auto& a, const auto& b) {
-            return a.second.lastUsedFrame < b.second.lastUsedFrame;
-        }));
-    }
 }
 
 }  // namespace engine

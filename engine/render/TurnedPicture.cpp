@@ -44,65 +44,101 @@ SDL_Point TurnedPicture::BoundsOf(int width, int height, double radians) {
             static_cast<int>(std::ceil(width * sine + height * cosine - kSlack))};
 }
 
-ArgbImage TurnedPicture::Make(const ArgbImage& source, const SDL_Rect& rect, int width, int height,
-                              PictureTurn turn) {
-    if (source.Empty() || width < 1 || height < 1 || rect.x < 0 || rect.y < 0 || rect.w < 1 ||
-        rect.h < 1 || rect.x + rect.w > source.Width() || rect.y + rect.h > source.Height()) {
-        return {};
-    }
+TurnedPicture::TurnedPicture(const SDL_Rect& rect, int width, int height, PictureTurn turn)
+    : _rect(rect) {
     const double radians = turn.Radians();
-    const SDL_Point bounds = BoundsOf(width, height, radians);
-    ArgbImage picture(bounds.x, bounds.y);
-    if (picture.Empty()) {
-        return {};
-    }
-    // Each pixel centre of the picture, taken back through the turn, lands at (a, b) on the
-    // unturned rectangle (a along its width, b down its height, from its centre); in source
+    _bounds = BoundsOf(width, height, radians);
+    // Each pixel centre of the bounds, taken back through the turn, lands at (a, b) on the
+    // unturned rectangle (a along its width, b down its height, from its centre); in picture
     // pixels that is a * rect.w / width across (from the right edge when mirrored) and
     // b * rect.h / height down. Both move by a fixed amount from one pixel to the next, so a row
     // is walked by adding.
-    const double cosine = std::cos(radians);
-    const double sine = std::sin(radians);
-    const double xScale = static_cast<double>(rect.w) / width;
-    const double yScale = static_cast<double>(rect.h) / height;
-    const double stepU = cosine * xScale;  // source x per picture pixel to the right
-    const double stepV = -sine * yScale;   // source y per picture pixel to the right
-    const double firstX = 0.5 - bounds.x * 0.5;
-    const double firstY = 0.5 - bounds.y * 0.5;
+    _cosine = std::cos(radians);
+    _sine = std::sin(radians);
+    _xScale = static_cast<double>(rect.w) / width;
+    _yScale = static_cast<double>(rect.h) / height;
+    _stepUReal = _cosine * _xScale;
+    _stepVReal = -_sine * _yScale;
     constexpr double kOne = 65536;
-    const std::int64_t fixedU = std::llround(stepU * kOne);
-    const std::int64_t fixedV = std::llround(stepV * kOne);
-    const auto columns = static_cast<std::uint64_t>(rect.w);
-    const auto lines = static_cast<std::uint64_t>(rect.h);
-    // Mirrored, column 0 of the rectangle is read from its right edge.
-    const int firstColumn = turn.mirrored ? rect.x + rect.w - 1 : rect.x;
-    const int direction = turn.mirrored ? -1 : 1;
-    for (int y = 0; y < bounds.y; ++y) {
-        std::uint32_t* out = picture.Row(y);
-        const double dy = firstY + y;
-        const double u0 = (firstX * cosine + dy * sine) * xScale + rect.w * 0.5;
-        const double v0 = (-firstX * sine + dy * cosine) * yScale + rect.h * 0.5;
-        // Only the pixels of the row that can land inside the rectangle are walked (the picture
-        // starts transparent); the test in the loop settles the ones at the span's ends.
-        int first = 0;
-        int last = bounds.x - 1;
-        NarrowSpan(u0, stepU, rect.w, first, last);
-        NarrowSpan(v0, stepV, rect.h, first, last);
-        // The walk in 16.16 fixed point: over a row of a few hundred pixels the rounding of the
-        // steps moves a sample by less than a hundredth of a pixel.
-        std::int64_t u = std::llround((u0 + first * stepU) * kOne);
-        std::int64_t v = std::llround((v0 + first * stepV) * kOne);
-        for (int x = first; x <= last; ++x, u += fixedU, v += fixedV) {
-            // Negative positions become large unsigned ones, so one test covers both ends.
-            const auto column = static_cast<std::uint64_t>(u >> 16);
-            const auto line = static_cast<std::uint64_t>(v >> 16);
-            if (column < columns && line < lines) {
-                const int sourceX = firstColumn + direction * static_cast<int>(column);
-                out[x] = source.Row(rect.y + static_cast<int>(line))[sourceX];
+    _stepU = std::llround(_stepUReal * kOne);
+    _stepV = std::llround(_stepVReal * kOne);
+    _columns = static_cast<std::uint64_t>(std::max(rect.w, 0));
+    _lines = static_cast<std::uint64_t>(std::max(rect.h, 0));
+    _firstColumn = turn.mirrored ? rect.x + rect.w - 1 : rect.x;
+    _direction = turn.mirrored ? -1 : 1;
+    _mirrored = turn.mirrored;
+}
+
+SDL_Rect TurnedPicture::Covering(const SDL_Rect& part) const {
+    if (part.w <= 0 || part.h <= 0) {
+        return {};
+    }
+    // The part's corners in the rectangle's own columns (mirrored: counted from its right edge),
+    // taken forward through the turn: (u, v) in rectangle pixels is (a, b) drawn pixels from the
+    // centre before the turn, turned to (a cos - b sin, a sin + b cos) from the bounds' centre.
+    const double left = _mirrored ? _rect.x + _rect.w - (part.x + part.w) : part.x - _rect.x;
+    const double top = part.y - _rect.y;
+    double low[2] = {1e9, 1e9};
+    double high[2] = {-1e9, -1e9};
+    for (const double u : {left, left + part.w}) {
+        for (const double v : {top, top + part.h}) {
+            const double a = (u - _rect.w * 0.5) / _xScale;
+            const double b = (v - _rect.h * 0.5) / _yScale;
+            const double at[2] = {a * _cosine - b * _sine + _bounds.x * 0.5,
+                                  a * _sine + b * _cosine + _bounds.y * 0.5};
+            for (int i = 0; i < 2; ++i) {
+                low[i] = std::min(low[i], at[i]);
+                high[i] = std::max(high[i], at[i]);
             }
         }
     }
-    return picture;
+    const int x = std::max(0, static_cast<int>(std::floor(low[0])) - 1);
+    const int y = std::max(0, static_cast<int>(std::floor(low[1])) - 1);
+    const int right = std::min(_bounds.x, static_cast<int>(std::ceil(high[0])) + 1);
+    const int bottom = std::min(_bounds.y, static_cast<int>(std::ceil(high[1])) + 1);
+    return right > x && bottom > y ? SDL_Rect{x, y, right - x, bottom - y} : SDL_Rect{};
+}
+
+bool TurnedPicture::Row(int y, int from, int to, TurnedRow& walk, int& start, int& count) const {
+    int first = 0;
+    int last = 0;
+    std::int64_t u = 0;
+    std::int64_t v = 0;
+    if (!RowStart(y, first, last, u, v)) {
+        return false;
+    }
+    start = std::max(from, first);
+    count = std::min(to, last) - start + 1;
+    walk.u = u + (start - first) * _stepU;
+    walk.v = v + (start - first) * _stepV;
+    walk.stepU = _stepU;
+    walk.stepV = _stepV;
+    walk.columns = static_cast<int>(_columns);
+    walk.lines = static_cast<int>(_lines);
+    walk.firstColumn = _firstColumn;
+    walk.direction = _direction;
+    walk.firstLine = _rect.y;
+    return count > 0;
+}
+
+bool TurnedPicture::RowStart(int y, int& first, int& last, std::int64_t& u, std::int64_t& v) const {
+    const double firstX = 0.5 - _bounds.x * 0.5;
+    const double dy = 0.5 - _bounds.y * 0.5 + y;
+    const double u0 = (firstX * _cosine + dy * _sine) * _xScale + _rect.w * 0.5;
+    const double v0 = (-firstX * _sine + dy * _cosine) * _yScale + _rect.h * 0.5;
+    first = 0;
+    last = _bounds.x - 1;
+    NarrowSpan(u0, _stepUReal, _rect.w, first, last);
+    NarrowSpan(v0, _stepVReal, _rect.h, first, last);
+    if (first > last) {
+        return false;
+    }
+    // The walk in 16.16 fixed point: over a row of a few hundred pixels the rounding of the
+    // steps moves a sample by less than a hundredth of a pixel.
+    constexpr double kOne = 65536;
+    u = std::llround((u0 + first * _stepUReal) * kOne);
+    v = std::llround((v0 + first * _stepVReal) * kOne);
+    return true;
 }
 
 }  // namespace engine

@@ -1,4 +1,5 @@
 #include "engine/render/ArgbImage.h"
+#include "engine/render/DirtyTiles.h"
 #include "engine/render/Painter.h"
 #include "engine/render/RenderTarget.h"
 
@@ -6,6 +7,8 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <iterator>
+#include <vector>
 
 using engine::ArgbImage;
 using engine::Painter;
@@ -36,7 +39,7 @@ TEST(PainterTest, APictureBackAtAFreedOnesAddressIsDrawnAgainWhenItsGenerationDi
         ArgbImage picture = MakePicture();
         Painter painter;
         engine::TextureRegion region{&picture, {0, 0, 16, 16}, 16, 16,    0, 0, 16,
-                                     16,       false,          {}, false, 1};
+                                     16,       false,          {}, false, 1, {}};
         const std::array<Vec2, 4> corners{Vec2{8, 24}, Vec2{24, 24}, Vec2{24, 8}, Vec2{8, 8}};
         bool kept = false;
         painter.SetClip({0, 0, 32, 32});
@@ -63,7 +66,7 @@ TEST(PainterTest, TheChangedPlacesAreThoseOfTheShapesThatDiffer) {
     ArgbImage picture = MakePicture();
     Painter painter;
     const engine::TextureRegion region{&picture, {0, 0, 16, 16}, 32, 32,    0, 0, 32,
-                                       32,       false,          {}, false, 1};
+                                       32,       false,          {}, false, 1, {}};
     const auto draw = [&](float left) {
         bool kept = false;  // set by Frame
         painter.SetClip({0, 0, 64, 64});
@@ -84,10 +87,42 @@ TEST(PainterTest, TheChangedPlacesAreThoseOfTheShapesThatDiffer) {
     draw(10);
     ASSERT_EQ(painter.Changed().size(), 1u);
     const SDL_Rect& moved = painter.Changed()[0];
-    EXPECT_EQ(moved.x, 4);
-    EXPECT_EQ(moved.w, 38) << "the old and the new place, joined";
+    // The old place (4..36 x 8..40) and the new one (10..42), in whole tiles.
+    EXPECT_EQ(moved.x, 0);
+    EXPECT_EQ(moved.w, 3 * engine::DirtyTiles::kTile);
+    EXPECT_EQ(moved.y, 0);
+    EXPECT_EQ(moved.h, 3 * engine::DirtyTiles::kTile);
     EXPECT_EQ(target->PixelAt(8, 20).r, 0) << "where it was, the backdrop again";
     EXPECT_EQ(target->PixelAt(25, 20).r, 255);
+}
+
+// Marked places come back as rectangles of whole tiles, cut to the frame, that cover every
+// marked pixel once: runs of a row, joined with the run above when they span the same columns.
+TEST(DirtyTilesTest, MarkedPlacesComeBackAsWholeTilesThatDoNotOverlap) {
+    constexpr int kTile = engine::DirtyTiles::kTile;
+    engine::DirtyTiles tiles;
+    tiles.Reset(5 * kTile, 3 * kTile - 4);   // the last row of tiles is cut by the frame
+    tiles.Mark({1, 1, kTile, 2});            // touches tiles (0, 0) and (1, 0)
+    tiles.Mark({kTile + 3, kTile, 4, 40});   // tile column 1, rows 1 and 2
+    tiles.Mark({4 * kTile + 2, 5, 100, 3});  // tile (4, 0), cut to the frame
+    tiles.Mark({-50, -50, 10, 10});          // outside the frame: nothing
+    const std::vector<SDL_Rect> rectangles = tiles.Rectangles();
+    const struct {
+        SDL_Rect expected;
+    } cases[] = {
+        {{0, 0, 2 * kTile, kTile}},
+        {{4 * kTile, 0, kTile, kTile}},
+        {{kTile, kTile, kTile, 2 * kTile - 4}},
+    };
+    ASSERT_EQ(rectangles.size(), std::size(cases));
+    for (std::size_t i = 0; i < rectangles.size(); ++i) {
+        const SDL_Rect& r = rectangles[i];
+        const SDL_Rect& e = cases[i].expected;
+        EXPECT_TRUE(r.x == e.x && r.y == e.y && r.w == e.w && r.h == e.h)
+            << i << ": " << r.x << "," << r.y << " " << r.w << "x" << r.h;
+    }
+    tiles.Reset(5 * kTile, 3 * kTile);
+    EXPECT_TRUE(tiles.Rectangles().empty()) << "a reset forgets every mark";
 }
 
 }  // namespace

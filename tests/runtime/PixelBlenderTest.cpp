@@ -1,7 +1,9 @@
 #include "engine/render/ArgbImage.h"
+#include "engine/render/BlendRows.h"
 #include "engine/render/GreyScale.h"
 #include "engine/render/PixelBlender.h"
 #include "engine/render/TriangleBlender.h"
+#include "engine/render/TurnedPicture.h"
 
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
@@ -10,6 +12,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <numbers>
 #include <vector>
 
@@ -246,7 +249,7 @@ TEST(PixelBlenderTest, CopiesGiveTheFramesOfSdlsSoftwareRenderer) {
     const ArgbImage image = ArgbImage::Adopt(picture);
     PixelBlender blender;
     for (const auto& c : cases) {
-        const BlendSource source{&image, c.picture, c.size, c.part, c.grey};
+        const BlendSource source{&image, c.picture, c.size, c.part, c.grey, {}};
         SDL_Surface* drawn = NewFrame();
         blender.Copy(PixelsOf(drawn), source, c.target, c.clip, c.tint, false);
         SDL_Surface* reference = Reference(source, c.target, c.clip, c.tint);
@@ -290,8 +293,8 @@ TEST(PixelBlenderTest, OpaqueCopiesAndFillsGiveTheFramesOfSdlsSoftwareRenderer) 
 
         PixelBlender blender;
         PixelBlender::Fill(PixelsOf(drawn), fill, clip, colour);
-        blender.Copy(PixelsOf(drawn), {&image, {0, 0, 8, 8}, {8, 8}, {0, 0, 8, 8}}, copied, clip,
-                     colour, colour.a == 255);
+        blender.Copy(PixelsOf(drawn), {&image, {0, 0, 8, 8}, {8, 8}, {0, 0, 8, 8}, false, {}},
+                     copied, clip, colour, colour.a == 255);
         const Comparison comparison = Compare(drawn, reference, 2);
         EXPECT_EQ(comparison.off, 0) << "alpha " << int{colour.a} << ": worst " << comparison.worst;
         SDL_FreeSurface(drawn);
@@ -321,6 +324,154 @@ TEST(PixelBlenderTest, NearestTakesThePixelsSdlsScalingTakes) {
     SDL_FreeSurface(row);
 }
 
+// A turned picture is drawn straight over the frame as if its turned bounds had first been
+// filled into a transparent picture (each pixel from TurnedPicture's walk) and that picture
+// then blended by SDL's software renderer; drawn in parts (clipped), it gives the same pixels
+// as drawn whole.
+TEST(PixelBlenderTest, TurnedPicturesGiveTheFramesOfTheirTurnedBoundsBlended) {
+    SDL_Surface* straight = Picture();
+    const ArgbImage image = ArgbImage::Adopt(Picture());
+    PixelBlender blender;
+    const struct {
+        int step;
+        bool mirrored;
+        SDL_Point size;
+        SDL_Color tint;
+    } cases[] = {
+        {20, false, {16, 12}, {255, 255, 255, 255}},
+        {64, false, {30, 20}, {255, 255, 255, 255}},
+        {150, true, {24, 18}, {255, 200, 100, 200}},
+        {0, true, {16, 12}, {255, 255, 255, 255}},
+    };
+    for (const auto& c : cases) {
+        const engine::PictureTurn turn{c.step, c.mirrored};
+        const engine::TurnedPicture turned({0, 0, 16, 12}, c.size.x, c.size.y, turn);
+        const SDL_Point bounds = turned.Bounds();
+        SDL_Surface* copy =
+            SDL_CreateRGBSurfaceWithFormat(0, bounds.x, bounds.y, 32, SDL_PIXELFORMAT_RGBA32);
+        for (int y = 0; y < bounds.y; ++y) {
+            auto* out = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(copy->pixels) +
+                                                         y * copy->pitch);
+            turned.WalkRow(y, 0, bounds.x - 1, [&](int x, int column, int line) {
+                std::memcpy(out + x,
+                            static_cast<const std::uint8_t*>(straight->pixels) +
+                                line * straight->pitch + column * 4,
+                            4);
+            });
+        }
+        const SDL_Rect target{6, 9, bounds.x, bounds.y};
+        SDL_Surface* reference = NewFrame();
+        SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(reference);
+        SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, copy);
+        SDL_SetTextureColorMod(texture, c.tint.r, c.tint.g, c.tint.b);
+        SDL_SetTextureAlphaMod(texture, c.tint.a);
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+        SDL_RenderCopy(renderer, texture, nullptr, &target);
+        SDL_RenderFlush(renderer);
+        SDL_DestroyTexture(texture);
+        SDL_DestroyRenderer(renderer);
+        SDL_FreeSurface(copy);
+
+        const BlendSource source{&image, {0, 0, 16, 12}, c.size, {}, false, turn};
+        SDL_Surface* whole = NewFrame();
+        blender.Copy(PixelsOf(whole), source, target, {0, 0, kSize, kSize}, c.tint, false);
+        SDL_Surface* parts = NewFrame();
+        for (const SDL_Rect& clip : {SDL_Rect{0, 0, 17, kSize}, SDL_Rect{17, 0, kSize, 13},
+                                     SDL_Rect{17, 13, kSize, kSize}}) {
+            blender.Copy(PixelsOf(parts), source, target, clip, c.tint, false);
+        }
+        const Comparison comparison = Compare(whole, reference, 3);
+        EXPECT_EQ(comparison.off, 0) << "step " << c.step << ": worst " << comparison.worst;
+        EXPECT_EQ(Compare(whole, parts, 0).off, 0) << "step " << c.step;
+        SDL_FreeSurface(whole);
+        SDL_FreeSurface(parts);
+        SDL_FreeSurface(reference);
+    }
+    SDL_FreeSurface(straight);
+}
+
+// Every pixel of the turned bounds that takes a pixel of a part of the picture lies in the part's
+// covering rectangle, and that rectangle is not much larger than the turned part.
+TEST(TurnedPictureTest, TheCoveringOfAPartHoldsEveryPixelThatTakesFromIt) {
+    const SDL_Rect rect{10, 20, 40, 30};
+    for (const bool mirrored : {false, true}) {
+        for (const int step : {0, 9, 64, 100, 128, 200, 251}) {
+            for (const SDL_Point size : {SDL_Point{40, 30}, SDL_Point{73, 21}}) {
+                const engine::TurnedPicture turned(rect, size.x, size.y, {step, mirrored});
+                const SDL_Rect part{15, 32, 9, 6};
+                const SDL_Rect covering = turned.Covering(part);
+                int inside = 0;
+                int outside = 0;
+                for (int y = 0; y < turned.Bounds().y; ++y) {
+                    turned.WalkRow(y, 0, turned.Bounds().x - 1, [&](int x, int column, int line) {
+                        const SDL_Point at{column, line};
+                        const SDL_Point pixel{x, y};
+                        if (SDL_PointInRect(&at, &part)) {
+                            ++(SDL_PointInRect(&pixel, &covering) ? inside : outside);
+                        }
+                    });
+                }
+                EXPECT_EQ(outside, 0) << "step " << step << (mirrored ? " mirrored" : "");
+                EXPECT_GT(inside, 0);
+                EXPECT_LE(covering.w * covering.h, 4 * inside + 200) << "step " << step;
+            }
+        }
+    }
+}
+
+// Every way of blending rows (one pixel at a time, SSE2, AVX2: those this processor has) gives
+// the same pixels, for rows read straight, through a column table and along a turned walk, of
+// lengths that leave pixels over after the vector steps.
+TEST(BlendRowsTest, EveryWayGivesTheSamePixels) {
+    using engine::BlendRows;
+    const ArgbImage image = ArgbImage::Adopt(Picture());
+    std::vector<int> columns;
+    for (int x = 0; x < 37; ++x) {
+        columns.push_back((x * 7) % 16);
+    }
+    const engine::TurnedPicture turned({0, 0, 16, 12}, 30, 22, {37, true});
+    const engine::BlendTint tints[] = {
+        {255, 255, 255, 255}, {255, 255, 255, 90}, {40, 180, 255, 200}};
+    const auto draw = [&](BlendRows::Way way) {
+        BlendRows::Use(way);
+        std::vector<std::uint32_t> frame;
+        for (const engine::BlendTint& tint : tints) {
+            for (const int count : {37, 8, 3}) {
+                std::vector<std::uint32_t> straight(static_cast<std::size_t>(count), 0xff405060u);
+                std::vector<std::uint32_t> gathered = straight;
+                BlendRows::Blend(straight.data(), image.Row(3), nullptr, std::min(count, 16), tint);
+                BlendRows::Blend(gathered.data(), image.Row(5), columns.data(), count, tint);
+                frame.insert(frame.end(), straight.begin(), straight.end());
+                frame.insert(frame.end(), gathered.begin(), gathered.end());
+            }
+            for (int y = 0; y < turned.Bounds().y; ++y) {
+                std::vector<std::uint32_t> row(static_cast<std::size_t>(turned.Bounds().x),
+                                               0xff203040u);
+                engine::TurnedRow walk;
+                walk.image = image.Row(0);
+                walk.stride = image.Stride();
+                int start = 0;
+                int count = 0;
+                if (turned.Row(y, 0, turned.Bounds().x - 1, walk, start, count)) {
+                    BlendRows::BlendTurned(row.data() + start, walk, count, tint);
+                }
+                frame.insert(frame.end(), row.begin(), row.end());
+            }
+        }
+        return frame;
+    };
+    const std::vector<std::uint32_t> oneByOne = draw(BlendRows::Way::OneByOne);
+    for (const BlendRows::Way way : {BlendRows::Way::Sse2, BlendRows::Way::Avx2}) {
+        if (static_cast<int>(way) <= static_cast<int>(BlendRows::Widest())) {
+            EXPECT_EQ(draw(way), oneByOne) << "way " << static_cast<int>(way);
+        }
+    }
+    BlendRows::Use(BlendRows::Widest());
+    EXPECT_NE(std::count(oneByOne.begin(), oneByOne.end(), 0xff405060u),
+              static_cast<std::ptrdiff_t>(oneByOne.size()))
+        << "something is drawn";
+}
+
 // The corners of a square of `half` pixels each side of `centre`, turned by `degrees`.
 std::array<Vec2, 4> TurnedSquare(Vec2 centre, float half, float degrees) {
     const float turn = degrees * std::numbers::pi_v<float> / 180;
@@ -342,7 +493,7 @@ TEST(TriangleBlenderTest, ATurnedQuadIsDrawnWhereSdlDrawsItWithoutASeam) {
     const std::array<Vec2, 4> uv{Vec2{0, 12}, Vec2{16, 12}, Vec2{16, 0}, Vec2{0, 0}};
     const SDL_Color tint{255, 255, 255, 160};
     SDL_Surface* drawn = NewFrame();
-    const BlendSource source{&image, {0, 0, 16, 12}, {16, 12}, {}, false};
+    const BlendSource source{&image, {0, 0, 16, 12}, {16, 12}, {}, false, {}};
     const SDL_Rect clip{0, 0, kSize, kSize};
     engine::TriangleBlender::Draw(PixelsOf(drawn), source, {q[0], q[1], q[2]},
                                   {uv[0], uv[1], uv[2]}, clip, tint);

@@ -268,34 +268,26 @@ TEST_F(SceneRendererTest, TurnedAndMirroredImagesPutEachHalfWhereTheTurnTakesIt)
     }
 }
 
-// A turned picture is made once and kept across frames: a turn that comes back is drawn from the
-// copy made before; copies not drawn for a while are dropped.
-TEST_F(SceneRendererTest, ATurnedPictureIsMadeOnceAndKeptWhileItIsDrawn) {
+// Turned images are drawn straight from their atlas: each turn lands where it should, and no
+// picture is kept per turn or size.
+TEST_F(SceneRendererTest, TurnsOfAnImageAreDrawnFromItsAtlasWithoutCopies) {
     Image* image = AddImage(nullptr, "Turned", 300, 300, 120, 60, "pair");
     engine::RectTransform& rect = image->Object().Transform();
     rect.pivot = {0.5f, 0.5f};
-    rect.localRotation = 30;
-    Render();
-    const engine::SpriteCache& sprites = _renderer->Sprites();
-    EXPECT_EQ(sprites.TurnedMade(), 1);
-    EXPECT_TRUE(Near(At(360, 330), 0, 0, 0)) << "drawn turned at once, upright nowhere";
-    Render();
-    EXPECT_EQ(sprites.TurnedMade(), 1) << "the second frame reuses it";
-    rect.localRotation = 31.4f;  // a turn of another step
-    Render();
-    EXPECT_EQ(sprites.TurnedMade(), 2);
-    EXPECT_EQ(sprites.Size(), 2);
-    rect.localRotation = 30;
-    Render();
-    EXPECT_EQ(sprites.TurnedMade(), 2) << "the first turn comes back from the cache";
-    EXPECT_GT(sprites.TurnedBytes(), 0u);
-
-    image->Object().SetActive(false);
-    for (int frame = 0; frame <= engine::SpriteCache::kKeepFrames; ++frame) {
+    rect.anchoredPosition = {360, 640};
+    for (const float rotation : {30.0f, 31.4f, 90.0f, 200.0f, 30.0f}) {
+        SCOPED_TRACE(rotation);
+        rect.localRotation = rotation;
+        rect.sizeDelta = {120 + rotation / 10, 60};
         Render();
+        // "pair" is red on its left half and blue on its right: 30 units along the turned axis.
+        const float turn = rotation * 3.14159265f / 180;
+        const Pixel blue = At(360 + 30 * std::cos(turn), 640 + 30 * std::sin(turn));
+        const Pixel red = At(360 - 30 * std::cos(turn), 640 - 30 * std::sin(turn));
+        EXPECT_TRUE(Near(blue, 0, 0, 255)) << Describe(blue);
+        EXPECT_TRUE(Near(red, 255, 0, 0)) << Describe(red);
+        EXPECT_EQ(_renderer->Sprites().Size(), 1) << "one picture, the sprite in its atlas";
     }
-    EXPECT_EQ(sprites.Size(), 0) << "copies not drawn for kKeepFrames frames are dropped";
-    EXPECT_EQ(sprites.TurnedBytes(), 0u);
 }
 
 TEST_F(SceneRendererTest, DrawsTextGlyphsInTheirColour) {
