@@ -19,14 +19,25 @@ bool Cut(const FramePixels& frame, const SDL_Rect& area, const SDL_Rect& clip, S
     return SDL_IntersectRect(&clip, &whole, &inside) && SDL_IntersectRect(&area, &inside, &cut);
 }
 
+// SDL's nearest-pixel steps from a picture `size` large to one `drawn` large: pixel i of the
+// drawn one takes pixel (step / 2 + i * step) >> 16, step being size / drawn in 16.16 fixed
+// point.
+struct NearestSteps {
+    NearestSteps(int size, int drawn)
+        : same(size == drawn), step(same ? 0 : (static_cast<std::uint64_t>(size) << 16) / drawn) {}
+    int At(int index) const {
+        return same ? index
+                    : static_cast<int>((step / 2 + static_cast<std::uint64_t>(index) * step) >> 16);
+    }
+
+    bool same;           // no scaling
+    std::uint64_t step;  // the step
+};
+
 }  // namespace
 
 int PixelBlender::Nearest(int index, int size, int drawn) {
-    if (size == drawn) {
-        return index;
-    }
-    const std::uint64_t step = (static_cast<std::uint64_t>(size) << 16) / drawn;
-    return static_cast<int>((step / 2 + static_cast<std::uint64_t>(index) * step) >> 16);
+    return NearestSteps(size, drawn).At(index);
 }
 
 void PixelBlender::Fill(FramePixels frame, const SDL_Rect& area, const SDL_Rect& clip,
@@ -94,24 +105,24 @@ void PixelBlender::Copy(FramePixels frame, const BlendSource& source, const SDL_
     // Each pixel drawn is taken from the part at the target's size, the part from the picture at
     // its drawn size: the two nearest-pixel steps of a picture scaled once and then copied or
     // scaled again.
-    const auto sourceIndex = [](int drawnIndex, int partStart, int partSize, int targetSize,
-                                int pictureStart, int pictureSize, int size) {
-        const int atSize = partStart + Nearest(drawnIndex, partSize, targetSize);
-        return pictureStart + Nearest(std::clamp(atSize, 0, size - 1), pictureSize, size);
-    };
+    const NearestSteps partAcross(part.w, target.w);
+    const NearestSteps partDown(part.h, target.h);
+    const NearestSteps pictureAcross(picture.w, source.size.x);
+    const NearestSteps pictureDown(picture.h, source.size.y);
     _columns.resize(static_cast<std::size_t>(cut.w));
     for (int x = 0; x < cut.w; ++x) {
+        const int atSize = part.x + partAcross.At(cut.x + x - target.x);
         _columns[static_cast<std::size_t>(x)] =
-            std::clamp(sourceIndex(cut.x + x - target.x, part.x, part.w, target.w, picture.x,
-                                   picture.w, source.size.x),
-                       0, image->Width() - 1);
+            std::clamp(picture.x + pictureAcross.At(std::clamp(atSize, 0, source.size.x - 1)), 0,
+                       image->Width() - 1);
     }
     const int* columns = _columns.data();
     const bool contiguous = _columns.back() - _columns.front() == cut.w - 1;
     for (int y = cut.y; y < cut.y + cut.h; ++y) {
-        const int line = std::clamp(sourceIndex(y - target.y, part.y, part.h, target.h, picture.y,
-                                                picture.h, source.size.y),
-                                    0, image->Height() - 1);
+        const int atSize = part.y + partDown.At(y - target.y);
+        const int line =
+            std::clamp(picture.y + pictureDown.At(std::clamp(atSize, 0, source.size.y - 1)), 0,
+                       image->Height() - 1);
         const std::uint32_t* pixels = image->Row(line);
         std::uint32_t* out = row(y) + cut.x;
         if (source.grey) {

@@ -9,8 +9,8 @@ namespace engine {
 namespace {
 
 // Narrows [first, last] to the pixels x (give or take one) where start + x * step lies in
-// [0, limit).
-void NarrowSpan(double start, double step, int limit, int& first, int& last) {
+// [0, limit); `inverse` is 1 / step.
+void NarrowSpan(double start, double step, double inverse, int limit, int& first, int& last) {
     if (step == 0) {
         if (start < 0 || start >= limit) {
             last = first - 1;
@@ -18,8 +18,8 @@ void NarrowSpan(double start, double step, int limit, int& first, int& last) {
         return;
     }
     // Where the value crosses 0 and `limit`, in pixels of the row.
-    const double atZero = -start / step;
-    const double atLimit = (limit - start) / step;
+    const double atZero = -start * inverse;
+    const double atLimit = (limit - start) * inverse;
     const double low = std::min(atZero, atLimit);
     const double high = std::max(atZero, atLimit);
     if (low > last + 1.0 || high < first - 1.0) {
@@ -31,6 +31,12 @@ void NarrowSpan(double start, double step, int limit, int& first, int& last) {
     const double to = std::min(high, static_cast<double>(last));
     first = std::max(first, static_cast<int>(std::floor(from)) - 1);
     last = std::min(last, static_cast<int>(std::ceil(to)) + 1);
+}
+
+// A value in 16.16 fixed point, rounded half away from zero.
+std::int64_t Fixed(double value) {
+    const double scaled = value * 65536;
+    return static_cast<std::int64_t>(scaled < 0 ? scaled - 0.5 : scaled + 0.5);
 }
 
 }  // namespace
@@ -59,9 +65,10 @@ TurnedPicture::TurnedPicture(const SDL_Rect& rect, int width, int height, Pictur
     _yScale = static_cast<double>(rect.h) / height;
     _stepUReal = _cosine * _xScale;
     _stepVReal = -_sine * _yScale;
-    constexpr double kOne = 65536;
-    _stepU = std::llround(_stepUReal * kOne);
-    _stepV = std::llround(_stepVReal * kOne);
+    _inverseU = _stepUReal != 0 ? 1 / _stepUReal : 0;
+    _inverseV = _stepVReal != 0 ? 1 / _stepVReal : 0;
+    _stepU = Fixed(_stepUReal);
+    _stepV = Fixed(_stepVReal);
     _columns = static_cast<std::uint64_t>(std::max(rect.w, 0));
     _lines = static_cast<std::uint64_t>(std::max(rect.h, 0));
     _firstColumn = turn.mirrored ? rect.x + rect.w - 1 : rect.x;
@@ -128,16 +135,15 @@ bool TurnedPicture::RowStart(int y, int& first, int& last, std::int64_t& u, std:
     const double v0 = (-firstX * _sine + dy * _cosine) * _yScale + _rect.h * 0.5;
     first = 0;
     last = _bounds.x - 1;
-    NarrowSpan(u0, _stepUReal, _rect.w, first, last);
-    NarrowSpan(v0, _stepVReal, _rect.h, first, last);
+    NarrowSpan(u0, _stepUReal, _inverseU, _rect.w, first, last);
+    NarrowSpan(v0, _stepVReal, _inverseV, _rect.h, first, last);
     if (first > last) {
         return false;
     }
     // The walk in 16.16 fixed point: over a row of a few hundred pixels the rounding of the
     // steps moves a sample by less than a hundredth of a pixel.
-    constexpr double kOne = 65536;
-    u = std::llround((u0 + first * _stepUReal) * kOne);
-    v = std::llround((v0 + first * _stepVReal) * kOne);
+    u = Fixed(u0 + first * _stepUReal);
+    v = Fixed(v0 + first * _stepVReal);
     return true;
 }
 

@@ -66,6 +66,8 @@ private:
     double _yScale = 1;       // and down
     double _stepUReal = 0;    // picture x per bounds pixel to the right
     double _stepVReal = 0;    // picture y per bounds pixel to the right
+    double _inverseU = 0;     // 1 / _stepUReal (0 for no step)
+    double _inverseV = 0;     // 1 / _stepVReal
     std::int64_t _stepU = 0;  // the same in 16.16 fixed point
     std::int64_t _stepV = 0;
     std::uint64_t _columns = 0;  // the rectangle's width
