@@ -17,8 +17,15 @@ ZEPH_AVX2 __m256i Times(__m256i x, __m256i f) {
     return _mm256_srli_epi16(_mm256_add_epi16(t, _mm256_srli_epi16(t, 8)), 8);
 }
 
-// Eight pixels tinted and blended over out[0..8); the same arithmetic as PremultipliedPixel.
-ZEPH_AVX2 void Put8(__m256i pixels, const BlendTint& tint, std::uint32_t* out) {
+// The first `count` of eight lanes, as a mask.
+ZEPH_AVX2 __m256i Lanes(int count) {
+    return _mm256_cmpgt_epi32(_mm256_set1_epi32(count), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
+}
+
+// Eight pixels tinted and blended over out[0..8), or only over the lanes of `part` (then the
+// other pixels are transparent); the same arithmetic as PremultipliedPixel.
+ZEPH_AVX2 void Put8(__m256i pixels, const BlendTint& tint, std::uint32_t* out,
+                    const __m256i* part = nullptr) {
     const __m256i zero = _mm256_setzero_si256();
     if (!tint.Plain()) {
         const __m256i colour =
@@ -34,18 +41,24 @@ ZEPH_AVX2 void Put8(__m256i pixels, const BlendTint& tint, std::uint32_t* out) {
         return;
     }
     auto* at = reinterpret_cast<__m256i*>(out);
-    if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(alphas, _mm256_set1_epi32(255))) == -1) {
+    auto* ints = reinterpret_cast<int*>(out);
+    if (!part && _mm256_movemask_epi8(_mm256_cmpeq_epi32(alphas, _mm256_set1_epi32(255))) == -1) {
         _mm256_storeu_si256(at, pixels);
         return;
     }
     __m256i inverse = _mm256_sub_epi32(_mm256_set1_epi32(255), alphas);
     inverse = _mm256_or_si256(inverse, _mm256_slli_epi32(inverse, 16));
-    const __m256i target = _mm256_loadu_si256(at);
+    const __m256i target = part ? _mm256_maskload_epi32(ints, *part) : _mm256_loadu_si256(at);
     const __m256i low =
         Times(_mm256_unpacklo_epi8(target, zero), _mm256_unpacklo_epi32(inverse, inverse));
     const __m256i high =
         Times(_mm256_unpackhi_epi8(target, zero), _mm256_unpackhi_epi32(inverse, inverse));
-    _mm256_storeu_si256(at, _mm256_add_epi8(pixels, _mm256_packus_epi16(low, high)));
+    const __m256i blended = _mm256_add_epi8(pixels, _mm256_packus_epi16(low, high));
+    if (part) {
+        _mm256_maskstore_epi32(ints, *part, blended);
+    } else {
+        _mm256_storeu_si256(at, blended);
+    }
 }
 
 }  // namespace
@@ -66,7 +79,16 @@ ZEPH_AVX2 int BlendRowsAvx2::Blend(std::uint32_t* out, const std::uint32_t* row,
                     : _mm256_loadu_si256(reinterpret_cast<const __m256i*>(row + x));
         Put8(pixels, tint, out + x);
     }
-    return x;
+    if (x < count) {
+        const __m256i part = Lanes(count - x);
+        const __m256i pixels =
+            columns ? _mm256_mask_i32gather_epi32(_mm256_setzero_si256(),
+                                                  reinterpret_cast<const int*>(row),
+                                                  _mm256_maskload_epi32(columns + x, part), part, 4)
+                    : _mm256_maskload_epi32(reinterpret_cast<const int*>(row + x), part);
+        Put8(pixels, tint, out + x, &part);
+    }
+    return count;
 }
 
 ZEPH_AVX2 int BlendRowsAvx2::BlendTurned(std::uint32_t* out, const TurnedRow& walk, int count,
@@ -88,14 +110,18 @@ ZEPH_AVX2 int BlendRowsAvx2::BlendTurned(std::uint32_t* out, const TurnedRow& wa
     const __m256i stride = _mm256_set1_epi32(walk.stride);
     const __m256i direction = _mm256_set1_epi32(walk.direction);
     const __m256i origin = _mm256_set1_epi32(walk.firstLine * walk.stride + walk.firstColumn);
-    int x = 0;
-    for (; x + 8 <= count; x += 8) {
+    for (int x = 0; x < count; x += 8) {
         const __m256i column = _mm256_srai_epi32(u, 16);
         const __m256i line = _mm256_srai_epi32(v, 16);
-        const __m256i inside = _mm256_and_si256(
+        const bool whole = x + 8 <= count;
+        const __m256i part = Lanes(count - x);
+        __m256i inside = _mm256_and_si256(
             _mm256_and_si256(_mm256_cmpgt_epi32(column, below),
                              _mm256_cmpgt_epi32(columns, column)),
             _mm256_and_si256(_mm256_cmpgt_epi32(line, below), _mm256_cmpgt_epi32(lines, line)));
+        if (!whole) {
+            inside = _mm256_and_si256(inside, part);
+        }
         u = _mm256_add_epi32(u, eightU);
         v = _mm256_add_epi32(v, eightV);
         if (_mm256_testz_si256(inside, inside)) {
@@ -106,9 +132,9 @@ ZEPH_AVX2 int BlendRowsAvx2::BlendTurned(std::uint32_t* out, const TurnedRow& wa
                                                       _mm256_mullo_epi32(column, direction)));
         const __m256i pixels = _mm256_mask_i32gather_epi32(
             _mm256_setzero_si256(), reinterpret_cast<const int*>(walk.image), index, inside, 4);
-        Put8(pixels, tint, out + x);
+        Put8(pixels, tint, out + x, whole ? nullptr : &part);
     }
-    return x;
+    return count;
 }
 
 #else

@@ -84,10 +84,10 @@ SDL_Rect ScaledInk(const SDL_Rect& inked, SDL_Point size, SDL_Point drawn) {
     return scaled;
 }
 
-// Maps an object's pivot-centred local space (skeletons, particles) to the world.
-Affine2 PivotMatrix(const RectTransform& transform) {
-    return transform.WorldMatrix() *
-           Affine2::Translation(Vec2::Scale(transform.pivot, transform.Size()));
+// Maps an object's pivot-centred local space (skeletons, particles) to the world, given the
+// object's own local-to-world matrix.
+Affine2 PivotMatrix(const Affine2& toWorld, const RectTransform& transform) {
+    return toWorld * Affine2::Translation(Vec2::Scale(transform.pivot, transform.Size()));
 }
 
 }  // namespace
@@ -123,7 +123,7 @@ void SceneRenderer::Render(const SceneManager& scenes) {
         _painter.SetClip(canvas);
         _painter.FillRect(canvas, background);
         for (const GameObject* root : scenes.DrawOrder()) {
-            DrawTree(*root, canvas);
+            DrawTree(*root, canvas, nullptr);
         }
         _painter.Flush(frame, kept);
         _target.Present(_painter.Changed());
@@ -137,14 +137,19 @@ void SceneRenderer::Render(const SceneManager& scenes) {
     }
 }
 
-void SceneRenderer::DrawTree(const GameObject& object, const SDL_Rect& clip) {
+void SceneRenderer::DrawTree(const GameObject& object, const SDL_Rect& clip,
+                             const Affine2* parentToWorld) {
     if (!object.ActiveInHierarchy()) {
         return;
     }
+    // As RectTransform::WorldMatrix makes it, without going up the parents again for each object.
+    const RectTransform& rect = object.Transform();
+    const Affine2 toWorld =
+        parentToWorld ? *parentToWorld * rect.LocalMatrix() : rect.LocalMatrix();
+    _toWorld = toWorld;
     SDL_Rect inner = clip;
     if (object.GetComponent<RectMask>()) {
-        const RectTransform& rect = object.Transform();
-        inner = ClipOf(Corners(rect.WorldMatrix(), {0, 0}, rect.Size()), clip);
+        inner = ClipOf(Corners(toWorld, {0, 0}, rect.Size()), clip);
     }
     if (inner.w <= 0 || inner.h <= 0) {
         return;
@@ -165,7 +170,7 @@ void SceneRenderer::DrawTree(const GameObject& object, const SDL_Rect& clip) {
         }
     }
     for (const auto& child : object.Children()) {
-        DrawTree(*child, inner);
+        DrawTree(*child, inner, &toWorld);
     }
 }
 
@@ -258,7 +263,7 @@ void SceneRenderer::DrawImage(const Image& image) {
         min = (max - shown) * 0.5f;
         max = min + shown;
     }
-    const Affine2 toWorld = rect.WorldMatrix();
+    const Affine2& toWorld = _toWorld;
     const bool whole = fill >= 1;
     const auto drawn = SpriteRegion(sprite, image.grey, Corners(toWorld, min, max), whole);
     if (!drawn) {
@@ -345,9 +350,7 @@ void SceneRenderer::DrawText(const Text& text) {
                                false,
                                texture.generation,
                                {}};
-    _painter.DrawQuad(region,
-                      Corners(text.Object().Transform().WorldMatrix(), placed->min, placed->max),
-                      {1, 1, 1, Tint(text).a});
+    _painter.DrawQuad(region, Corners(_toWorld, placed->min, placed->max), {1, 1, 1, Tint(text).a});
 }
 
 void SceneRenderer::DrawSkeleton(const SkeletonAnimation& animation) {
@@ -355,7 +358,7 @@ void SceneRenderer::DrawSkeleton(const SkeletonAnimation& animation) {
     if (!skeleton || animation.color.a <= 0) {
         return;
     }
-    const Affine2 base = PivotMatrix(animation.Object().Transform());
+    const Affine2 base = PivotMatrix(_toWorld, animation.Object().Transform());
     const auto& bones = skeleton->Data().Bones();
     for (std::size_t i = 0; i < bones.size(); ++i) {
         const BoneRecord& setup = bones[i].setup;
@@ -385,7 +388,7 @@ void SceneRenderer::DrawParticles(const ParticleEffect& effect) {
     if (!found) {
         return;
     }
-    const Affine2 base = PivotMatrix(effect.Object().Transform());
+    const Affine2 base = PivotMatrix(_toWorld, effect.Object().Transform());
     for (const Particle& particle : effect.Particles()) {
         const Vec2 half = Vec2{1, 1} * (effect.SizeOf(particle) * 0.5f);
         const auto corners = Corners(base, particle.position - half, particle.position + half);

@@ -64,8 +64,9 @@ public:
     const SpriteCache& Sprites() const { return _spriteTextures; }
 
 private:
-    // Draws an active object and its descendants, clipped to `clip` (target pixels).
-    void DrawTree(const GameObject& object, const SDL_Rect& clip);
+    // Draws an active object and its descendants, clipped to `clip` (target pixels), under a
+    // parent whose local-to-world matrix is `parentToWorld` (nullptr for a root).
+    void DrawTree(const GameObject& object, const SDL_Rect& clip, const Affine2* parentToWorld);
     // Draws an image over its object's rectangle.
     void DrawImage(const Image& image);
     // Draws a text inside its object's rectangle.
@@ -106,6 +107,7 @@ private:
     Painter _painter;                   // draws the shapes
     std::unique_ptr<TextCache> _texts;  // text textures; nullptr without a font
     CanvasScaler _canvas;               // canvas to target mapping of the frame being drawn
+    Affine2 _toWorld;                   // local-to-world matrix of the object being drawn
     bool _presented = false;            // a frame was shown in the window (logged once)
 };
 

@@ -27,10 +27,13 @@ void NarrowSpan(double start, double step, double inverse, int limit, int& first
         return;
     }
     // Held to the span before the conversion: a step near zero puts the crossings far off.
+    // Both lie in [first - 1, last + 1] then, so whole pixels are had without calls: `from` is
+    // not negative, and `to` is rounded up by hand.
     const double from = std::max(low, static_cast<double>(first));
     const double to = std::min(high, static_cast<double>(last));
-    first = std::max(first, static_cast<int>(std::floor(from)) - 1);
-    last = std::min(last, static_cast<int>(std::ceil(to)) + 1);
+    const int below = static_cast<int>(to);
+    first = std::max(first, static_cast<int>(from) - 1);
+    last = std::min(last, below + (to > below ? 1 : 0) + 1);
 }
 
 // A value in 16.16 fixed point, rounded half away from zero.
