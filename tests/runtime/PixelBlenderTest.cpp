@@ -2,6 +2,7 @@
 #include "engine/render/BlendRows.h"
 #include "engine/render/GreyScale.h"
 #include "engine/render/PixelBlender.h"
+#include "engine/render/PremultipliedPixel.h"
 #include "engine/render/TriangleBlender.h"
 #include "engine/render/TurnedPicture.h"
 
@@ -420,14 +421,21 @@ TEST(TurnedPictureTest, TheCoveringOfAPartHoldsEveryPixelThatTakesFromIt) {
 }
 
 // Every way of blending rows (one pixel at a time, SSE2, AVX2: those this processor has) gives
-// the same pixels, for rows read straight, through a column table and along a turned walk, of
-// lengths that leave pixels over after the vector steps.
+// the same pixels, for rows read straight, through a column table (a picture scaled up, then
+// down) and along a turned walk, of lengths that leave pixels over after the vector steps.
 TEST(BlendRowsTest, EveryWayGivesTheSamePixels) {
     using engine::BlendRows;
     const ArgbImage image = ArgbImage::Adopt(Picture());
     std::vector<int> columns;
+    // Up by two, then down by three: both the in-place and the gathered reads.
     for (int x = 0; x < 37; ++x) {
-        columns.push_back((x * 7) % 16);
+        columns.push_back(x < 20 ? x / 2 : 10 + (x - 20) * 3);
+    }
+    ArgbImage wide(64, 1);
+    for (int x = 0; x < 64; ++x) {
+        const auto alpha = static_cast<std::uint8_t>(x % 3 == 0 ? 255 : x * 4);
+        wide.Row(0)[x] = engine::PremultipliedPixel::Of(static_cast<std::uint8_t>(x * 3), 90,
+                                                        static_cast<std::uint8_t>(250 - x), alpha);
     }
     const engine::TurnedPicture turned({0, 0, 16, 12}, 30, 22, {37, true});
     const engine::BlendTint tints[] = {
@@ -440,7 +448,7 @@ TEST(BlendRowsTest, EveryWayGivesTheSamePixels) {
                 std::vector<std::uint32_t> straight(static_cast<std::size_t>(count), 0xff405060u);
                 std::vector<std::uint32_t> gathered = straight;
                 BlendRows::Blend(straight.data(), image.Row(3), nullptr, std::min(count, 16), tint);
-                BlendRows::Blend(gathered.data(), image.Row(5), columns.data(), count, tint);
+                BlendRows::Blend(gathered.data(), wide.Row(0), columns.data(), count, tint);
                 frame.insert(frame.end(), straight.begin(), straight.end());
                 frame.insert(frame.end(), gathered.begin(), gathered.end());
             }
