@@ -427,9 +427,10 @@ TEST(BlendRowsTest, EveryWayGivesTheSamePixels) {
     using engine::BlendRows;
     const ArgbImage image = ArgbImage::Adopt(Picture());
     std::vector<int> columns;
-    // Up by two, then down by three: both the in-place and the gathered reads.
+    // Up by two, down by one and a half, down by three: both the in-place and the gathered
+    // reads.
     for (int x = 0; x < 37; ++x) {
-        columns.push_back(x < 20 ? x / 2 : 10 + (x - 20) * 3);
+        columns.push_back(x < 16 ? x / 2 : x < 32 ? 8 + (x - 16) * 3 / 2 : 32 + (x - 32) * 3);
     }
     ArgbImage wide(64, 1);
     for (int x = 0; x < 64; ++x) {
