@@ -43,7 +43,7 @@ public:
     enum class Way { OneByOne, Sse2, Avx2 };
 
     // Blends `count` pixels: out[x] gets row[columns[x]] (row[x] when `columns` is nullptr),
-    // tinted. The columns do not decrease (a picture scaled, not mirrored).
+    // tinted. The columns run one way (a picture scaled, maybe mirrored).
     static void Blend(std::uint32_t* out, const std::uint32_t* row, const int* columns, int count,
                       const BlendTint& tint);
     // Blends `count` pixels of a turned row onto out[0..count): transparent where the walk lies

@@ -1,5 +1,7 @@
 #include "engine/render/BlendRowsAvx2.h"
 
+#include <algorithm>
+
 #if defined(__x86_64__) || defined(__i386__)
 #include <immintrin.h>
 #define ZEPH_AVX2 __attribute__((target("avx2")))
@@ -68,19 +70,19 @@ bool BlendRowsAvx2::Available() {
     return available;
 }
 
-// Eight pixels of `row` through the columns at `columns`, none beyond `lastColumn`: from two
-// loads put in place when the columns span at most 16 pixels (a picture scaled by less than two),
-// else gathered; the lanes outside `part` are transparent.
-ZEPH_AVX2 __m256i Take8(const std::uint32_t* row, const int* columns, int lastColumn,
-                        __m256i part) {
+// The first `lanes` of eight pixels of `row` through the columns at `columns` (which run one
+// way), none beyond `lastColumn`: from two loads put in place when they span at most 16 pixels
+// (a picture scaled by less than two), else gathered; the other lanes are transparent.
+ZEPH_AVX2 __m256i Take8(const std::uint32_t* row, const int* columns, int lanes, int lastColumn) {
+    const __m256i part = Lanes(lanes);
     const __m256i index = _mm256_maskload_epi32(columns, part);
-    const int first = columns[0];
-    const __m256i offset = _mm256_sub_epi32(index, _mm256_set1_epi32(first));
-    const __m256i wide = _mm256_cmpgt_epi32(offset, _mm256_set1_epi32(15));
-    if (_mm256_testz_si256(_mm256_and_si256(wide, part), _mm256_and_si256(wide, part))) {
-        const auto* start = reinterpret_cast<const int*>(row + first);
-        const __m256i low = _mm256_maskload_epi32(start, Lanes(lastColumn - first + 1));
-        const __m256i high = _mm256_maskload_epi32(start + 8, Lanes(lastColumn - first - 7));
+    const int base = std::min(columns[0], columns[lanes - 1]);
+    const __m256i offset = _mm256_sub_epi32(index, _mm256_set1_epi32(base));
+    const __m256i wide = _mm256_and_si256(_mm256_cmpgt_epi32(offset, _mm256_set1_epi32(15)), part);
+    if (_mm256_testz_si256(wide, wide)) {
+        const auto* start = reinterpret_cast<const int*>(row + base);
+        const __m256i low = _mm256_maskload_epi32(start, Lanes(lastColumn - base + 1));
+        const __m256i high = _mm256_maskload_epi32(start + 8, Lanes(lastColumn - base - 7));
         const __m256i pixels = _mm256_blendv_epi8(_mm256_permutevar8x32_epi32(low, offset),
                                                   _mm256_permutevar8x32_epi32(high, offset),
                                                   _mm256_cmpgt_epi32(offset, _mm256_set1_epi32(7)));
@@ -92,19 +94,18 @@ ZEPH_AVX2 __m256i Take8(const std::uint32_t* row, const int* columns, int lastCo
 
 ZEPH_AVX2 int BlendRowsAvx2::Blend(std::uint32_t* out, const std::uint32_t* row, const int* columns,
                                    int count, const BlendTint& tint) {
-    const __m256i all = _mm256_set1_epi32(-1);
-    const int lastColumn = columns && count > 0 ? columns[count - 1] : 0;
+    const int lastColumn = columns && count > 0 ? std::max(columns[0], columns[count - 1]) : 0;
     int x = 0;
     for (; x + 8 <= count; x += 8) {
         const __m256i pixels = columns
-                                   ? Take8(row, columns + x, lastColumn, all)
+                                   ? Take8(row, columns + x, 8, lastColumn)
                                    : _mm256_loadu_si256(reinterpret_cast<const __m256i*>(row + x));
         Put8(pixels, tint, out + x);
     }
     if (x < count) {
         const __m256i part = Lanes(count - x);
         const __m256i pixels =
-            columns ? Take8(row, columns + x, lastColumn, part)
+            columns ? Take8(row, columns + x, count - x, lastColumn)
                     : _mm256_maskload_epi32(reinterpret_cast<const int*>(row + x), part);
         Put8(pixels, tint, out + x, &part);
     }

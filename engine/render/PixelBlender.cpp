@@ -59,6 +59,24 @@ void PixelBlender::Fill(FramePixels frame, const SDL_Rect& area, const SDL_Rect&
     }
 }
 
+void PixelBlender::LevelColumns(const TurnedRow& walk, int start, int count, int& first,
+                                int& columns) {
+    // The walk moves across one line: the pixels that land in the picture are one run.
+    _columns.clear();
+    first = start;
+    std::int64_t u = walk.u;
+    for (int x = start; x < start + count; ++x, u += walk.stepU) {
+        const std::int64_t column = u >> 16;
+        if (column >= 0 && column < walk.columns) {
+            if (_columns.empty()) {
+                first = x;
+            }
+            _columns.push_back(walk.firstColumn + walk.direction * static_cast<int>(column));
+        }
+    }
+    columns = static_cast<int>(_columns.size());
+}
+
 void PixelBlender::Copy(FramePixels frame, const BlendSource& source, const SDL_Rect& target,
                         const SDL_Rect& clip, SDL_Color colour, bool opaque) {
     SDL_Rect cut{};
@@ -75,6 +93,12 @@ void PixelBlender::Copy(FramePixels frame, const BlendSource& source, const SDL_
     std::uint32_t* samples = _samples.data();
     if (source.turn != PictureTurn{}) {
         const TurnedPicture turned(source.picture, source.size.x, source.size.y, source.turn);
+        // The row a level turn's columns were made for, and where they are.
+        std::int64_t levelU = 0;
+        int levelStart = -1;
+        int levelCount = 0;
+        int levelFirst = 0;
+        int levelColumns = 0;
         for (int y = cut.y; y < cut.y + cut.h; ++y) {
             std::uint32_t* out = row(y) + target.x;
             if (source.grey) {
@@ -93,9 +117,30 @@ void PixelBlender::Copy(FramePixels frame, const BlendSource& source, const SDL_
             walk.stride = image->Stride();
             int start = 0;
             int count = 0;
-            if (turned.Row(y - target.y, cut.x - target.x, cut.x + cut.w - 1 - target.x, walk,
-                           start, count)) {
+            if (!turned.Row(y - target.y, cut.x - target.x, cut.x + cut.w - 1 - target.x, walk,
+                            start, count)) {
+                continue;
+            }
+            if (walk.stepV != 0) {
                 BlendRows::BlendTurned(out + start, walk, count, tint);
+                continue;
+            }
+            // A level turn (half turns, mirrors) takes each row from one image line, through
+            // columns that are the same for every row that starts alike.
+            const std::int64_t line = walk.v >> 16;
+            if (line < 0 || line >= walk.lines) {
+                continue;
+            }
+            if (walk.u != levelU || start != levelStart || count != levelCount) {
+                levelU = walk.u;
+                levelStart = start;
+                levelCount = count;
+                LevelColumns(walk, start, count, levelFirst, levelColumns);
+            }
+            if (levelColumns > 0) {
+                BlendRows::Blend(out + levelFirst,
+                                 image->Row(walk.firstLine + static_cast<int>(line)),
+                                 _columns.data(), levelColumns, tint);
             }
         }
         return;

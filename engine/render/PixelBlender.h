@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/ArgbImage.h"
+#include "engine/render/BlendRows.h"
 #include "engine/render/FramePixels.h"
 #include "engine/render/QuadTurn.h"
 
@@ -46,6 +47,11 @@ public:
     static int Nearest(int index, int size, int drawn);
 
 private:
+    // The image columns along a level turned row (TurnedPicture: its lines do not change across
+    // the row) of `count` pixels from `start`, into _columns: those that land in the picture,
+    // `columns` of them from pixel `first`.
+    void LevelColumns(const TurnedRow& walk, int start, int count, int& first, int& columns);
+
     std::vector<int> _columns;            // during Copy: the image column of each column drawn
     std::vector<std::uint32_t> _samples;  // during Copy: a row's pixels in the grey material
 };

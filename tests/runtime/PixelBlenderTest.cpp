@@ -339,10 +339,9 @@ TEST(PixelBlenderTest, TurnedPicturesGiveTheFramesOfTheirTurnedBoundsBlended) {
         SDL_Point size;
         SDL_Color tint;
     } cases[] = {
-        {20, false, {16, 12}, {255, 255, 255, 255}},
-        {64, false, {30, 20}, {255, 255, 255, 255}},
-        {150, true, {24, 18}, {255, 200, 100, 200}},
-        {0, true, {16, 12}, {255, 255, 255, 255}},
+        {20, false, {16, 12}, {255, 255, 255, 255}}, {64, false, {30, 20}, {255, 255, 255, 255}},
+        {150, true, {24, 18}, {255, 200, 100, 200}}, {0, true, {16, 12}, {255, 255, 255, 255}},
+        {128, false, {21, 9}, {255, 255, 255, 180}}, {128, true, {12, 12}, {255, 255, 255, 255}},
     };
     for (const auto& c : cases) {
         const engine::PictureTurn turn{c.step, c.mirrored};
@@ -448,10 +447,15 @@ TEST(BlendRowsTest, EveryWayGivesTheSamePixels) {
             for (const int count : {37, 8, 3}) {
                 std::vector<std::uint32_t> straight(static_cast<std::size_t>(count), 0xff405060u);
                 std::vector<std::uint32_t> gathered = straight;
+                std::vector<std::uint32_t> mirrored = straight;
+                const std::vector<int> backwards(columns.rbegin(), columns.rend());
                 BlendRows::Blend(straight.data(), image.Row(3), nullptr, std::min(count, 16), tint);
                 BlendRows::Blend(gathered.data(), wide.Row(0), columns.data(), count, tint);
+                BlendRows::Blend(mirrored.data(), wide.Row(0),
+                                 backwards.data() + backwards.size() - count, count, tint);
                 frame.insert(frame.end(), straight.begin(), straight.end());
                 frame.insert(frame.end(), gathered.begin(), gathered.end());
+                frame.insert(frame.end(), mirrored.begin(), mirrored.end());
             }
             for (int y = 0; y < turned.Bounds().y; ++y) {
                 std::vector<std::uint32_t> row(static_cast<std::size_t>(turned.Bounds().x),
