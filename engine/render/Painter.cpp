@@ -34,6 +34,12 @@ int Whole(float value) {
     return static_cast<int>(value > -kLimit ? (value < kLimit ? value : kLimit) : -kLimit);
 }
 
+// True when two rectangles share a pixel (what SDL_IntersectRect finds, told without a call:
+// most shapes lie outside most changed places).
+bool Overlap(const SDL_Rect& a, const SDL_Rect& b) {
+    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
 // Cuts from the span [start, start + length) the part that [coverStart, coverStart +
 // coverLength) hides at one of its ends.
 void CutSpan(int coverStart, int coverLength, int& start, int& length) {
@@ -191,10 +197,12 @@ void Painter::Flush(FramePixels frame, bool kept) {
     if (frame.pixels) {
         for (const SDL_Rect& area : _changed) {
             for (const Shape& shape : _shown) {
-                Shape part = shape;
-                if (SDL_IntersectRect(&shape.clip, &area, &part.clip)) {
-                    Draw(frame, part);
+                if (!Overlap(shape.clip, area)) {
+                    continue;
                 }
+                Shape part = shape;
+                SDL_IntersectRect(&shape.clip, &area, &part.clip);
+                Draw(frame, part);
             }
         }
     }

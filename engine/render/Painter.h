@@ -49,7 +49,7 @@ class Painter {
 public:
     // Clips the shapes queued from now on to this rectangle of target pixels.
     void SetClip(const SDL_Rect& clip) { _clip = clip; }
-    // Queues a texture region (or the plain colour) onto a quad. Corners in target pixels, in the
+    // Queues a picture region (or the plain colour) onto a quad. Corners in target pixels, in the
     // order bottom-left, bottom-right, top-right, top-left of the region.
     void DrawQuad(const TextureRegion& region, const std::array<Vec2, 4>& corners, Color color);
     // Queues a plain colour over a rectangle of target pixels.

@@ -48,7 +48,7 @@ public:
     Color barColor{0, 0, 0, 1};                   // the letterbox bars
     Color backgroundColor{0.1f, 0.1f, 0.14f, 1};  // the canvas behind every object
 
-    // The text textures kept between frames; nullptr without a font.
+    // The text pictures kept between frames; nullptr without a font.
     const TextCache* Texts() const { return _texts.get(); }
     // Where a text's glyphs are drawn: the lower-left and upper-right corners of the pixels its
     // glyphs cover, in the text object's own local space (canvas units, origin at its
@@ -71,9 +71,9 @@ private:
     void DrawImage(const Image& image);
     // Draws a text inside its object's rectangle.
     void DrawText(const Text& text);
-    // A text's texture and its drawn corners in local space; nullopt when nothing is drawn.
+    // A text's picture and its drawn corners in local space; nullopt when nothing is drawn.
     struct PlacedText {
-        TextKey key;                 // what the texture is made of
+        TextKey key;                 // what the picture is made of
         const TextTexture* texture;  // the glyphs
         Vec2 min;                    // lower-left corner in the text's local space
         Vec2 max;                    // upper-right corner
@@ -87,7 +87,7 @@ private:
     // The target pixels of a local rectangle's corners (bottom-left, bottom-right, top-right,
     // top-left) through a local-to-world matrix.
     std::array<Vec2, 4> Corners(const Affine2& toWorld, Vec2 min, Vec2 max) const;
-    // A texture region and the quad (target pixels) it is drawn onto.
+    // A picture region and the quad (target pixels) it is drawn onto.
     struct SpriteQuad {
         TextureRegion region;         // what is drawn
         std::array<Vec2, 4> corners;  // where: bottom-left, bottom-right, top-right, top-left
@@ -105,7 +105,7 @@ private:
     const SpriteLibrary& _sprites;      // sprite names and rectangles
     SpriteCache _spriteTextures;        // the sprites' pictures
     Painter _painter;                   // draws the shapes
-    std::unique_ptr<TextCache> _texts;  // text textures; nullptr without a font
+    std::unique_ptr<TextCache> _texts;  // text pictures; nullptr without a font
     CanvasScaler _canvas;               // canvas to target mapping of the frame being drawn
     Affine2 _toWorld;                   // local-to-world matrix of the object being drawn
     bool _presented = false;            // a frame was shown in the window (logged once)
