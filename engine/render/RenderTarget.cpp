@@ -148,44 +148,57 @@ int RenderTarget::Height() const {
     return drawn ? drawn->h : 0;
 }
 
+namespace {
+
+// True when a surface's pixels are 32-bit words 0x..RRGGBB, as frames are composed.
+bool Argb(const SDL_Surface* surface) {
+    return surface && surface->format->BytesPerPixel == 4 && surface->format->Rmask == 0x00ff0000 &&
+           surface->format->Gmask == 0x0000ff00 && surface->format->Bmask == 0x000000ff;
+}
+
+}  // namespace
+
 SDL_Surface* RenderTarget::Drawn() const {
-    return _window && !_renderer ? SDL_GetWindowSurface(_window) : _surface;
+    if (_window && !_renderer) {
+        SDL_Surface* shown = SDL_GetWindowSurface(_window);
+        return Argb(shown) ? shown : _surface;
+    }
+    return _surface;
 }
 
 FramePixels RenderTarget::Frame(bool& kept) {
-    if (_renderer) {
-        // The frame and its texture follow the window's drawing size.
-        const int width = Width();
-        const int height = Height();
-        if (!_surface || _surface->w != width || _surface->h != height) {
-            if (_surface) {
-                SDL_FreeSurface(_surface);
-            }
-            if (_texture) {
-                SDL_DestroyTexture(_texture);
-            }
-            _surface = width > 0 && height > 0 ? SDL_CreateRGBSurfaceWithFormat(
-                                                     0, width, height, 32, SDL_PIXELFORMAT_ARGB8888)
-                                               : nullptr;
-            _texture = _surface ? SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888,
-                                                    SDL_TEXTUREACCESS_STREAMING, width, height)
-                                : nullptr;
-            if (!_texture && _surface) {
-                Log::Error(std::string("Cannot make the frame texture: ") + SDL_GetError());
-            }
+    // A frame of our own, when the window is shown through a texture (which follows the
+    // window's drawing size) or its surface holds pixels of another layout (blitted to it).
+    SDL_Surface* shown = _window && !_renderer ? SDL_GetWindowSurface(_window) : nullptr;
+    const bool own = _renderer || (shown && !Argb(shown));
+    const int width = Width();
+    const int height = Height();
+    if (own && (!_surface || _surface->w != width || _surface->h != height)) {
+        if (_surface) {
+            SDL_FreeSurface(_surface);
+        }
+        if (_texture) {
+            SDL_DestroyTexture(_texture);
+            _texture = nullptr;
+        }
+        _surface = width > 0 && height > 0 ? SDL_CreateRGBSurfaceWithFormat(
+                                                 0, width, height, 32, SDL_PIXELFORMAT_ARGB8888)
+                                           : nullptr;
+        if (_surface) {
+            SDL_SetSurfaceBlendMode(_surface, SDL_BLENDMODE_NONE);
+        }
+        if (_surface && _renderer) {
+            _texture = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888,
+                                         SDL_TEXTUREACCESS_STREAMING, width, height);
+        }
+        if (!_surface || (_renderer && !_texture)) {
+            Log::Error(std::string("Cannot make the frame: ") + SDL_GetError());
         }
     }
     SDL_Surface* drawn = Drawn();
-    const bool argb = drawn && drawn->format->BytesPerPixel == 4 &&
-                      drawn->format->Rmask == 0x00ff0000 && drawn->format->Gmask == 0x0000ff00 &&
-                      drawn->format->Bmask == 0x000000ff;
     kept = drawn && drawn == _lastDrawn;
     _lastDrawn = drawn;
-    if (!argb) {
-        if (drawn) {
-            Log::Error("The window's pixels are not 32-bit RGB; nothing can be drawn");
-        }
-        _lastDrawn = nullptr;
+    if (!drawn) {
         return {};
     }
     return {static_cast<std::uint32_t*>(drawn->pixels), drawn->pitch / 4, drawn->w, drawn->h};
@@ -201,6 +214,10 @@ void RenderTarget::Present(std::span<const SDL_Rect> changed) {
         SDL_RenderCopy(_renderer, _texture, nullptr, nullptr);
         SDL_RenderPresent(_renderer);
     } else if (_window && !_renderer) {
+        SDL_Surface* shown = SDL_GetWindowSurface(_window);
+        if (shown && _surface && shown != Drawn()) {
+            SDL_BlitSurface(_surface, nullptr, shown, nullptr);
+        }
         // The whole surface is shown: parts the window had hidden are shown again too.
         SDL_UpdateWindowSurface(_window);
     }

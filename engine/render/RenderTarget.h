@@ -37,7 +37,8 @@ struct FrameDifference {
 // Where frames are drawn: a window on the display, or an image in memory (works without any
 // display: tests, screenshots, headless runs). Frames are composed in ARGB pixels of our own
 // (FramePixels): an in-memory image's, a window's surface (shared memory on X11), or, where a
-// graphics device draws the window, a frame uploaded to one texture when it is shown.
+// graphics device draws the window, a frame uploaded to one texture when it is shown (the
+// changed parts of it).
 class RenderTarget {
 public:
     // An in-memory image of this size in pixels; nullptr (and a logged error) when SDL fails.
@@ -77,14 +78,15 @@ public:
 private:
     // Takes ownership of what the factories made.
     RenderTarget(SDL_Window* window, SDL_Surface* surface, SDL_Renderer* renderer);
-    // The surface frames are drawn into now: the in-memory image, the window's surface or the
-    // frame uploaded to the window's texture; nullptr when there is none.
+    // The surface frames are drawn into now: the in-memory image, the window's surface, or a
+    // frame of our own uploaded to the window's texture or blitted to a window surface of
+    // another pixel layout; nullptr when there is none.
     SDL_Surface* Drawn() const;
     // A copy of the frame drawn as an RGBA32 surface (the caller frees it); nullptr on failure.
     SDL_Surface* ReadFrame() const;
 
     SDL_Window* _window = nullptr;      // the window, or nullptr for an in-memory target
-    SDL_Surface* _surface = nullptr;    // the in-memory image, or the frame a renderer shows
+    SDL_Surface* _surface = nullptr;    // the in-memory image, or the frame of our own
     SDL_Renderer* _renderer = nullptr;  // shows the frame in a window a graphics device draws
     SDL_Texture* _texture = nullptr;    // the frame's texture on that renderer
     SDL_Surface* _lastDrawn = nullptr;  // the surface of the last frame drawn
