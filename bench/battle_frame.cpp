@@ -3,7 +3,7 @@
 // at them, and every projectile they fired in flight or bursting. Enemies are made too tough to
 // die and the level's grace time too long to end, so the load holds for the whole run. Headless,
 // and drawn with the software renderer at 720x1280 (two frames drawn before timing; reported
-// also as a multiple of a frame's memcpy, x_memcpy).
+// also as a multiple of a frame's memcpy, x_memcpy, with the shapes drawn per frame).
 #include "FrameCopyFloor.h"
 #include "FullGridScene.h"
 
@@ -117,10 +117,13 @@ void BM_HeaviestBattleFrameSoftwareRenderer(benchmark::State& state) {
     // Two frames before timing: the atlases are decoded and the sprites made at their sizes.
     heaviest.scene.game->Step();
     heaviest.scene.game->Step();
+    const std::int64_t drawnBefore = renderer.DrawCalls();
     zeph_bench::FrameCopyFloor floor;
     floor.Time(state, [&] { heaviest.scene.game->Step(); });
     heaviest.scene.game->SetRenderer(nullptr);
     heaviest.Count(state);
+    state.counters["draw_calls"] = static_cast<double>(renderer.DrawCalls() - drawnBefore) /
+                                   static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_HeaviestBattleFrameSoftwareRenderer)->Unit(benchmark::kMicrosecond);
 
