@@ -74,19 +74,26 @@ bool BlendRowsAvx2::Available() {
 // way), none beyond `lastColumn`: from two loads put in place when they span at most 16 pixels
 // (a picture scaled by less than two), else gathered; the other lanes are transparent.
 ZEPH_AVX2 __m256i Take8(const std::uint32_t* row, const int* columns, int lanes, int lastColumn) {
+    const bool whole = lanes == 8;
     const __m256i part = Lanes(lanes);
-    const __m256i index = _mm256_maskload_epi32(columns, part);
+    const __m256i index = whole ? _mm256_loadu_si256(reinterpret_cast<const __m256i*>(columns))
+                                : _mm256_maskload_epi32(columns, part);
     const int base = std::min(columns[0], columns[lanes - 1]);
     const __m256i offset = _mm256_sub_epi32(index, _mm256_set1_epi32(base));
     const __m256i wide = _mm256_and_si256(_mm256_cmpgt_epi32(offset, _mm256_set1_epi32(15)), part);
     if (_mm256_testz_si256(wide, wide)) {
+        // Sixteen pixels from `base`, those past the last column left unread.
         const auto* start = reinterpret_cast<const int*>(row + base);
-        const __m256i low = _mm256_maskload_epi32(start, Lanes(lastColumn - base + 1));
-        const __m256i high = _mm256_maskload_epi32(start + 8, Lanes(lastColumn - base - 7));
+        const bool inside = lastColumn - base >= 15;
+        const __m256i low = inside ? _mm256_loadu_si256(reinterpret_cast<const __m256i*>(start))
+                                   : _mm256_maskload_epi32(start, Lanes(lastColumn - base + 1));
+        const __m256i high = inside
+                                 ? _mm256_loadu_si256(reinterpret_cast<const __m256i*>(start + 8))
+                                 : _mm256_maskload_epi32(start + 8, Lanes(lastColumn - base - 7));
         const __m256i pixels = _mm256_blendv_epi8(_mm256_permutevar8x32_epi32(low, offset),
                                                   _mm256_permutevar8x32_epi32(high, offset),
                                                   _mm256_cmpgt_epi32(offset, _mm256_set1_epi32(7)));
-        return _mm256_and_si256(pixels, part);
+        return whole ? pixels : _mm256_and_si256(pixels, part);
     }
     return _mm256_mask_i32gather_epi32(_mm256_setzero_si256(), reinterpret_cast<const int*>(row),
                                        index, part, 4);
