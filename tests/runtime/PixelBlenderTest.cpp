@@ -251,10 +251,10 @@ TEST(PixelBlenderTest, NearestTakesThePixelsSdlsScalingTakes) {
     SDL_FreeSurface(row);
 }
 
-// A turned picture is drawn straight over the frame as if its turned bounds had first been
-// filled into a transparent picture (each pixel from TurnedPicture's walk) and that picture
-// then blended by SDL's software renderer; drawn in parts (clipped), it gives the same pixels
-// as drawn whole.
+// A turned picture (grey or not) is drawn straight over the frame as if its turned bounds had
+// first been filled into a transparent picture (each pixel from TurnedPicture's walk) and that
+// picture then blended by SDL's software renderer; drawn in parts (clipped), it gives the same
+// pixels as drawn whole.
 TEST(PixelBlenderTest, TurnedPicturesGiveTheFramesOfTheirTurnedBoundsBlended) {
     SDL_Surface* straight = BlendFrames::Picture();
     const ArgbImage image = ArgbImage::Adopt(BlendFrames::Picture());
@@ -264,10 +264,15 @@ TEST(PixelBlenderTest, TurnedPicturesGiveTheFramesOfTheirTurnedBoundsBlended) {
         bool mirrored;
         SDL_Point size;
         SDL_Color tint;
+        bool grey;
     } cases[] = {
-        {20, false, {16, 12}, {255, 255, 255, 255}}, {64, false, {30, 20}, {255, 255, 255, 255}},
-        {150, true, {24, 18}, {255, 200, 100, 200}}, {0, true, {16, 12}, {255, 255, 255, 255}},
-        {128, false, {21, 9}, {255, 255, 255, 180}}, {128, true, {12, 12}, {255, 255, 255, 255}},
+        {20, false, {16, 12}, {255, 255, 255, 255}, false},
+        {64, false, {30, 20}, {255, 255, 255, 255}, false},
+        {150, true, {24, 18}, {255, 200, 100, 200}, false},
+        {0, true, {16, 12}, {255, 255, 255, 255}, false},
+        {128, false, {21, 9}, {255, 255, 255, 180}, false},
+        {128, true, {12, 12}, {255, 255, 255, 255}, false},
+        {40, false, {20, 14}, {230, 230, 230, 200}, true},
     };
     for (const auto& c : cases) {
         const engine::PictureTurn turn{c.step, c.mirrored};
@@ -288,6 +293,9 @@ TEST(PixelBlenderTest, TurnedPicturesGiveTheFramesOfTheirTurnedBoundsBlended) {
         const SDL_Rect target{6, 9, bounds.x, bounds.y};
         SDL_Surface* reference = BlendFrames::NewFrame();
         SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(reference);
+        if (c.grey) {
+            Desaturate(copy);
+        }
         SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, copy);
         SDL_SetTextureColorMod(texture, c.tint.r, c.tint.g, c.tint.b);
         SDL_SetTextureAlphaMod(texture, c.tint.a);
@@ -298,7 +306,7 @@ TEST(PixelBlenderTest, TurnedPicturesGiveTheFramesOfTheirTurnedBoundsBlended) {
         SDL_DestroyRenderer(renderer);
         SDL_FreeSurface(copy);
 
-        const BlendSource source{&image, {0, 0, 16, 12}, c.size, {}, false, turn};
+        const BlendSource source{&image, {0, 0, 16, 12}, c.size, {}, c.grey, turn};
         SDL_Surface* whole = BlendFrames::NewFrame();
         blender.Copy(BlendFrames::PixelsOf(whole), source, target,
                      {0, 0, BlendFrames::kSize, BlendFrames::kSize}, c.tint, false);
