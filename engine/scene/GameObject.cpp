@@ -260,6 +260,7 @@ std::unique_ptr<GameObject> GameObject::CopyTree(const GameObject& original, Cop
             continue;
         }
         made->_makeSame = component->_makeSame;
+        made->_hooks = component->_hooks;
         made->_enabled = component->_enabled;
         if (type) {
             for (const FieldBinding& field : type->fields) {
