@@ -32,6 +32,7 @@ void Animator::OnEnable() {
 void Animator::SetController(std::shared_ptr<const AnimatorController> newController) {
     _controller = std::move(newController);
     _state = nullptr;
+    _targetsOf = nullptr;  // a new controller's state may sit where an old one's was
     if (_controller) {
         Begin(_controller->DefaultState(), 0);
     }
@@ -89,8 +90,11 @@ void Animator::Begin(const AnimationClip& state, float elapsed) {
 
 void Animator::Apply() {
     const float time = _state->LocalTime(_elapsed, _state->Loop());
-    for (const TweenTrack& track : _state->Tracks()) {
-        GameObject* target = TargetOf(track);
+    const std::vector<TweenTrack>& tracks = _state->Tracks();
+    const std::vector<Handle<GameObject>>& targets = Targets();
+    for (std::size_t i = 0; i < tracks.size(); ++i) {
+        const TweenTrack& track = tracks[i];
+        GameObject* target = targets[i].Get();
         if (!target) {
             continue;
         }
@@ -140,6 +144,18 @@ Animator::Binding& Animator::BindingFor(GameObject& target, Channel channel) {
 
 GameObject* Animator::TargetOf(const TweenTrack& track) const {
     return track.Target().empty() ? &Object() : Object().Find(track.Target());
+}
+
+const std::vector<Handle<GameObject>>& Animator::Targets() {
+    if (_targetsOf != _state || _targetsVersion != GameObject::HierarchyVersion()) {
+        _targets.clear();
+        for (const TweenTrack& track : _state->Tracks()) {
+            _targets.emplace_back(TargetOf(track));
+        }
+        _targetsOf = _state;
+        _targetsVersion = GameObject::HierarchyVersion();
+    }
+    return _targets;
 }
 
 float Animator::Read(const GameObject& target, Channel channel) {

@@ -67,6 +67,9 @@ private:
     Binding& BindingFor(GameObject& target, Channel channel);
     // The object a track animates; nullptr when its path names nothing.
     GameObject* TargetOf(const TweenTrack& track) const;
+    // The objects the current state's tracks animate, by track, looked up again only when the
+    // state or the hierarchy (names, parents, order) changed since.
+    const std::vector<Handle<GameObject>>& Targets();
     // The current value of a channel.
     static float Read(const GameObject& target, Channel channel);
     // Sets a channel's value.
@@ -76,6 +79,9 @@ private:
     const AnimationClip* _state = nullptr;                  // the current state
     float _elapsed = 0;                                     // seconds played of it
     std::vector<Binding> _bindings;                         // every value written so far
+    std::vector<Handle<GameObject>> _targets;               // Targets(), by track of the state
+    const AnimationClip* _targetsOf = nullptr;              // the state _targets belong to
+    std::uint64_t _targetsVersion = 0;  // the hierarchy version they were found in
 };
 
 }  // namespace engine

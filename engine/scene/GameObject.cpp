@@ -20,6 +20,12 @@ GameObject::~GameObject() {
     _children.clear();
     _components.clear();
     Lifecycle::TreeChanged();
+    ++s_hierarchyVersion;
+}
+
+void GameObject::SetName(std::string name) {
+    _name = std::move(name);
+    ++s_hierarchyVersion;
 }
 
 void GameObject::SetActive(bool active) {
@@ -107,6 +113,7 @@ void GameObject::SetSiblingIndex(int index) {
         std::rotate(begin + to, begin + from, begin + from + 1);
     }
     Lifecycle::TreeChanged();
+    ++s_hierarchyVersion;
 }
 
 void GameObject::SetAsLastSibling() {
@@ -203,6 +210,7 @@ GameObject* GameObject::AdoptChild(std::unique_ptr<GameObject> child, int index)
         index < 0 || index >= ChildCount() ? _children.end() : _children.begin() + index;
     _children.insert(at, std::move(child));
     Lifecycle::TreeChanged();
+    ++s_hierarchyVersion;
     return raw;
 }
 
@@ -213,6 +221,7 @@ std::unique_ptr<GameObject> GameObject::ReleaseChild(GameObject& child) {
             _children.erase(it);
             owned->_parent = nullptr;
             Lifecycle::TreeChanged();
+            ++s_hierarchyVersion;
             return owned;
         }
     }
@@ -284,6 +293,7 @@ GameObject* GameObject::Instantiate(const GameObject& original, GameObject* pare
     // Built apart, then placed: the target may lie inside the original's subtree.
     GameObject* copy = target.AdoptChild(CopyTree(original, record), -1);
     copy->_name += kCloneSuffix;
+    ++s_hierarchyVersion;
     // References into the copied subtree now point at the copies; others stay as they were.
     const ComponentRegistry& registry = ComponentRegistry::Shared();
     for (const auto& [from, to] : record.components) {
