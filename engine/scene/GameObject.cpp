@@ -233,6 +233,7 @@ Component* GameObject::AttachComponent(std::unique_ptr<Component> component, boo
     raw->_object = this;
     _components.push_back(std::move(component));
     Lifecycle::TreeChanged();
+    ++s_hierarchyVersion;
     if (awaken) {
         Lifecycle::Awaken(*raw);
         Lifecycle::RefreshComponent(*raw);
@@ -243,6 +244,7 @@ Component* GameObject::AttachComponent(std::unique_ptr<Component> component, boo
 void GameObject::RemoveComponent(Component& component) {
     std::erase_if(_components, [&](const auto& owned) { return owned.get() == &component; });
     Lifecycle::TreeChanged();
+    ++s_hierarchyVersion;
 }
 
 struct GameObject::CopyRecord {

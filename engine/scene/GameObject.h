@@ -82,8 +82,9 @@ public:
     GameObject* FindInDescendants(std::string_view name) const;
     // The path of names from the scene root ("Canvas/Grid/3").
     std::string Path() const;
-    // Changes whenever a name, a parent or an order of children changes anywhere, or an object is
-    // freed: an object found by path (Find) can be kept until then.
+    // Changes whenever a name, a parent, an order of children or the components of an object
+    // change anywhere, or an object is freed: an object found by path (Find), or a component
+    // found on it, can be kept until then.
     static std::uint64_t HierarchyVersion() { return s_hierarchyVersion; }
 
     // The placement on the canvas.

@@ -165,3 +165,19 @@ TEST_F(AnimatorTest, TracksFollowTheirPathWhenTheHierarchyChanges) {
         }
     }
 }
+
+// An alpha track writes the first Graphic its object has now, also after it was replaced.
+TEST_F(AnimatorTest, AlphaFollowsTheGraphicItsObjectHasNow) {
+    ASSERT_TRUE(_animator->Play("jump"));
+    Run(0.25f);
+    engine::GameObject& icon = _icon->Object();
+    _icon->Destroy();
+    _game.Step();
+    _game.Step();  // a frame with no Graphic on the object
+    auto* replaced = icon.AddComponent<engine::Image>();
+    replaced->color.a = 0.8f;
+    ASSERT_TRUE(_animator->Play("jump"));
+    _game.Step();
+    EXPECT_NE(replaced->color.a, 0.8f);
+    EXPECT_LT(replaced->color.a, 0.8f);
+}
