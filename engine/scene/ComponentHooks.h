@@ -7,18 +7,20 @@ namespace engine {
 
 class Component;
 
-// The per-frame hooks (Update, LateUpdate) a component type overrides, found at compile time
+// The frame hooks (Start, Update, LateUpdate) a component type overrides, found at compile time
 // when the component is made, so the frame passes call only the components that do something in
 // them. A type whose override cannot be seen from a derived class (a private override, an
-// overloaded name, a final class) counts as overriding both: it is called every frame as before.
+// overloaded name, a final class) counts as overriding it: it is called as if it did.
 class ComponentHooks {
 public:
     // The type overrides Update.
     static constexpr std::uint8_t kUpdate = 1;
     // The type overrides LateUpdate.
     static constexpr std::uint8_t kLateUpdate = 2;
-    // Both: what a component of unknown type is assumed to have.
-    static constexpr std::uint8_t kAll = kUpdate | kLateUpdate;
+    // The type overrides Start.
+    static constexpr std::uint8_t kStart = 4;
+    // Every one: what a component of unknown type is assumed to have.
+    static constexpr std::uint8_t kAll = kUpdate | kLateUpdate | kStart;
 
     // The hooks component type T overrides.
     template <class T>
@@ -32,27 +34,29 @@ public:
 
 private:
     // Derives from T to name T's hooks with the access a subclass has (they are protected in
-    // Component); a hook not overridden is still Component's own, which shows in its type.
+    // Component); a hook not overridden is still Component's own, which shows in its type. A hook
+    // that cannot be named from here counts as overridden.
     template <class T>
     struct Probe : T {
-        // True when a hook found in a derived class is not Component's own.
-        template <class Hook>
-        static constexpr bool kOwn = !std::is_same_v<Hook, void (Component::*)(float)>;
+        using Tick = void (Component::*)(float);  // Component's Update and LateUpdate
+        using Once = void (Component::*)();       // Component's Start
+
+        // clang-format off
+        static constexpr bool kUpdate =
+            !requires { &Probe::Update; } ||
+            requires { requires !std::is_same_v<decltype(&Probe::Update), Tick>; };
+        static constexpr bool kLateUpdate =
+            !requires { &Probe::LateUpdate; } ||
+            requires { requires !std::is_same_v<decltype(&Probe::LateUpdate), Tick>; };
+        static constexpr bool kStart =
+            !requires { &Probe::Start; } ||
+            requires { requires !std::is_same_v<decltype(&Probe::Start), Once>; };
+        // clang-format on
 
         static constexpr std::uint8_t Found() {
-            const bool update = !requires {
-                &Probe::Update;
-            }
-            || requires {
-                requires kOwn<decltype(&Probe::Update)>;
-            };
-            const bool lateUpdate = !requires {
-                &Probe::LateUpdate;
-            }
-            || requires {
-                requires kOwn<decltype(&Probe::LateUpdate)>;
-            };
-            return (update ? kUpdate : 0) | (lateUpdate ? kLateUpdate : 0);
+            return (kUpdate ? ComponentHooks::kUpdate : 0) |
+                   (kLateUpdate ? ComponentHooks::kLateUpdate : 0) |
+                   (kStart ? ComponentHooks::kStart : 0);
         }
     };
 };

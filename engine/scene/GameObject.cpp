@@ -232,7 +232,7 @@ Component* GameObject::AttachComponent(std::unique_ptr<Component> component, boo
     Component* raw = component.get();
     raw->_object = this;
     _components.push_back(std::move(component));
-    Lifecycle::TreeChanged();
+    Lifecycle::ComponentChanged(*raw);
     ++s_hierarchyVersion;
     if (awaken) {
         Lifecycle::Awaken(*raw);
@@ -242,8 +242,8 @@ Component* GameObject::AttachComponent(std::unique_ptr<Component> component, boo
 }
 
 void GameObject::RemoveComponent(Component& component) {
+    Lifecycle::ComponentChanged(component);
     std::erase_if(_components, [&](const auto& owned) { return owned.get() == &component; });
-    Lifecycle::TreeChanged();
     ++s_hierarchyVersion;
 }
 

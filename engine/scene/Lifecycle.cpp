@@ -66,12 +66,18 @@ void Lifecycle::TreeChanged() {
     ++g_treeVersion;
 }
 
+void Lifecycle::ComponentChanged(const Component& component) {
+    if (component._hooks != 0) {
+        TreeChanged();
+    }
+}
+
 void Lifecycle::Awaken(Component& component) {
     if (component._awake || component._destroyed) {
         return;
     }
     component._awake = true;
-    TreeChanged();
+    ComponentChanged(component);
     Guarded(component, "Awake", [&] {
         component.BeforeAwake();
         component.Awake();
@@ -119,7 +125,9 @@ void Lifecycle::RefreshActivation(GameObject& object) {
         return;
     }
     object._activeInHierarchy = now;
-    TreeChanged();
+    for (const auto& component : object._components) {
+        ComponentChanged(*component);
+    }
     // Snapshots: hooks may add, remove or move components and children while this runs; what
     // moves away was refreshed by the move itself.
     std::vector<Handle<Component>> components(object._components.size());
@@ -156,7 +164,7 @@ void Lifecycle::Collect(GameObject& object, FrameLists& out) {
     }
     for (const auto& owned : object._components) {
         Component* component = owned.get();
-        if (Runs(*component)) {
+        if (component->_hooks != 0 && Runs(*component)) {
             out.all.push_back(component);
             if (component->_hooks & ComponentHooks::kUpdate) {
                 out.update.push_back(component);
@@ -239,8 +247,7 @@ void Lifecycle::CallOnDestroy(GameObject& object) {
         Component& component = *object._components[i];
         if (!component._destroyed) {
             component._destroyed = true;
-            TreeChanged();
-            TreeChanged();
+            ComponentChanged(component);
             if (component._awake) {
                 Guarded(component, "OnDestroy", [&] { component.OnDestroy(); });
             }
@@ -263,7 +270,7 @@ void Lifecycle::TearDown(Component& component) {
         return;
     }
     component._destroyed = true;
-    TreeChanged();
+    ComponentChanged(component);
     RefreshComponent(component);
     if (component._awake) {
         Guarded(component, "OnDestroy", [&] { component.OnDestroy(); });

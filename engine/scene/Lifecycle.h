@@ -31,6 +31,10 @@ public:
     // frame or their order (objects or components added, removed, moved, freed, activated,
     // enabled, woken or torn down): the frame passes collect them anew.
     static void TreeChanged();
+    // Says that one component was added, removed, enabled, disabled, woken or torn down: the same
+    // as TreeChanged when its type has a frame hook (Start, Update, LateUpdate), else nothing, as
+    // the frame passes never collect it.
+    static void ComponentChanged(const Component& component);
 
     // Awake for every component of the subtree not yet awake (depth first, in order added).
     static void Awaken(GameObject& root);
@@ -55,10 +59,11 @@ public:
     // OnDisable and OnDestroy for one component; the caller removes it afterwards.
     static void TearDown(Component& component);
 
-    // The components taking part in the frame, depth first: every one (for Start) and those whose
-    // type overrides Update or LateUpdate (a component that does not is never called for it).
+    // The components taking part in the frame, depth first: those with a frame hook (for Start)
+    // and those whose type overrides Update or LateUpdate (a component that does not is never
+    // called for it). A component whose type has none of the three is in none of the lists.
     struct FrameLists {
-        std::vector<Component*> all;         // active, enabled, awake, not destroyed
+        std::vector<Component*> all;         // active, enabled, awake, not destroyed, hooked
         std::vector<Component*> update;      // those of `all` with their own Update
         std::vector<Component*> lateUpdate;  // those of `all` with their own LateUpdate
     };

@@ -21,24 +21,35 @@ using engine::GameObject;
 
 namespace {
 
-// Writes every lifecycle call but has no Update or LateUpdate of its own.
-class Quiet : public engine::Component {
+// Writes lifecycle calls as "<object name>.<Call>" into a journal; overrides no hook itself.
+class Journaled : public engine::Component {
 public:
     std::vector<std::string>* journal = nullptr;  // where calls are written
 
+protected:
+    void Note(const char* call) {
+        if (journal) {
+            journal->push_back(Object().Name() + "." + call);
+        }
+    }
+};
+
+// Writes every lifecycle call but has no Update or LateUpdate of its own.
+class Quiet : public Journaled {
 protected:
     void Awake() override { Note("Awake"); }
     void OnEnable() override { Note("OnEnable"); }
     void Start() override { Note("Start"); }
     void OnDisable() override { Note("OnDisable"); }
     void OnDestroy() override { Note("OnDestroy"); }
+};
 
-private:
-    void Note(const char* call) {
-        if (journal) {
-            journal->push_back(Object().Name() + "." + call);
-        }
-    }
+// Has no frame hook at all (no Start either): the frame passes never collect it.
+class Inert : public Journaled {
+protected:
+    void OnEnable() override { Note("Inert.OnEnable"); }
+    void OnDisable() override { Note("Inert.OnDisable"); }
+    void OnDestroy() override { Note("Inert.OnDestroy"); }
 };
 
 struct OnlyUpdate : engine::Component {
@@ -65,7 +76,7 @@ std::vector<std::string> FrameCalls(const std::vector<std::string>& journal) {
     return calls;
 }
 
-// Objects A, B, C under one root: A and C carry Recorders, B a Quiet.
+// Objects A, B, C under a root R: A and C carry Recorders, B a Quiet and an Inert, R an Inert.
 struct Row {
     std::vector<std::string> journal;
     Game game;
@@ -75,12 +86,16 @@ struct Row {
     GameObject* c = root->CreateChild("C");
     Recorder* first = a->AddComponent<Recorder>();
     Quiet* quiet = b->AddComponent<Quiet>();
+    Inert* inert = b->AddComponent<Inert>();
     Recorder* last = c->AddComponent<Recorder>();
+    Inert* rootInert = root->AddComponent<Inert>();
 
     Row() {
         first->journal = &journal;
         quiet->journal = &journal;
+        inert->journal = &journal;
         last->journal = &journal;
+        rootInert->journal = &journal;
     }
 };
 
@@ -106,7 +121,8 @@ TEST(FrameHooks, TypesDeclareTheHooksTheyOverride) {
         std::uint8_t expected;
     };
     const Case cases[] = {
-        {"Quiet", ComponentHooks::Of<Quiet>(), 0},
+        {"Inert", ComponentHooks::Of<Inert>(), 0},
+        {"Quiet", ComponentHooks::Of<Quiet>(), ComponentHooks::kStart},
         {"OnlyUpdate", ComponentHooks::Of<OnlyUpdate>(), ComponentHooks::kUpdate},
         {"OnlyLate", ComponentHooks::Of<OnlyLate>(), ComponentHooks::kLateUpdate},
         {"Recorder", ComponentHooks::Of<Recorder>(), ComponentHooks::kAll},
@@ -127,17 +143,22 @@ TEST(FrameHooks, AComponentWithoutFrameHooksStillGetsEveryOtherHook) {
     row.game.Step();
     row.quiet->Destroy();
     row.game.Step();
+    row.b->Destroy();
+    row.game.Step();
     const auto& j = row.journal;
     // Awake and the first OnEnable ran before the journal was attached.
     std::vector<std::string> quiet;
     std::copy_if(j.begin(), j.end(), std::back_inserter(quiet),
                  [](const std::string& call) { return call.starts_with("B."); });
-    EXPECT_EQ(quiet, (std::vector<std::string>{"B.Start", "B.OnDisable", "B.OnEnable",
-                                               "B.OnDisable", "B.OnDestroy"}));
-    EXPECT_EQ(FrameCalls(j),
-              (std::vector<std::string>{"A.Update", "C.Update", "A.LateUpdate", "C.LateUpdate",
-                                        "A.Update", "C.Update", "A.LateUpdate", "C.LateUpdate",
-                                        "A.Update", "C.Update", "A.LateUpdate", "C.LateUpdate"}));
+    EXPECT_EQ(quiet,
+              (std::vector<std::string>{"B.Start", "B.OnDisable", "B.Inert.OnDisable", "B.OnEnable",
+                                        "B.Inert.OnEnable", "B.OnDisable", "B.OnDestroy",
+                                        "B.Inert.OnDisable", "B.Inert.OnDestroy"}));
+    std::vector<std::string> frames;
+    for (int i = 0; i < 4; ++i) {
+        frames.insert(frames.end(), {"A.Update", "C.Update", "A.LateUpdate", "C.LateUpdate"});
+    }
+    EXPECT_EQ(FrameCalls(j), frames);
 }
 
 TEST(FrameHooks, CopiedAndLayoutBuiltComponentsKeepTheirHooks) {
@@ -190,6 +211,17 @@ TEST(FrameHooks, ChangesMadeDuringUpdateShowAsBefore) {
          [](Row& r) { r.a->Destroy(); },
          {"A.Update", "C.Update", "A.LateUpdate", "C.LateUpdate"},
          {"C.Update", "C.LateUpdate"}},
+        {"root without frame hooks hidden",
+         [](Row& r) { r.root->SetActive(false); },
+         {"A.Update"},
+         {}},
+        {"object without frame hooks hidden and shown",
+         [](Row& r) {
+             r.b->SetActive(false);
+             r.b->SetActive(true);
+         },
+         {"A.Update", "C.Update", "A.LateUpdate", "C.LateUpdate"},
+         {"A.Update", "C.Update", "A.LateUpdate", "C.LateUpdate"}},
         {"component added before the others",
          [](Row& r) {
              GameObject* added = r.root->CreateChild("N");
