@@ -100,7 +100,7 @@ private:
 
     GameObject* _object = nullptr;                        // the object it is attached to
     std::unique_ptr<Component> (*_makeSame)() = nullptr;  // default-constructs this type (copies)
-    std::uint8_t _hooks = ComponentHooks::kAll;           // per-frame hooks its type overrides
+    std::uint8_t _hooks = ComponentHooks::kAll;           // frame hooks its type overrides
     bool _enabled = true;                                 // own enabled flag
     bool _awake = false;                                  // Awake has run
     bool _started = false;                                // Start has run

@@ -72,7 +72,8 @@ private:
     // True when a component takes part in the frame: awake, enabled, not destroyed, on an object
     // active in the hierarchy (Component::IsActiveAndEnabled, read in place in the hot loops).
     static bool Runs(const Component& component);
-    // Adds the active, enabled components of an active subtree to the lists, depth first.
+    // Adds the active, enabled components with a frame hook of an active subtree to the lists,
+    // depth first.
     static void Collect(GameObject& object, FrameLists& out);
     // The active, enabled components below the roots, root by root; collected again only after
     // TreeChanged or for other roots.
