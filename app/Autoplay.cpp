@@ -35,6 +35,19 @@ long PeakRssKiB() {
     return getrusage(RUSAGE_SELF, &usage) == 0 ? usage.ru_maxrss : 0;
 }
 
+// Processor time the process has used so far, user and system, every thread (the in-process
+// services' too), in seconds.
+double CpuSeconds() {
+    rusage usage{};
+    if (getrusage(RUSAGE_SELF, &usage) != 0) {
+        return 0;
+    }
+    const auto seconds = [](const timeval& t) {
+        return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6;
+    };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
 }  // namespace
 
 Autoplay::Autoplay(engine::Game& game, const AppOptions& options, engine::SteppedClock& clock,
@@ -58,6 +71,7 @@ bool Autoplay::Run() {
         return paid;
     };
     const auto wallStart = std::chrono::steady_clock::now();
+    const double cpuStart = CpuSeconds();
     const int frames = _options.minutes * kFramesPerMinute;
     while (loop.Frames() < frames && !_game.QuitRequested()) {
         loop.Step();
@@ -70,6 +84,7 @@ bool Autoplay::Run() {
     speed.gameSeconds = loop.Frames() * engine::Game::kFixedStep;
     speed.wallSeconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+    speed.cpuSeconds = CpuSeconds() - cpuStart;
     speed.peakRssKiB = PeakRssKiB();
     speed.stalls = loop.Stalls();
     const double ratio = speed.wallSeconds > 0 ? speed.gameSeconds / speed.wallSeconds : 0;

@@ -116,6 +116,11 @@ std::string AutoplayReport::Performance(const Speed& speed) {
     performance["gameSeconds"] = speed.gameSeconds;
     performance["wallSeconds"] = speed.wallSeconds;
     performance["speed"] = speed.wallSeconds > 0 ? speed.gameSeconds / speed.wallSeconds : 0.0;
+    performance["cpuSeconds"] = speed.cpuSeconds;
+    // Game seconds per second of processor time: unlike the speed, it does not fall when other
+    // work on the machine takes the processor away.
+    performance["speedPerCpuSecond"] =
+        speed.cpuSeconds > 0 ? speed.gameSeconds / speed.cpuSeconds : 0.0;
     performance["peakRssKiB"] = speed.peakRssKiB;
     performance["stalledRequests"] = speed.stalls;
     return performance.dump(2) + "\n";

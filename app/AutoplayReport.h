@@ -43,6 +43,7 @@ public:
     struct Speed {
         double gameSeconds = 0;  // game time played
         double wallSeconds = 0;  // wall time it took
+        double cpuSeconds = 0;   // processor time it took (user and system, every thread)
         long peakRssKiB = 0;     // peak resident memory of the process
         int stalls = 0;          // requests the clock stopped waiting for
     };

@@ -44,6 +44,7 @@ public:
             records.push_back(std::move(record));
         }
         list = std::move(records);
+        ListRead();
     }
 
     // The first record for which the condition holds, or nullptr.
@@ -78,6 +79,10 @@ public:
         (void)id;
         return NotImplemented();
     }
+
+protected:
+    // Called when ReadList has replaced the records: tables that index them do it here.
+    virtual void ListRead() {}
 
 private:
     static const T* NotImplemented() {

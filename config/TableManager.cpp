@@ -100,6 +100,7 @@ void TableManager::Init(bool inAudit) {
 
 void TableManager::Init(bool inAudit, const TableRegistry& registry) {
     Registry& state = State();
+    ++_generation;
     state.allDics.clear();
     state.replaced.clear();
     state.types = &registry;
@@ -110,6 +111,7 @@ void TableManager::Init(bool inAudit, const TableRegistry& registry) {
             AddBuiltIn(resource);
         }
     }
+    ++_generation;
 }
 
 void TableManager::RefreshTbl(std::string_view tblName, std::string_view tblValue) {
@@ -128,6 +130,7 @@ void TableManager::RefreshTbl(std::string_view tblName, std::string_view tblValu
         state.replaced.push_back(std::move(slot));
     }
     slot = std::move(table);
+    ++_generation;
 }
 
 bool TableManager::CanRefresh(std::string_view tblName, std::string_view tblValue) {

@@ -3,6 +3,7 @@
 #include "config/TableClass.h"
 #include "config/TableRegistry.h"
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -30,26 +31,32 @@ public:
     // parses as a list of its records. Nothing changes; a failure is logged as RefreshTbl does.
     static bool CanRefresh(std::string_view tblName, std::string_view tblValue);
 
-    // The loaded table of this type, or nullptr (logged).
+    // The loaded table of this type, or nullptr (logged). Found by name once per loaded set of
+    // tables: the answer is kept until Init or RefreshTbl changes the tables.
     template <class TTable>
     static const TTable* GetTable() {
-        const auto* table = dynamic_cast<const TTable*>(Find(TTable::kTypeName));
-        if (!table) {
+        static std::uint64_t foundIn = 0;  // the generation the table below was found in
+        static const TTable* found = nullptr;
+        if (foundIn != _generation) {
+            found = dynamic_cast<const TTable*>(Find(TTable::kTypeName));
+            foundIn = _generation;
+        }
+        if (!found) {
             LogMissingTable(TTable::kTypeName);
         }
-        return table;
+        return found;
     }
 
     // The record with this integer id by the table's own lookup, or nullptr (logged).
     template <class TTable>
     static const typename TTable::Record* GetConfig(int id) {
-        return GetConfigById<TTable>(id, std::to_string(id));
+        return GetConfigById<TTable>(id);
     }
 
     // The record with this text id by the table's own lookup, or nullptr (logged).
     template <class TTable>
     static const typename TTable::Record* GetConfig(const std::string& id) {
-        return GetConfigById<TTable>(id, id);
+        return GetConfigById<TTable>(id);
     }
 
     // The first record for which the condition holds, or nullptr (logged).
@@ -71,19 +78,23 @@ public:
     static const TableMap& AllDics();
 
 private:
-    // The record for an id by the table's own lookup; `idText` is the id as written in the log.
+    // The record for an id by the table's own lookup.
     template <class TTable, class TId>
-    static const typename TTable::Record* GetConfigById(const TId& id, const std::string& idText) {
+    static const typename TTable::Record* GetConfigById(const TId& id) {
         const TableClass<typename TTable::Record>* table = GetTable<TTable>();
         if (!table) {
             return nullptr;
         }
         const auto* record = table->GetConfig(id);
         if (!record) {
-            LogNoRecord(idText, TTable::kRecordName);
+            LogNoRecord(IdText(id), TTable::kRecordName);
         }
         return record;
     }
+
+    // An id as the log writes it.
+    static std::string IdText(int id) { return std::to_string(id); }
+    static const std::string& IdText(const std::string& id) { return id; }
 
     // The loaded table under this type name, or nullptr.
     static const TableBase* Find(std::string_view typeName);
@@ -93,6 +104,10 @@ private:
     static void LogNoRecord(const std::string& id, std::string_view recordName);
     // Logs that no record meets the condition.
     static void LogNoMatch(std::string_view recordName);
+
+    // Counts the changes of the loaded tables (Init, RefreshTbl), so GetTable knows when the
+    // table it found last may be gone.
+    static inline std::uint64_t _generation = 1;
 };
 
 }  // namespace zeph

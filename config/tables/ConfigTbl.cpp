@@ -3,7 +3,11 @@
 namespace zeph {
 
 const ConfigConfig* ConfigTbl::GetConfig(const std::string& id) const {
-    return GetConfig([&id](const ConfigConfig& record) { return record.key == id; });
+    return _byKey.Find(list, id);
+}
+
+void ConfigTbl::ListRead() {
+    _byKey.Build(list);
 }
 
 }  // namespace zeph

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "config/RecordIndex.h"
 #include "config/TableClass.h"
 
 #include <string>
@@ -23,6 +24,13 @@ public:
 
     // The first record whose key equals `id` exactly, or nullptr.
     const ConfigConfig* GetConfig(const std::string& id) const override;
+
+protected:
+    // Indexes the records by key.
+    void ListRead() override;
+
+private:
+    RecordIndex<ConfigConfig, std::string> _byKey{&ConfigConfig::key};  // records by key
 };
 
 }  // namespace zeph

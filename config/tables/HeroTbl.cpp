@@ -3,7 +3,11 @@
 namespace zeph {
 
 const HeroConfig* HeroTbl::GetConfig(int id) const {
-    return GetConfig([id](const HeroConfig& record) { return record.Level == id; });
+    return _byLevel.Find(list, id);
+}
+
+void HeroTbl::ListRead() {
+    _byLevel.Build(list);
 }
 
 }  // namespace zeph

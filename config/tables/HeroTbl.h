@@ -1,5 +1,6 @@
 #pragma once
 
+#include "config/RecordIndex.h"
 #include "config/TableClass.h"
 
 #include <cstdint>
@@ -48,6 +49,13 @@ public:
 
     // The first record whose Level equals `id`, or nullptr.
     const HeroConfig* GetConfig(int id) const override;
+
+protected:
+    // Indexes the records by Level.
+    void ListRead() override;
+
+private:
+    RecordIndex<HeroConfig, int32_t> _byLevel{&HeroConfig::Level};  // records by Level
 };
 
 }  // namespace zeph

@@ -3,7 +3,11 @@
 namespace zeph {
 
 const TaskConfig* TaskTbl::GetConfig(const std::string& id) const {
-    return GetConfig([&id](const TaskConfig& record) { return record.taskId == id; });
+    return _byTaskId.Find(list, id);
+}
+
+void TaskTbl::ListRead() {
+    _byTaskId.Build(list);
 }
 
 }  // namespace zeph

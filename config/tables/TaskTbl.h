@@ -1,5 +1,6 @@
 #pragma once
 
+#include "config/RecordIndex.h"
 #include "config/TableClass.h"
 
 #include <cstdint>
@@ -34,6 +35,13 @@ public:
 
     // The first record whose taskId equals `id`, or nullptr.
     const TaskConfig* GetConfig(const std::string& id) const override;
+
+protected:
+    // Indexes the records by taskId.
+    void ListRead() override;
+
+private:
+    RecordIndex<TaskConfig, std::string> _byTaskId{&TaskConfig::taskId};  // records by taskId
 };
 
 }  // namespace zeph

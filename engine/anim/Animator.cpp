@@ -32,6 +32,7 @@ void Animator::OnEnable() {
 void Animator::SetController(std::shared_ptr<const AnimatorController> newController) {
     _controller = std::move(newController);
     _state = nullptr;
+    _targetsOf = nullptr;  // a new controller's state may sit where an old one's was
     if (_controller) {
         Begin(_controller->DefaultState(), 0);
     }
@@ -74,9 +75,11 @@ void Animator::Begin(const AnimationClip& state, float elapsed) {
     std::erase_if(_bindings, [](const Binding& b) { return !b.target; });
     for (Binding& binding : _bindings) {
         GameObject& target = *binding.target.Get();
-        const float current = Read(target, binding.channel);
+        Graphic* graphic =
+            binding.channel == Channel::Alpha ? target.GetComponent<Graphic>() : nullptr;
+        const float current = Read(target, binding.channel, graphic);
         if (Unchanged(current, binding.applied)) {
-            Write(target, binding.channel, binding.base);
+            Write(target, binding.channel, binding.base, graphic);
         } else {
             binding.base = current;
         }
@@ -89,16 +92,20 @@ void Animator::Begin(const AnimationClip& state, float elapsed) {
 
 void Animator::Apply() {
     const float time = _state->LocalTime(_elapsed, _state->Loop());
-    for (const TweenTrack& track : _state->Tracks()) {
-        GameObject* target = TargetOf(track);
+    const std::vector<TweenTrack>& tracks = _state->Tracks();
+    const std::vector<Target>& targets = Targets();
+    for (std::size_t i = 0; i < tracks.size(); ++i) {
+        const TweenTrack& track = tracks[i];
+        GameObject* target = targets[i].object.Get();
         if (!target) {
             continue;
         }
+        Graphic* graphic = targets[i].graphic.Get();
         const float value = track.Evaluate(time);
         auto set = [&](Channel channel, bool additive) {
-            Binding& binding = BindingFor(*target, channel);
+            Binding& binding = BindingFor(*target, channel, graphic);
             binding.applied = additive ? binding.base + value : binding.base * value;
-            Write(*target, channel, binding.applied);
+            Write(*target, channel, binding.applied, graphic);
         };
         switch (track.Property()) {
             case TweenProperty::X:
@@ -127,13 +134,14 @@ void Animator::Apply() {
     }
 }
 
-Animator::Binding& Animator::BindingFor(GameObject& target, Channel channel) {
+Animator::Binding& Animator::BindingFor(GameObject& target, Channel channel,
+                                        const Graphic* graphic) {
     for (Binding& binding : _bindings) {
         if (binding.channel == channel && binding.target.Get() == &target) {
             return binding;
         }
     }
-    const float current = Read(target, channel);
+    const float current = Read(target, channel, graphic);
     _bindings.push_back({Handle<GameObject>(&target), channel, current, current});
     return _bindings.back();
 }
@@ -142,7 +150,20 @@ GameObject* Animator::TargetOf(const TweenTrack& track) const {
     return track.Target().empty() ? &Object() : Object().Find(track.Target());
 }
 
-float Animator::Read(const GameObject& target, Channel channel) {
+const std::vector<Animator::Target>& Animator::Targets() {
+    if (_targetsOf != _state || _targetsVersion != GameObject::HierarchyVersion()) {
+        _targets.clear();
+        for (const TweenTrack& track : _state->Tracks()) {
+            GameObject* object = TargetOf(track);
+            _targets.push_back({object, object ? object->GetComponent<Graphic>() : nullptr});
+        }
+        _targetsOf = _state;
+        _targetsVersion = GameObject::HierarchyVersion();
+    }
+    return _targets;
+}
+
+float Animator::Read(const GameObject& target, Channel channel, const Graphic* graphic) {
     const RectTransform& rect = target.Transform();
     switch (channel) {
         case Channel::X:
@@ -158,11 +179,10 @@ float Animator::Read(const GameObject& target, Channel channel) {
         case Channel::Alpha:
             break;
     }
-    const Graphic* graphic = target.GetComponent<Graphic>();
     return graphic ? graphic->color.a : 1.0f;
 }
 
-void Animator::Write(GameObject& target, Channel channel, float value) {
+void Animator::Write(GameObject& target, Channel channel, float value, Graphic* graphic) {
     RectTransform& rect = target.Transform();
     switch (channel) {
         case Channel::X:
@@ -183,7 +203,7 @@ void Animator::Write(GameObject& target, Channel channel, float value) {
         case Channel::Alpha:
             break;
     }
-    if (Graphic* graphic = target.GetComponent<Graphic>()) {
+    if (graphic) {
         graphic->color.a = value;
     }
 }

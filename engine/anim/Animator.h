@@ -13,6 +13,7 @@
 namespace engine {
 
 class GameObject;
+class Graphic;
 
 // Plays the named states of an animator controller on its object and the descendants the tracks
 // name. Track values are relative to the values the properties had when the state began: x, y
@@ -63,19 +64,30 @@ private:
     void Begin(const AnimationClip& state, float elapsed);
     // Writes the current state's values at the current time.
     void Apply();
+    // An object a track animates, with its first Graphic (whose alpha the track may write).
+    struct Target {
+        Handle<GameObject> object;  // the object; empty when the track's path names nothing
+        Handle<Graphic> graphic;    // its first Graphic, if any
+    };
     // The binding of one value, made (with the value as it is now as base) when new.
-    Binding& BindingFor(GameObject& target, Channel channel);
+    Binding& BindingFor(GameObject& target, Channel channel, const Graphic* graphic);
     // The object a track animates; nullptr when its path names nothing.
     GameObject* TargetOf(const TweenTrack& track) const;
-    // The current value of a channel.
-    static float Read(const GameObject& target, Channel channel);
-    // Sets a channel's value.
-    static void Write(GameObject& target, Channel channel, float value);
+    // The objects the current state's tracks animate, by track, looked up again only when the
+    // state or the hierarchy (names, parents, order, components) changed since.
+    const std::vector<Target>& Targets();
+    // The current value of a channel; `graphic` is the target's first Graphic (alpha).
+    static float Read(const GameObject& target, Channel channel, const Graphic* graphic);
+    // Sets a channel's value; `graphic` is the target's first Graphic (alpha).
+    static void Write(GameObject& target, Channel channel, float value, Graphic* graphic);
 
     std::shared_ptr<const AnimatorController> _controller;  // the states; nullptr when none
     const AnimationClip* _state = nullptr;                  // the current state
     float _elapsed = 0;                                     // seconds played of it
     std::vector<Binding> _bindings;                         // every value written so far
+    std::vector<Target> _targets;                           // Targets(), by track of the state
+    const AnimationClip* _targetsOf = nullptr;              // the state _targets belong to
+    std::uint64_t _targetsVersion = 0;  // the hierarchy version they were found in
 };
 
 }  // namespace engine

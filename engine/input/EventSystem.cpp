@@ -18,7 +18,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <exception>
+#include <typeinfo>
+#include <unordered_map>
 #include <utility>
 
 namespace engine {
@@ -98,6 +101,24 @@ bool IsBelow(const GameObject* object, const GameObject* ancestor) {
     return false;
 }
 
+// What a component is to the raycast.
+enum class RaycastRole : std::uint8_t { Other, Graphic, Mask };
+
+// The raycast role of a component's type, found by dynamic_cast once per type: a raycast asks
+// every component of every active object, and a failing dynamic_cast walks the class tree.
+RaycastRole RoleOf(const Component& component) {
+    static std::unordered_map<const std::type_info*, RaycastRole> roles;
+    const std::type_info* type = &typeid(component);
+    auto it = roles.find(type);
+    if (it == roles.end()) {
+        const RaycastRole role = dynamic_cast<const Graphic*>(&component)    ? RaycastRole::Graphic
+                                 : dynamic_cast<const RectMask*>(&component) ? RaycastRole::Mask
+                                                                             : RaycastRole::Other;
+        it = roles.emplace(type, role).first;
+    }
+    return it->second;
+}
+
 // Depth-first in drawing order; the last hit is the topmost.
 void Raycast(const GameObject& object, Vec2 world, const GameObject*& top) {
     if (!object.ActiveInHierarchy()) {
@@ -105,13 +126,16 @@ void Raycast(const GameObject& object, Vec2 world, const GameObject*& top) {
     }
     bool clipped = false;
     for (const auto& component : object.Components()) {
-        if (const auto* graphic = dynamic_cast<const Graphic*>(component.get())) {
-            if (graphic->raycastTarget && graphic->IsActiveAndEnabled() &&
+        const RaycastRole role = RoleOf(*component);
+        if (role == RaycastRole::Graphic) {
+            const auto& graphic = static_cast<const Graphic&>(*component);
+            if (graphic.raycastTarget && graphic.IsActiveAndEnabled() &&
                 object.Transform().ContainsWorldPoint(world)) {
                 top = &object;
             }
-        } else if (const auto* mask = dynamic_cast<const RectMask*>(component.get())) {
-            clipped = clipped || !mask->Contains(world.x, world.y);
+        } else if (role == RaycastRole::Mask) {
+            const auto& mask = static_cast<const RectMask&>(*component);
+            clipped = clipped || !mask.Contains(world.x, world.y);
         }
     }
     if (clipped) {

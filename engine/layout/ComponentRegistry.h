@@ -53,8 +53,11 @@ private:
 template <class T>
 ComponentTypeBuilder<T> ComponentRegistry::Register(std::string name) {
     static_assert(std::is_default_constructible_v<T>, "layout components need a default ctor");
-    ComponentType* type = Add(std::move(name), typeid(T),
-                              [] { return std::unique_ptr<Component>(std::make_unique<T>()); });
+    ComponentType* type = Add(std::move(name), typeid(T), [] {
+        std::unique_ptr<Component> made = std::make_unique<T>();
+        made->_hooks = ComponentHooks::Of<T>();
+        return made;
+    });
     return ComponentTypeBuilder<T>(type ? *type : _discarded);
 }
 

@@ -17,11 +17,6 @@ Affine2 Affine2::Rotation(float degrees) {
     return {cs, sn, -sn, cs, 0, 0};
 }
 
-Affine2 Affine2::operator*(const Affine2& r) const {
-    return {a * r.a + c * r.b, b * r.a + d * r.b,        a * r.c + c * r.d,
-            b * r.c + d * r.d, a * r.tx + c * r.ty + tx, b * r.tx + d * r.ty + ty};
-}
-
 bool Affine2::Invertible() const {
     const float det = a * d - b * c;
     return std::isfinite(det) && std::fabs(det) > 1e-12f;

@@ -20,8 +20,11 @@ struct Affine2 {
     // A scale.
     static Affine2 Scaling(Vec2 s) { return {s.x, 0, 0, s.y, 0, 0}; }
 
-    // The transform that applies `rhs` first, then this one.
-    Affine2 operator*(const Affine2& rhs) const;
+    // The transform that applies `r` first, then this one.
+    Affine2 operator*(const Affine2& r) const {
+        return {a * r.a + c * r.b, b * r.a + d * r.b,        a * r.c + c * r.d,
+                b * r.c + d * r.d, a * r.tx + c * r.ty + tx, b * r.tx + d * r.ty + ty};
+    }
     // Maps a point.
     Vec2 Apply(Vec2 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
     // Maps a direction (no translation).

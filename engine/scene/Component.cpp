@@ -42,7 +42,7 @@ void Component::SetEnabled(bool enabled) {
         return;
     }
     _enabled = enabled;
-    Lifecycle::TreeChanged();
+    Lifecycle::ComponentChanged(*this);
     Lifecycle::RefreshComponent(*this);
 }
 

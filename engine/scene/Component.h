@@ -2,6 +2,7 @@
 
 #include "engine/routine/Routine.h"
 #include "engine/routine/RoutineHandle.h"
+#include "engine/scene/ComponentHooks.h"
 #include "engine/scene/SceneObject.h"
 
 #include <functional>
@@ -90,14 +91,16 @@ protected:
     virtual void BeforeAwake() {}
 
 private:
-    friend class GameObject;  // attaches and copies components
-    friend class Lifecycle;   // calls the lifecycle hooks
+    friend class GameObject;         // attaches and copies components
+    friend class Lifecycle;          // calls the lifecycle hooks
+    friend class ComponentRegistry;  // makes components of registered types
 
     // Hands a routine to the scheduler when the object is active (else logs and refuses).
     RoutineHandle Launch(Routine routine, std::string name, bool invoke);
 
     GameObject* _object = nullptr;                        // the object it is attached to
     std::unique_ptr<Component> (*_makeSame)() = nullptr;  // default-constructs this type (copies)
+    std::uint8_t _hooks = ComponentHooks::kAll;           // frame hooks its type overrides
     bool _enabled = true;                                 // own enabled flag
     bool _awake = false;                                  // Awake has run
     bool _started = false;                                // Start has run

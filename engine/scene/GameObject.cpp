@@ -20,6 +20,12 @@ GameObject::~GameObject() {
     _children.clear();
     _components.clear();
     Lifecycle::TreeChanged();
+    ++s_hierarchyVersion;
+}
+
+void GameObject::SetName(std::string name) {
+    _name = std::move(name);
+    ++s_hierarchyVersion;
 }
 
 void GameObject::SetActive(bool active) {
@@ -107,6 +113,7 @@ void GameObject::SetSiblingIndex(int index) {
         std::rotate(begin + to, begin + from, begin + from + 1);
     }
     Lifecycle::TreeChanged();
+    ++s_hierarchyVersion;
 }
 
 void GameObject::SetAsLastSibling() {
@@ -203,6 +210,7 @@ GameObject* GameObject::AdoptChild(std::unique_ptr<GameObject> child, int index)
         index < 0 || index >= ChildCount() ? _children.end() : _children.begin() + index;
     _children.insert(at, std::move(child));
     Lifecycle::TreeChanged();
+    ++s_hierarchyVersion;
     return raw;
 }
 
@@ -213,6 +221,7 @@ std::unique_ptr<GameObject> GameObject::ReleaseChild(GameObject& child) {
             _children.erase(it);
             owned->_parent = nullptr;
             Lifecycle::TreeChanged();
+            ++s_hierarchyVersion;
             return owned;
         }
     }
@@ -223,7 +232,8 @@ Component* GameObject::AttachComponent(std::unique_ptr<Component> component, boo
     Component* raw = component.get();
     raw->_object = this;
     _components.push_back(std::move(component));
-    Lifecycle::TreeChanged();
+    Lifecycle::ComponentChanged(*raw);
+    ++s_hierarchyVersion;
     if (awaken) {
         Lifecycle::Awaken(*raw);
         Lifecycle::RefreshComponent(*raw);
@@ -232,8 +242,9 @@ Component* GameObject::AttachComponent(std::unique_ptr<Component> component, boo
 }
 
 void GameObject::RemoveComponent(Component& component) {
+    Lifecycle::ComponentChanged(component);
     std::erase_if(_components, [&](const auto& owned) { return owned.get() == &component; });
-    Lifecycle::TreeChanged();
+    ++s_hierarchyVersion;
 }
 
 struct GameObject::CopyRecord {
@@ -260,6 +271,7 @@ std::unique_ptr<GameObject> GameObject::CopyTree(const GameObject& original, Cop
             continue;
         }
         made->_makeSame = component->_makeSame;
+        made->_hooks = component->_hooks;
         made->_enabled = component->_enabled;
         if (type) {
             for (const FieldBinding& field : type->fields) {
@@ -283,6 +295,7 @@ GameObject* GameObject::Instantiate(const GameObject& original, GameObject* pare
     // Built apart, then placed: the target may lie inside the original's subtree.
     GameObject* copy = target.AdoptChild(CopyTree(original, record), -1);
     copy->_name += kCloneSuffix;
+    ++s_hierarchyVersion;
     // References into the copied subtree now point at the copies; others stay as they were.
     const ComponentRegistry& registry = ComponentRegistry::Shared();
     for (const auto& [from, to] : record.components) {

@@ -4,6 +4,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/RectTransform.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -30,7 +31,7 @@ public:
     // The object's name.
     const std::string& Name() const { return _name; }
     // Renames the object.
-    void SetName(std::string name) { _name = std::move(name); }
+    void SetName(std::string name);
     // The object's tag ("" when untagged).
     const std::string& Tag() const { return _tag; }
     // Sets the tag.
@@ -81,6 +82,10 @@ public:
     GameObject* FindInDescendants(std::string_view name) const;
     // The path of names from the scene root ("Canvas/Grid/3").
     std::string Path() const;
+    // Changes whenever a name, a parent, an order of children or the components of an object
+    // change anywhere, or an object is freed: an object found by path (Find), or a component
+    // found on it, can be kept until then.
+    static std::uint64_t HierarchyVersion() { return s_hierarchyVersion; }
 
     // The placement on the canvas.
     RectTransform& Transform() { return _transform; }
@@ -139,6 +144,8 @@ private:
     Component* AttachComponent(std::unique_ptr<Component> component, bool awaken);
     // Frees a component of this object.
     void RemoveComponent(Component& component);
+
+    static inline std::uint64_t s_hierarchyVersion = 0;  // see HierarchyVersion
 
     Game* _game;                                          // the game it belongs to
     std::string _name;                                    // its name

@@ -12,6 +12,7 @@ T* GameObject::AddComponent(Args&&... args) {
     static_assert(std::is_base_of_v<Component, T>, "components derive from engine::Component");
     auto component = std::make_unique<T>(std::forward<Args>(args)...);
     T* raw = component.get();
+    static_cast<Component*>(raw)->_hooks = ComponentHooks::Of<T>();
     if constexpr (std::is_default_constructible_v<T>) {
         static_cast<Component*>(raw)->_makeSame = [] {
             return std::unique_ptr<Component>(std::make_unique<T>());

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <exception>
+#include <memory>
 #include <string>
 
 namespace engine {
@@ -24,12 +25,13 @@ bool g_startPending = true;
 // Bumped by Lifecycle::TreeChanged.
 std::uint64_t g_treeVersion = 0;
 
-// The components ActiveComponents collected last, for which roots, at which tree version.
+// The components ActiveComponents collected last, for which roots, at which tree version. A pass
+// holds on to the lists it walks, so a callback that changes the trees makes the next collection
+// build new lists instead of changing those under the pass.
 struct ActiveList {
     std::uint64_t version = 0;
-    bool valid = false;
     std::vector<GameObject*> roots;
-    std::vector<Component*> components;
+    std::shared_ptr<Lifecycle::FrameLists> lists;
 };
 ActiveList g_active;
 
@@ -64,12 +66,18 @@ void Lifecycle::TreeChanged() {
     ++g_treeVersion;
 }
 
+void Lifecycle::ComponentChanged(const Component& component) {
+    if (component._hooks != 0) {
+        TreeChanged();
+    }
+}
+
 void Lifecycle::Awaken(Component& component) {
     if (component._awake || component._destroyed) {
         return;
     }
     component._awake = true;
-    TreeChanged();
+    ComponentChanged(component);
     Guarded(component, "Awake", [&] {
         component.BeforeAwake();
         component.Awake();
@@ -117,7 +125,9 @@ void Lifecycle::RefreshActivation(GameObject& object) {
         return;
     }
     object._activeInHierarchy = now;
-    TreeChanged();
+    for (const auto& component : object._components) {
+        ComponentChanged(*component);
+    }
     // Snapshots: hooks may add, remove or move components and children while this runs; what
     // moves away was refreshed by the move itself.
     std::vector<Handle<Component>> components(object._components.size());
@@ -148,13 +158,20 @@ bool Lifecycle::Runs(const Component& component) {
            component._object->_activeInHierarchy;
 }
 
-void Lifecycle::Collect(GameObject& object, std::vector<Component*>& out) {
+void Lifecycle::Collect(GameObject& object, FrameLists& out) {
     if (!object._activeInHierarchy) {
         return;
     }
-    for (const auto& component : object._components) {
-        if (Runs(*component)) {
-            out.push_back(component.get());
+    for (const auto& owned : object._components) {
+        Component* component = owned.get();
+        if (component->_hooks != 0 && Runs(*component)) {
+            out.all.push_back(component);
+            if (component->_hooks & ComponentHooks::kUpdate) {
+                out.update.push_back(component);
+            }
+            if (component->_hooks & ComponentHooks::kLateUpdate) {
+                out.lateUpdate.push_back(component);
+            }
         }
     }
     for (const auto& child : object._children) {
@@ -162,19 +179,25 @@ void Lifecycle::Collect(GameObject& object, std::vector<Component*>& out) {
     }
 }
 
-std::vector<Component*> Lifecycle::ActiveComponents(const std::vector<GameObject*>& roots) {
-    // A copy is handed out: a callback may change the trees and a nested pass collect again.
-    if (g_active.valid && g_active.version == g_treeVersion && g_active.roots == roots) {
-        return g_active.components;
+std::shared_ptr<const Lifecycle::FrameLists> Lifecycle::ActiveComponents(
+    const std::vector<GameObject*>& roots) {
+    if (g_active.lists && g_active.version == g_treeVersion && g_active.roots == roots) {
+        return g_active.lists;
     }
-    g_active.components.clear();
+    // The lists are refilled in place unless a pass still walks them.
+    if (!g_active.lists || g_active.lists.use_count() > 1) {
+        g_active.lists = std::make_shared<FrameLists>();
+    }
+    FrameLists& lists = *g_active.lists;
+    lists.all.clear();
+    lists.update.clear();
+    lists.lateUpdate.clear();
     for (GameObject* root : roots) {
-        Collect(*root, g_active.components);
+        Collect(*root, lists);
     }
     g_active.roots = roots;
     g_active.version = g_treeVersion;
-    g_active.valid = true;
-    return g_active.components;
+    return g_active.lists;
 }
 
 void Lifecycle::RunStart(const std::vector<GameObject*>& roots) {
@@ -182,7 +205,8 @@ void Lifecycle::RunStart(const std::vector<GameObject*>& roots) {
         return;
     }
     g_startPending = false;
-    for (Component* component : ActiveComponents(roots)) {
+    const std::shared_ptr<const FrameLists> lists = ActiveComponents(roots);
+    for (Component* component : lists->all) {
         if (!component->_started && Runs(*component)) {
             component->_started = true;
             Guarded(*component, "Start", [&] { component->Start(); });
@@ -191,16 +215,18 @@ void Lifecycle::RunStart(const std::vector<GameObject*>& roots) {
 }
 
 void Lifecycle::RunUpdate(const std::vector<GameObject*>& roots, float deltaTime) {
-    RunStarted(roots, "Update", &Component::Update, deltaTime);
+    RunStarted(roots, &FrameLists::update, "Update", &Component::Update, deltaTime);
 }
 
 void Lifecycle::RunLateUpdate(const std::vector<GameObject*>& roots, float deltaTime) {
-    RunStarted(roots, "LateUpdate", &Component::LateUpdate, deltaTime);
+    RunStarted(roots, &FrameLists::lateUpdate, "LateUpdate", &Component::LateUpdate, deltaTime);
 }
 
-void Lifecycle::RunStarted(const std::vector<GameObject*>& roots, const char* what,
+void Lifecycle::RunStarted(const std::vector<GameObject*>& roots,
+                           std::vector<Component*> FrameLists::*list, const char* what,
                            void (Component::*callback)(float), float deltaTime) {
-    for (Component* component : ActiveComponents(roots)) {
+    const std::shared_ptr<const FrameLists> lists = ActiveComponents(roots);
+    for (Component* component : (*lists).*list) {
         if (component->_started && Runs(*component)) {
             Guarded(*component, what, [&] { (component->*callback)(deltaTime); });
         }
@@ -221,8 +247,7 @@ void Lifecycle::CallOnDestroy(GameObject& object) {
         Component& component = *object._components[i];
         if (!component._destroyed) {
             component._destroyed = true;
-            TreeChanged();
-            TreeChanged();
+            ComponentChanged(component);
             if (component._awake) {
                 Guarded(component, "OnDestroy", [&] { component.OnDestroy(); });
             }
@@ -245,7 +270,7 @@ void Lifecycle::TearDown(Component& component) {
         return;
     }
     component._destroyed = true;
-    TreeChanged();
+    ComponentChanged(component);
     RefreshComponent(component);
     if (component._awake) {
         Guarded(component, "OnDestroy", [&] { component.OnDestroy(); });

@@ -2,6 +2,7 @@
 
 #include "engine/scene/Handle.h"
 
+#include <memory>
 #include <vector>
 
 namespace engine {
@@ -30,6 +31,10 @@ public:
     // frame or their order (objects or components added, removed, moved, freed, activated,
     // enabled, woken or torn down): the frame passes collect them anew.
     static void TreeChanged();
+    // Says that one component was added, removed, enabled, disabled, woken or torn down: the same
+    // as TreeChanged when its type has a frame hook (Start, Update, LateUpdate), else nothing, as
+    // the frame passes never collect it.
+    static void ComponentChanged(const Component& component);
 
     // Awake for every component of the subtree not yet awake (depth first, in order added).
     static void Awaken(GameObject& root);
@@ -54,18 +59,30 @@ public:
     // OnDisable and OnDestroy for one component; the caller removes it afterwards.
     static void TearDown(Component& component);
 
+    // The components taking part in the frame, depth first: those with a frame hook (for Start)
+    // and those whose type overrides Update or LateUpdate (a component that does not is never
+    // called for it). A component whose type has none of the three is in none of the lists.
+    struct FrameLists {
+        std::vector<Component*> all;         // active, enabled, awake, not destroyed, hooked
+        std::vector<Component*> update;      // those of `all` with their own Update
+        std::vector<Component*> lateUpdate;  // those of `all` with their own LateUpdate
+    };
+
 private:
     // True when a component takes part in the frame: awake, enabled, not destroyed, on an object
     // active in the hierarchy (Component::IsActiveAndEnabled, read in place in the hot loops).
     static bool Runs(const Component& component);
-    // The active, enabled components of an active subtree, depth first.
-    static void Collect(GameObject& object, std::vector<Component*>& out);
+    // Adds the active, enabled components with a frame hook of an active subtree to the lists,
+    // depth first.
+    static void Collect(GameObject& object, FrameLists& out);
     // The active, enabled components below the roots, root by root; collected again only after
     // TreeChanged or for other roots.
-    static std::vector<Component*> ActiveComponents(const std::vector<GameObject*>& roots);
-    // Calls a per-frame hook (named `what` in logs) on every active, enabled, started component
-    // below the roots.
-    static void RunStarted(const std::vector<GameObject*>& roots, const char* what,
+    static std::shared_ptr<const FrameLists> ActiveComponents(
+        const std::vector<GameObject*>& roots);
+    // Calls a per-frame hook (named `what` in logs) on every started component of one of the lists
+    // that still takes part in the frame.
+    static void RunStarted(const std::vector<GameObject*>& roots,
+                           std::vector<Component*> FrameLists::*list, const char* what,
                            void (Component::*callback)(float), float deltaTime);
     // Every component of a subtree, depth first.
     static void CollectAll(GameObject& object, std::vector<Handle<Component>>& out);

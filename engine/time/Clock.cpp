@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
-#include <cstdio>
 #include <ctime>
 
 namespace engine {
@@ -97,6 +96,23 @@ std::optional<LocalDateTime> ReadDate(std::string_view text) {
     return date;
 }
 
+// Writes `value` as `count` decimal digits at `text[at]`. Dates are formatted by hand, not by
+// snprintf, as the game asks for today's date many times a frame; ToLocal keeps every field in
+// range (year 1 to 9999), so the digits are what "%04d" and "%02d" would write.
+void WriteDigits(std::string& text, std::size_t at, std::size_t count, int value) {
+    for (std::size_t i = at + count; i > at; --i) {
+        text[i - 1] = static_cast<char>('0' + value % 10);
+        value /= 10;
+    }
+}
+
+// Writes "yyyy-MM-dd" over the start of the text.
+void WriteDate(std::string& text, const LocalDateTime& date) {
+    WriteDigits(text, 0, 4, date.year);
+    WriteDigits(text, 5, 2, date.month);
+    WriteDigits(text, 8, 2, date.day);
+}
+
 }  // namespace
 
 Ticks Clock::Now() {
@@ -163,14 +179,18 @@ Ticks Clock::UnixEpochInLocalTime() {
 
 std::string Clock::FormatDateTime(Ticks ticks) {
     const LocalDateTime t = ToLocal(ticks);
-    char text[32];
-    std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d", t.year, t.month, t.day,
-                  t.hour, t.minute, t.second);
+    std::string text = "0000-00-00 00:00:00";
+    WriteDate(text, t);
+    WriteDigits(text, 11, 2, t.hour);
+    WriteDigits(text, 14, 2, t.minute);
+    WriteDigits(text, 17, 2, t.second);
     return text;
 }
 
 std::string Clock::FormatDate(Ticks ticks) {
-    return FormatDateTime(ticks).substr(0, 10);
+    std::string text = "0000-00-00";
+    WriteDate(text, ToLocal(ticks));
+    return text;
 }
 
 std::optional<Ticks> Clock::ParseDateTime(std::string_view text) {

@@ -79,8 +79,22 @@ public:
     bool ContainsWorldPoint(Vec2 world) const;
 
 private:
-    // The pivot's position in the parent's local space.
-    Vec2 PivotInParent() const;
+    // A rectangle's world matrix with its size, found in one walk up the parents.
+    struct Placement {
+        Affine2 world;  // own local space to world space
+        Vec2 size;      // own rectangle size
+    };
+    // Own size inside a parent rectangle of this size.
+    Vec2 SizeIn(Vec2 parentSize) const;
+    // The pivot's position in the parent's local space, for a parent rectangle of this size.
+    Vec2 PivotIn(Vec2 parentSize) const;
+    // LocalMatrix for a parent rectangle and an own rectangle of these sizes.
+    Affine2 LocalMatrixIn(Vec2 parentSize, Vec2 size) const;
+    // Own world matrix and size; each ancestor is sized once (asking each its Size() would size
+    // the ancestors above it again at every level).
+    Placement WorldPlacement() const;
+    // The parent's placement (the canvas, unmoved, for a root object).
+    Placement ParentPlacement() const;
     GameObject* _owner;  // the object placed
 };
 

@@ -147,6 +147,10 @@ TEST_F(AppTest, TwoAutoplaySessionsOfOneSeedWriteTheSameReport) {
         engine::Json::parse(Contents(In("first") / "performance.json"), nullptr, false);
     ASSERT_TRUE(performance.is_object());
     EXPECT_GT(performance.value("wallSeconds", 0.0), 0.0);
+    const double cpuSeconds = performance.value("cpuSeconds", 0.0);
+    EXPECT_GT(cpuSeconds, 0.0);
+    EXPECT_DOUBLE_EQ(performance.value("speedPerCpuSecond", 0.0),
+                     performance.value("gameSeconds", 0.0) / cpuSeconds);
 }
 
 // The report tells what an operator asks first: levels lost, the yuan cashed out in total and

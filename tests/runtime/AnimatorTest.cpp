@@ -10,6 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 using engine::Animator;
 using engine::AnimatorController;
 
@@ -111,3 +114,70 @@ TEST(AnimatorLoadTest, MissingControllerIsLoggedAndPlaysNothing) {
 }
 
 }  // namespace
+
+// A track names its object by path: renaming, moving or freeing objects changes which one it
+// animates from the next frame on, as looking the path up every frame would.
+TEST_F(AnimatorTest, TracksFollowTheirPathWhenTheHierarchyChanges) {
+    engine::GameObject& coin = _animator->Object();
+    engine::Image* other = coin.CreateChild("Other")->AddComponent<engine::Image>();
+    ASSERT_TRUE(_animator->Play("jump"));
+    Run(0.25f);
+    EXPECT_NEAR(_icon->color.a, 0.5f, 0.02f);
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        engine::Image* animated;  // the image whose alpha the track writes afterwards
+    };
+    engine::GameObject* holder = _game.Scenes().Active().CreateObject("Holder");
+    const std::vector<Case> cases = {
+        {"renamed away", [&] { _icon->Object().SetName("Gone"); }, nullptr},
+        {"another renamed to the path", [&] { other->Object().SetName("Icon"); }, other},
+        {"moved away", [&] { other->Object().SetParent(holder); }, nullptr},
+        {"first of two of the name",
+         [&] {
+             _icon->Object().SetName("Icon");
+             other->Object().SetParent(&coin);
+             other->Object().SetAsFirstSibling();
+         },
+         other},
+        {"the first one freed",
+         [&] {
+             other->Object().Destroy();
+             _game.Step();
+         },
+         _icon},
+    };
+    const std::vector<engine::Handle<engine::Image>> images = {_icon, other};
+    for (const Case& c : cases) {
+        ASSERT_TRUE(_animator->Play("jump"));
+        c.change();
+        for (const engine::Handle<engine::Image>& image : images) {
+            if (image) {
+                image->color.a = 0.9f;
+            }
+        }
+        _game.Step();
+        for (const engine::Handle<engine::Image>& image : images) {
+            if (image) {
+                EXPECT_EQ(image->color.a != 0.9f, image.Get() == c.animated)
+                    << c.what << ": " << image->Object().Name();
+            }
+        }
+    }
+}
+
+// An alpha track writes the first Graphic its object has now, also after it was replaced.
+TEST_F(AnimatorTest, AlphaFollowsTheGraphicItsObjectHasNow) {
+    ASSERT_TRUE(_animator->Play("jump"));
+    Run(0.25f);
+    engine::GameObject& icon = _icon->Object();
+    _icon->Destroy();
+    _game.Step();
+    _game.Step();  // a frame with no Graphic on the object
+    auto* replaced = icon.AddComponent<engine::Image>();
+    replaced->color.a = 0.8f;
+    ASSERT_TRUE(_animator->Play("jump"));
+    _game.Step();
+    EXPECT_NE(replaced->color.a, 0.8f);
+    EXPECT_LT(replaced->color.a, 0.8f);
+}

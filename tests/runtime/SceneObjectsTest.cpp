@@ -13,6 +13,10 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <string>
+#include <vector>
+
 using engine::Game;
 using engine::GameObject;
 using engine::Handle;
@@ -200,4 +204,45 @@ TEST(SceneObjects, WorldPlacementOnTheCanvas) {
     rect.localScale = {2, 2};
     EXPECT_EQ(button->Transform().WorldScale(), (engine::Vec2{2, 2}));
     EXPECT_EQ(button->Transform().CanvasRect().w, 200);
+}
+
+// Every placement below turned, scaled and stretched parents is the product of the levels' own
+// matrices, bit for bit: the world matrix found in one walk up the parents composes them in the
+// same order as asking each level for its own.
+TEST(SceneObjects, DeepPlacementComposesEveryLevelExactly) {
+    Game game;
+    GameObject* object = game.Scenes().Active().CreateObject("L0");
+    std::vector<GameObject*> chain = {object};
+    for (int level = 1; level < 7; ++level) {
+        object = object->CreateChild("L" + std::to_string(level));
+        chain.push_back(object);
+    }
+    for (std::size_t i = 0; i < chain.size(); ++i) {
+        auto& rect = chain[i]->Transform();
+        const float f = static_cast<float>(i) + 1;
+        rect.anchorMin = {0.1f * f, 0.05f * f};
+        rect.anchorMax = {0.3f + 0.05f * f, 0.9f};
+        rect.pivot = {0.3f, 0.7f};
+        rect.anchoredPosition = {13.7f * f, -7.3f * f};
+        rect.sizeDelta = {31.1f / f, 17.9f * f};
+        rect.localScale = {1.1f, i % 2 ? -0.9f : 1.3f};
+        rect.localRotation = 11.5f * f;
+    }
+    engine::Affine2 world;
+    for (std::size_t i = 0; i < chain.size(); ++i) {
+        const auto& rect = chain[i]->Transform();
+        world = i == 0 ? rect.LocalMatrix() : world * rect.LocalMatrix();
+        const engine::Affine2 found = rect.WorldMatrix();
+        EXPECT_EQ((std::array{found.a, found.b, found.c, found.d, found.tx, found.ty}),
+                  (std::array{world.a, world.b, world.c, world.d, world.tx, world.ty}))
+            << "level " << i;
+        EXPECT_EQ(rect.WorldCenter(), world.Apply(rect.Size() * 0.5f)) << "level " << i;
+    }
+    auto& leaf = chain.back()->Transform();
+    const engine::Vec2 before = leaf.Position();
+    leaf.SetPosition(before + engine::Vec2{5, -3});
+    leaf.SetPosition(before);
+    EXPECT_NEAR(leaf.Position().x, before.x, 1e-3f);
+    EXPECT_NEAR(leaf.Position().y, before.y, 1e-3f);
+    EXPECT_TRUE(leaf.ContainsWorldPoint(leaf.WorldCenter()));
 }
