@@ -6,11 +6,13 @@
 #include "Gallery.h"
 #include "LocalServices.h"
 #include "Screenshot.h"
+#include "WindowOpener.h"
 
 #include "config/BuildSettings.h"
 #include "desktop/DesktopComponentTypes.h"
 #include "desktop/DesktopHost.h"
 #include "engine/audio/Audio.h"
+#include "engine/audio/AudioClipLoader.h"
 #include "engine/demo/DemoTypes.h"
 #include "engine/http/Http.h"
 #include "engine/layout/ComponentRegistry.h"
@@ -18,7 +20,6 @@
 #include "engine/random/Random.h"
 #include "engine/render/AtlasDecoder.h"
 #include "engine/render/FontLocator.h"
-#include "engine/render/RenderTarget.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/render/WindowInput.h"
@@ -120,6 +121,19 @@ void RunFrames(engine::Game& game, const AppOptions& options) {
     }
 }
 
+// Opens the sound device and lets the clips decode once the first frame is on screen (from the
+// start of the second frame on): until then the frame has the processor to itself. Sounds asked
+// for meanwhile play when their clips arrive.
+void OpenSoundAfterFirstFrame() {
+    static bool opened = false;
+    if (opened || engine::Time::FrameCount() < 2) {
+        return;
+    }
+    opened = true;
+    engine::Audio::Open();
+    engine::AudioClipLoader::ReleaseDecoding();
+}
+
 // The services' clock: the game clock of an autoplay session, else the wall clock.
 services::ServicesClock ServicesClockOf(const engine::SteppedClock* clock) {
     if (!clock) {
@@ -173,18 +187,15 @@ int App::Run(const AppOptions& options) {
         engine::Random::Seed(options.seed);
         clock.emplace(*engine::Clock::ParseDateTime(options.startDate), engine::Game::kFixedStep);
     }
-    std::unique_ptr<engine::RenderTarget> window;
+    std::optional<WindowOpener> opening;
     std::unique_ptr<engine::AtlasDecoder> atlases;
     if (!options.headless) {
-        // The sprite sheets decode on worker threads while the window opens and the scene loads.
+        // The sprite sheets decode on worker threads, and the window opens on a thread of its
+        // own, while the player's data loads and the scene is built.
         atlases = std::make_unique<engine::AtlasDecoder>(engine::SpriteLibrary::Current());
-        std::string reason;
-        window = engine::RenderTarget::CreateWindow("Zeph", kCanvasWidth, kCanvasHeight, reason);
-        if (!window) {
-            std::cerr << "zeph: cannot open a window: " << reason << ".\n"
-                      << "Run without a window: zeph --headless --frames N [--screenshot FILE]\n";
-            return kExitNoDisplay;
-        }
+        opening.emplace("Zeph", kCanvasWidth, kCanvasHeight);
+        // The sounds wait for the first frame (see OpenSoundAfterFirstFrame).
+        engine::AudioClipLoader::HoldDecoding();
     }
     if (!OpenPlayerData(options.dataDir)) {
         return 1;
@@ -234,9 +245,6 @@ int App::Run(const AppOptions& options) {
         engine::Log::Error(
             engine::FontLocator::MissingFontMessage(engine::FontLocator::DefaultCandidates()));
     }
-    if (window) {
-        engine::Audio::Open();
-    }
 
     GameComponentTypes::Register(engine::ComponentRegistry::Shared());
     // The demo scenes ("demo", "host_demo") are the app's own, not the game's.
@@ -258,6 +266,18 @@ int App::Run(const AppOptions& options) {
         return 1;
     }
 
+    // The scene's state is the player's loaded data, whatever becomes of the window: a launch
+    // without a display ends here as one closed at once would.
+    std::unique_ptr<engine::RenderTarget> window;
+    if (opening) {
+        std::string reason;
+        window = opening->Take(reason);
+        if (!window) {
+            std::cerr << "zeph: cannot open a window: " << reason << ".\n"
+                      << "Run without a window: zeph --headless --frames N [--screenshot FILE]\n";
+            return kExitNoDisplay;
+        }
+    }
     game.SetHook(engine::FrameHook::HttpPoll, [] { engine::Http::Shared().Poll(); });
     std::unique_ptr<engine::SceneRenderer> renderer;
     std::unique_ptr<engine::WindowInput> input;
@@ -266,7 +286,10 @@ int App::Run(const AppOptions& options) {
             *window, engine::SpriteLibrary::Current(), font, std::move(atlases));
         input = std::make_unique<engine::WindowInput>(*window, game);
         game.SetRenderer(renderer.get());
-        game.SetHook(engine::FrameHook::InputPoll, [&input] { input->Poll(); });
+        game.SetHook(engine::FrameHook::InputPoll, [&input] {
+            OpenSoundAfterFirstFrame();
+            input->Poll();
+        });
     } else {
         StopOnInterrupt(game);
     }
