@@ -9,6 +9,7 @@ namespace zeph {
 WindowOpener::WindowOpener(std::string title, int canvasWidth, int canvasHeight)
     : _thread([this, title = std::move(title), canvasWidth, canvasHeight] {
           Open(title, canvasWidth, canvasHeight);
+          _ready = true;
           // SDL keeps its error text per thread and frees it only for threads it started.
           SDL_TLSCleanup();
       }) {}

@@ -2,6 +2,7 @@
 
 #include "engine/render/RenderTarget.h"
 
+#include <atomic>
 #include <memory>
 #include <string>
 #include <thread>
@@ -21,6 +22,8 @@ public:
     WindowOpener(const WindowOpener&) = delete;
     WindowOpener& operator=(const WindowOpener&) = delete;
 
+    // True once the thread is done (the window open, or known not to open).
+    bool Ready() const { return _ready; }
     // Waits until the window is open and hands it over (once); nullptr and the reason in `error`
     // when none could be opened.
     std::unique_ptr<engine::RenderTarget> Take(std::string& error);
@@ -31,6 +34,7 @@ private:
 
     std::unique_ptr<engine::RenderTarget> _window;  // the window, until taken
     std::string _error;                             // why no window opened
+    std::atomic<bool> _ready = false;               // Open has returned
     std::thread _thread;                            // runs Open
 };
 
