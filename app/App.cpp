@@ -16,6 +16,7 @@
 #include "engine/demo/DemoTypes.h"
 #include "engine/http/Http.h"
 #include "engine/layout/ComponentRegistry.h"
+#include "engine/layout/LayoutPrefetch.h"
 #include "engine/log/Log.h"
 #include "engine/random/Random.h"
 #include "engine/render/AtlasDecoder.h"
@@ -190,14 +191,18 @@ int App::Run(const AppOptions& options) {
         engine::Random::Seed(options.seed);
         clock.emplace(*engine::Clock::ParseDateTime(options.startDate), engine::Game::kFixedStep);
     }
+    const std::string_view defaultScene = options.gallery.empty() ? kDefaultScene : kGalleryScene;
+    const std::string scene = options.scene.empty() ? std::string(defaultScene) : options.scene;
     // The window opens on a thread of its own while the services start, the player's data
-    // loads and the scene is built; it takes the longest, so it is begun first.
+    // loads and the scene is built; it takes the longest, so it is begun first. The scene's
+    // layout files are parsed on another meanwhile.
     std::optional<WindowOpener> opening;
     if (!options.headless) {
         opening.emplace("Zeph", kCanvasWidth, kCanvasHeight);
         // The sounds wait for the first frame (see OpenSoundAfterFirstShown).
         engine::AudioClipLoader::HoldDecoding();
     }
+    const engine::LayoutPrefetch layouts(scene);
     if (!OpenDataFolder(options.dataDir)) {
         return 1;
     }
@@ -274,8 +279,6 @@ int App::Run(const AppOptions& options) {
     if (options.autoplay) {
         host.SeedDraws(options.seed);
     }
-    const std::string_view defaultScene = options.gallery.empty() ? kDefaultScene : kGalleryScene;
-    const std::string scene = options.scene.empty() ? std::string(defaultScene) : options.scene;
     if (!game.Scenes().LoadSceneNow(scene)) {
         std::cerr << "zeph: cannot load the scene " << scene << " (see the log)\n";
         return 1;
