@@ -32,6 +32,7 @@ import time
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 READY_LINE = b"First frame presented"
+SETTLE_SECONDS = 0.2
 
 
 def start_display(display):
@@ -41,9 +42,11 @@ def start_display(display):
         sys.exit("startup.py: Xvfb is missing (Debian package xvfb)")
     read, write = os.pipe()
     name = [] if display is None else [f":{display}"]
+    # -noreset: the server would otherwise reset whenever its last client leaves (every run
+    # ends so), and a launch connecting meanwhile would wait for the reset or be refused.
     server = subprocess.Popen(["Xvfb"] + name + ["-displayfd", str(write), "-screen", "0",
-                               "1440x1600x24", "-nolisten", "tcp"], pass_fds=[write],
-                              stderr=subprocess.DEVNULL)
+                               "1440x1600x24", "-nolisten", "tcp", "-noreset"],
+                              pass_fds=[write], stderr=subprocess.DEVNULL)
     os.close(write)
     number = os.read(read, 16).decode().strip()
     os.close(read)
@@ -94,6 +97,13 @@ def first_frame_ms(zeph, display, scene):
         sys.exit("startup.py: zeph ended without presenting a frame (exit "
                  f"{process.returncode}):\n{errors.decode(errors='replace')}")
     return shown
+
+
+def settle():
+    """A pause before each launch: one that connects to the display at once after another
+    program left it is now and then refused (the bare floor program and the game alike), and
+    each launch should meet an idle display."""
+    time.sleep(SETTLE_SECONDS)
 
 
 def floor_ms(floor, display):
@@ -158,7 +168,9 @@ def main():
             # the order of the two binaries swaps every round.
             order = binaries if run % 2 == 0 else binaries[::-1]
             for zeph in order:
+                settle()
                 floors.append(floor_ms(floor, display))
+                settle()
                 launches[zeph].append(first_frame_ms(zeph, display, options.scene))
                 ratios[zeph].append(launches[zeph][-1] / floors[-1])
             if options.launch_only:
