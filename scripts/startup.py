@@ -33,6 +33,9 @@ import time
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 READY_LINE = b"First frame presented"
 SETTLE_SECONDS = 0.2
+NO_DISPLAY_STATUS = 2  # zeph's exit status when it finds no display
+RETRIES = 3
+REFUSED = [0]  # launches the display refused, launched again
 
 
 def start_display(display):
@@ -67,7 +70,21 @@ def launch(zeph, display, args):
 
 
 def first_frame_ms(zeph, display, scene):
-    """Milliseconds from launch to the first presented frame."""
+    """Milliseconds from launch to the first presented frame. A launch that SDL's video probe
+    finds no display for (exit status 2; it happens now and then on a display a program has
+    just left) is launched again, up to RETRIES times, and counted in REFUSED."""
+    for _ in range(RETRIES):
+        shown = launch_once(zeph, display, scene)
+        if shown is not None:
+            return shown
+        REFUSED[0] += 1
+        settle()
+    sys.exit(f"startup.py: the display refused zeph {RETRIES} times in a row")
+
+
+def launch_once(zeph, display, scene):
+    """Milliseconds to the first presented frame of one launch; None when it found no
+    display."""
     process, started, data = launch(zeph, display, ["--scene", scene, "--frames", "120"])
     log = os.path.join(data, "zeph.log")
     shown = None
@@ -93,6 +110,8 @@ def first_frame_ms(zeph, display, scene):
     process.kill()
     errors = process.communicate()[1]
     shutil.rmtree(data, ignore_errors=True)
+    if shown is None and process.returncode == NO_DISPLAY_STATUS:
+        return None
     if shown is None:
         sys.exit("startup.py: zeph ended without presenting a frame (exit "
                  f"{process.returncode}):\n{errors.decode(errors='replace')}")
@@ -192,6 +211,8 @@ def main():
     if options.against:
         paired = [new / old for new, old in zip(ratios[options.zeph], ratios[options.against])]
         print(f"  first over second, paired:        {spread(paired, 'x', 2)}")
+    if REFUSED[0]:
+        print(f"  launches refused by the display and launched again: {REFUSED[0]}")
     if not options.launch_only:
         print(f"  peak resident memory ({options.frames} frames): "
               f"{statistics.median(peaks):7.1f} MB")
