@@ -12,6 +12,7 @@
 #include "engine/math/SaturatingMath.h"
 #include "engine/routine/Wait.h"
 #include "engine/scene/GameObject.h"
+#include "player/DataManager.h"
 #include "player/PlayerData.h"
 #include "ui/AudioManager.h"
 #include "ui/LocalizationManager.h"
@@ -32,6 +33,10 @@ std::int32_t BattleManager::TableLevel(std::int32_t level) {
 
 std::int32_t BattleManager::LevelAfterLoss(std::int32_t level) {
     return level >= 2 ? level - 2 - (level - 3) % 5 : level;
+}
+
+std::span<const ManagerNeed> BattleManager::NeededManagers() const {
+    return SceneNeeds<UIManager, DataManager>::kList;
 }
 
 void BattleManager::Awake() {
@@ -256,11 +261,11 @@ void BattleManager::GameFail() {
     }
     _countDown = true;
     _updateFailTime = 0;
-    UIManager* windows = UIManager::Instance();
+    UIManager& windows = Need<UIManager>();
     const LocalizationManager* lang = LocalizationManager::Instance();
-    if (windows && lang && !windows->ShowingUI()) {
-        windows->Show<TipsPage>({lang->GetString("fail_text")});
-    } else if (windows) {
+    if (lang && !windows.ShowingUI()) {
+        windows.Show<TipsPage>({lang->GetString("fail_text")});
+    } else {
         // The failure sign on the field lies under the open window: the tip above the windows
         // tells the player instead.
         TipsView::TipByKey(kLoseTextKey);

@@ -28,6 +28,7 @@
 #include "ui/LocalizationManager.h"
 #include "ui/TipsPage.h"
 #include "ui/TipsView.h"
+#include "ui/UIManager.h"
 
 #include <any>
 #include <charconv>
@@ -88,14 +89,18 @@ void PackageGrid::Start() {
     RefreshBuyItemInfo();
 }
 
+std::span<const ManagerNeed> PackageGrid::NeededManagers() const {
+    return SceneNeeds<DataManager, UIManager, SDKManager>::kList;
+}
+
 void PackageGrid::InitValues() {
-    DataManager* data = DataManager::Instance();
-    if (!data || !data->Store()) {
+    DataManager& data = Need<DataManager>();
+    if (!data.Store()) {
         engine::Log::Error("PackageGrid: no player record is loaded; the grid stays inactive");
         return;
     }
-    _player = &data->Player();
-    const engine::Handle<DataManager> store(data);
+    _player = &data.Player();
+    const engine::Handle<DataManager> store(&data);
     PackageItemContainer& container = PackageItemContainer::Instance();
     container.Init(Cells, *_player, [store] {
         if (DataManager* manager = store.Get()) {
@@ -200,9 +205,7 @@ void PackageGrid::CheckFullAd(int percent) {
     if (!Utils::RandomResult(percent)) {
         return;
     }
-    if (SDKManager* sdk = SDKManager::Instance()) {
-        sdk->PlayFullScreenAd([](bool) {});
-    }
+    SceneContext::Get<SDKManager>().PlayFullScreenAd([](bool) {});
 }
 
 void PackageGrid::OnBeginDrag(engine::PointerEvent& event) {
