@@ -1,5 +1,6 @@
 #include "activities/cashout/DailyBenefitsItem.h"
 
+#include "core/SceneContext.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Handle.h"
 #include "engine/ui/Button.h"
@@ -21,11 +22,11 @@ namespace {
 
 // The player's entry of a target, or nullptr.
 WithDrawVideoData* EntryOf(int targetId) {
-    DataManager* data = DataManager::Instance();
-    if (!data || !data->Store()) {
+    const DataManager& data = SceneContext::Get<DataManager>();
+    if (!data.Store()) {
         return nullptr;
     }
-    auto& entries = data->Player().WithDrawVideoDataList;
+    auto& entries = data.Player().WithDrawVideoDataList;
     const auto found = std::ranges::find(entries, targetId, &WithDrawVideoData::Id);
     return found == entries.end() ? nullptr : &*found;
 }
@@ -103,7 +104,7 @@ void DailyBenefitsItem::withDrawBtnClickAction() {
             if (WithDrawVideoData* entry = EntryOf(targetId)) {
                 entry->OnWithDrawn();
                 // The server has paid: the spent withdrawal is kept at once.
-                DataManager::Instance()->SavePlayerData();
+                SceneContext::Get<DataManager>().SavePlayerData();
             }
             settled();
         },

@@ -4,6 +4,7 @@
 #include "activities/cashout/WithDrawToggle.h"
 #include "config/TableManager.h"
 #include "config/tables/WithDrawTbl.h"
+#include "core/SceneContext.h"
 #include "core/Utils.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Handle.h"
@@ -18,6 +19,7 @@
 #include "ui/SceneRefs.h"
 #include "ui/TipsView.h"
 #include "ui/UIGallery.h"
+#include "ui/UIManager.h"
 #include "wechat/WeChatUtil.h"
 
 #include <algorithm>
@@ -35,8 +37,8 @@ constexpr int kOptionColumns = 3;
 constexpr float kOptionRowHeight = 140;
 
 [[maybe_unused]] const bool kInGallery = UIGallery::Add(WithDrawView::kName, {}, [] {
-    if (DataManager* data = DataManager::Instance(); data && data->Store()) {
-        PlayerData& player = data->Player();
+    if (const DataManager& data = SceneContext::Get<DataManager>(); data.Store()) {
+        PlayerData& player = data.Player();
         player.Money = 23'650;
         player.AdCoin = 12;
         player.BindWeChat = true;
@@ -51,6 +53,10 @@ PlayerData* LoadedPlayer() {
 }
 
 }  // namespace
+
+std::span<const ManagerNeed> WithDrawView::NeededManagers() const {
+    return SceneNeeds<UIManager, DataManager>::kList;
+}
 
 void WithDrawView::Init() {
     WireClose(CloseButton);
@@ -86,9 +92,7 @@ void WithDrawView::OnEnter(const UIArgs& /*args*/) {
     ShowMoney();
     BuildOptions();
     RefreshButton();
-    if (DataManager* data = DataManager::Instance()) {
-        data->SavePlayerData();
-    }
+    Need<DataManager>().SavePlayerData();
 }
 
 void WithDrawView::BuildOptions() {
@@ -258,7 +262,7 @@ void WithDrawView::RecordCashOut(const WithDrawConfig& option) {
         RedPocketRecord{engine::Clock::FormatDateTime(engine::Clock::Now()), -option.amount,
                         static_cast<std::int32_t>(EGetMoneyType::WithDraw)});
     TipsView::TipByKey("withdraw_success");
-    DataManager::Instance()->SavePlayerData();
+    SceneContext::Get<DataManager>().SavePlayerData();
 }
 
 void WithDrawView::RefreshButton() {

@@ -28,6 +28,8 @@ struct WithDrawConfig;
 // sends one request.
 class WithDrawView : public ActivityWindow {
 public:
+    // The managers the window uses: the window manager and the records.
+    std::span<const ManagerNeed> NeededManagers() const override;
     // Name of the window.
     static constexpr std::string_view kName = "ui_withdraw";
     // Highest option id the window pays.

@@ -3,6 +3,7 @@
 #include "activities/levelup/LevelUpRewardItem.h"
 #include "config/TableManager.h"
 #include "config/tables/LevelUpTbl.h"
+#include "core/SceneContext.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
@@ -21,9 +22,9 @@ namespace zeph {
 namespace {
 
 [[maybe_unused]] const bool kInGallery = UIGallery::Add(LevelUpRewardView::kName, {}, [] {
-    if (DataManager* data = DataManager::Instance(); data && data->Store()) {
-        data->Player().PlayerLevel = 4;
-        data->Player().LevelUpRewardData.RewardRecords = {2};
+    if (const DataManager& data = SceneContext::Get<DataManager>(); data.Store()) {
+        data.Player().PlayerLevel = 4;
+        data.Player().LevelUpRewardData.RewardRecords = {2};
     }
 });
 

@@ -1,4 +1,5 @@
 #include "activities/tasks/TaskGridItem.h"
+#include "core/SceneContext.h"
 #include "ui/SceneRefs.h"
 
 #include "activities/tasks/TaskClaim.h"
@@ -92,14 +93,11 @@ void TaskGridItem::OnClickGetAward() {
 }
 
 void TaskGridItem::OnClickGoto() {
-    UIManager* windows = UIManager::Instance();
-    if (!windows) {
-        return;
-    }
+    UIManager& windows = SceneContext::Get<UIManager>();
     if (_row.window.empty()) {
-        windows->ReturnHome();
+        windows.ReturnHome();
     } else {
-        windows->ShowUI(_row.window);
+        windows.ShowUI(_row.window);
     }
 }
 

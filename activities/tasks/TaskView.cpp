@@ -3,6 +3,7 @@
 #include "activities/tasks/TaskGridItem.h"
 #include "activities/tasks/TaskList.h"
 #include "activities/tasks/TaskTab.h"
+#include "core/SceneContext.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollRect.h"
@@ -20,8 +21,8 @@ namespace {
 
 // A new player part way through the day: one daily task claimable, one claimed, one going.
 [[maybe_unused]] const bool kInGallery = UIGallery::Add(TaskView::kName, {}, [] {
-    if (DataManager* data = DataManager::Instance(); data && data->Store()) {
-        PlayerData& player = data->Player();
+    if (const DataManager& data = SceneContext::Get<DataManager>(); data.Store()) {
+        PlayerData& player = data.Player();
         player.TaskData.AddTaskCount(ETaskType::Merge, 30);
         player.TaskData.AddTaskCount(ETaskType::Sign, 1);
         player.TaskData.GetTask("1006").Rewarded = true;
