@@ -1,5 +1,6 @@
 #include "activities/roulette/PrizeDrawWindow.h"
 
+#include "core/SceneContext.h"
 #include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Handle.h"
@@ -10,8 +11,13 @@
 #include "ui/AudioManager.h"
 #include "ui/LocalizationManager.h"
 #include "ui/TipsView.h"
+#include "ui/UIManager.h"
 
 namespace zeph {
+
+std::span<const ManagerNeed> PrizeDrawWindow::NeededManagers() const {
+    return SceneNeeds<UIManager, SDKManager>::kList;
+}
 
 void PrizeDrawWindow::OnBack() {
     if (!Drawing()) {
@@ -48,13 +54,8 @@ void PrizeDrawWindow::RequestDraw() {
         case RouletteDraw::Request::Video:
             break;
     }
-    SDKManager* sdk = SDKManager::Instance();
-    if (!sdk) {
-        engine::Log::Error("PrizeDrawWindow: no SDKManager to play the draw's video");
-        return;
-    }
     const engine::Handle<PrizeDrawWindow> self(this);
-    sdk->PlayVideoAd(AdType::Roulette, [self] {
+    Need<SDKManager>().PlayVideoAd(AdType::Roulette, [self] {
         PrizeDrawWindow* window = self.Get();
         if (!window || !window->Object().ActiveInHierarchy() || window->Drawing()) {
             engine::Log::Warning("the draw's video paid while its window was gone; no draw");

@@ -1,15 +1,23 @@
 #include "activities/study/StudyListWindow.h"
 
 #include "activities/study/StudyItemBase.h"
+#include "core/SceneContext.h"
 #include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
+#include "host/SDKManager.h"
+#include "player/DataManager.h"
+#include "ui/UIManager.h"
 
 #include <string>
 
 namespace zeph {
+
+std::span<const ManagerNeed> StudyListWindow::NeededManagers() const {
+    return SceneNeeds<UIManager, SDKManager, DataManager>::kList;
+}
 
 void StudyListWindow::Init() {
     WireClose(CloseBtn);
