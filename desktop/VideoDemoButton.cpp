@@ -1,11 +1,16 @@
 #include "desktop/VideoDemoButton.h"
 
+#include "core/SceneContext.h"
 #include "engine/log/Log.h"
 #include "engine/ui/Button.h"
 #include "host/SDKManager.h"
 #include "ui/TipsView.h"
 
 namespace zeph {
+
+std::span<const ManagerNeed> VideoDemoButton::NeededManagers() const {
+    return SceneNeeds<SDKManager>::kList;
+}
 
 void VideoDemoButton::Awake() {
     if (!button) {
@@ -16,12 +21,7 @@ void VideoDemoButton::Awake() {
 }
 
 void VideoDemoButton::Play() {
-    SDKManager* sdk = SDKManager::Instance();
-    if (!sdk) {
-        engine::Log::Error("VideoDemoButton: the scene has no SDKManager");
-        return;
-    }
-    sdk->PlayVideoAd(AdType::DoubleMoney, [tip = rewardTip] {
+    Need<SDKManager>().PlayVideoAd(AdType::DoubleMoney, [tip = rewardTip] {
         if (TipsView* tips = TipsView::Instance()) {
             tips->Show(tip);
         }
