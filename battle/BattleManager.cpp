@@ -6,6 +6,7 @@
 #include "battle/Hero.h"
 #include "config/TableManager.h"
 #include "config/tables/EnemyTbl.h"
+#include "core/SceneContext.h"
 #include "engine/audio/AudioChannel.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/log/Log.h"
@@ -36,7 +37,7 @@ std::int32_t BattleManager::LevelAfterLoss(std::int32_t level) {
 }
 
 std::span<const ManagerNeed> BattleManager::NeededManagers() const {
-    return SceneNeeds<UIManager, DataManager>::kList;
+    return SceneNeeds<UIManager, DataManager, AudioManager, BulletPool, LocalizationManager>::kList;
 }
 
 void BattleManager::Awake() {
@@ -62,13 +63,10 @@ void BattleManager::Start() {
         return;
     }
     _ready = true;
-    if (AudioManager* audio = AudioManager::Instance()) {
-        _effectListener = audio->onSoundEffectSwitched.AddListener(
-            this, [this](bool on) { on ? OpenAllHeroAudio() : CloseAllHeroAudio(); });
-        audio->GetSoundEffectInfo() == 1 ? CloseAllHeroAudio() : OpenAllHeroAudio();
-    } else {
-        OpenAllHeroAudio();
-    }
+    AudioManager& audio = Need<AudioManager>();
+    _effectListener = audio.onSoundEffectSwitched.AddListener(
+        this, [this](bool on) { on ? OpenAllHeroAudio() : CloseAllHeroAudio(); });
+    audio.GetSoundEffectInfo() == 1 ? CloseAllHeroAudio() : OpenAllHeroAudio();
 }
 
 void BattleManager::OnDestroy() {
@@ -244,9 +242,7 @@ void BattleManager::GameSuccess() {
 void BattleManager::GameFail() {
     StopLevel();
     ShowFx(GameFailFx, true);
-    if (AudioManager* audio = AudioManager::Instance()) {
-        audio->Lose();
-    }
+    Need<AudioManager>().Lose();
     if (PlayerData* player = BattleRecord::Player()) {
         const std::int32_t level = LevelAfterLoss(player->GameLevel);
         if (level != player->GameLevel) {
@@ -256,15 +252,12 @@ void BattleManager::GameFail() {
         onLevelOver.Invoke(false);
     }
     RecoverEnemies(false);
-    if (BulletPool* bullets = BulletPool::Instance()) {
-        bullets->StopAllBullet();
-    }
+    Need<BulletPool>().StopAllBullet();
     _countDown = true;
     _updateFailTime = 0;
     UIManager& windows = Need<UIManager>();
-    const LocalizationManager* lang = LocalizationManager::Instance();
-    if (lang && !windows.ShowingUI()) {
-        windows.Show<TipsPage>({lang->GetString("fail_text")});
+    if (!windows.ShowingUI()) {
+        windows.Show<TipsPage>({Need<LocalizationManager>().GetString("fail_text")});
     } else {
         // The failure sign on the field lies under the open window: the tip above the windows
         // tells the player instead.
@@ -372,8 +365,7 @@ engine::Vec2 BattleManager::SpawnPosition(int start) const {
 }
 
 void BattleManager::PlayAttackAudio() {
-    if (const AudioManager* audio = AudioManager::Instance();
-        audio && audio->GetSoundEffectInfo() == 1) {
+    if (Need<AudioManager>().GetSoundEffectInfo() == 1) {
         return;
     }
     for (const std::unique_ptr<engine::AudioChannel>& channel : _attackAudios) {

@@ -37,7 +37,8 @@ class Hero;
 // a newcomer following the hand meets no enemy, no loss and no level-clear offer.
 class BattleManager : public SingletonBehaviour<BattleManager>, public ISceneUser {
 public:
-    // The managers the battle uses: the window manager and the records (through BattleRecord).
+    // The managers the battle uses: the window manager, the records (through BattleRecord),
+    // sounds, the projectile pool and texts.
     std::span<const ManagerNeed> NeededManagers() const override;
     // Seconds between two waves.
     static constexpr float kWaveSeconds = 5;

@@ -37,8 +37,8 @@ class PackageGrid : public engine::Component,
                     public engine::IEndDragHandler,
                     public ISceneUser {
 public:
-    // The managers the grid uses: the records, the window manager (through GridWindows) and the
-    // host bridge.
+    // The managers the grid uses: the records, the window manager (through GridWindows), the
+    // host bridge, the battle, texts, sounds and tips.
     std::span<const ManagerNeed> NeededManagers() const override;
     // Tag of a cell's scene object (its name is its decimal index).
     static constexpr std::string_view _cellTag = "cell";
