@@ -152,14 +152,15 @@ void MainPage::WireButtons() {
 }
 
 std::span<const ManagerNeed> MainPage::NeededManagers() const {
-    return SceneNeeds<SDKManager, DataManager, UIManager>::kList;
+    return SceneNeeds<SDKManager, DataManager, UIManager, BattleManager,
+                      LocalizationManager>::kList;
 }
 
 void MainPage::Start() {
     SDKManager& sdk = Need<SDKManager>();
     sdk.GameEntrance();
     _player = DataManager::LoadedPlayer();
-    _lang = LocalizationManager::Instance();
+    _lang = &Need<LocalizationManager>();
     try {
         _maxEnergy = Config::Get<int>("MaxEnergy");
         _totalEnemy = Config::Get<int>("TotalEnemy");
@@ -191,9 +192,7 @@ void MainPage::Audit() {
         _refreshOnlineReward = false;
         return;
     }
-    if (auto* lang = LocalizationManager::Instance()) {
-        lang->SwitchAudit();
-    }
+    Need<LocalizationManager>().SwitchAudit();
     for (engine::Button* button : {BonusBtn, WithdrawBtn}) {
         if (button) {
             button->interactable = false;
@@ -266,11 +265,10 @@ void MainPage::ShowOneTimeWindows() {
 }
 
 void MainPage::UpdateEnemy() {
-    const BattleManager* battle = BattleManager::Instance();
-    if (!battle || !_lang || !EnemyNum) {
+    if (!_lang || !EnemyNum) {
         return;
     }
-    const int n = battle->GetTotalEnemy();
+    const int n = Need<BattleManager>().GetTotalEnemy();
     const int total = _totalEnemy;
     if (!_shownEnemies.Changed(n)) {
         return;

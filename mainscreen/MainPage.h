@@ -42,7 +42,8 @@ struct OnlineRewardConfig;
 // the battle, the grid and the reward pop-ups start (IScreenEffects).
 class MainPage : public SingletonBehaviour<MainPage>, public IScreenEffects, public ISceneUser {
 public:
-    // The managers the screen uses: the host bridge, the records and the window manager.
+    // The managers the screen uses: the host bridge, the records, the window manager, the
+    // battle and texts.
     std::span<const ManagerNeed> NeededManagers() const override;
     // Seconds between two refreshes of the energy text and water surface.
     static constexpr float kEnergySeconds = 0.6f;

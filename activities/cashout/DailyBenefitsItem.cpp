@@ -76,8 +76,7 @@ void DailyBenefitsItem::RefreshButton() {
 
 void DailyBenefitsItem::withDrawBtnClickAction() {
     const WithDrawVideoData* data = Data();
-    WeChatUtil* wechat = WeChatUtil::Instance();
-    if (!data || !wechat || _pending) {
+    if (!data || _pending) {
         return;
     }
     if (!data->CanWithDraw()) {
@@ -98,7 +97,7 @@ void DailyBenefitsItem::withDrawBtnClickAction() {
             item->RefreshProgress();
         }
     };
-    const bool answered = wechat->WithDraw(
+    const bool answered = SceneContext::Get<WeChatUtil>().WithDraw(
         *withdrawId, kWithDrawType,
         [targetId, settled] {
             if (WithDrawVideoData* entry = EntryOf(targetId)) {

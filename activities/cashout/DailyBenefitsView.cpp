@@ -21,6 +21,7 @@
 #include "ui/TipsView.h"
 #include "ui/UIGallery.h"
 #include "ui/UIManager.h"
+#include "wechat/WeChatUtil.h"
 
 #include <algorithm>
 #include <string>
@@ -61,7 +62,7 @@ void DailyBenefitsView::Init() {
 }
 
 std::span<const ManagerNeed> DailyBenefitsView::NeededManagers() const {
-    return SceneNeeds<UIManager, SDKManager, DataManager>::kList;
+    return SceneNeeds<UIManager, SDKManager, DataManager, WeChatUtil>::kList;
 }
 
 void DailyBenefitsView::OnEnter(const UIArgs& /*args*/) {

@@ -23,7 +23,8 @@ class PlayerData;
 // close button hidden until the ad's delay has passed.
 class DailyBenefitsView : public ActivityWindow {
 public:
-    // The managers the window uses: the window manager, the host bridge and the records.
+    // The managers the window and its rows use: the window manager, the host bridge, the records
+    // and the WeChat binding.
     std::span<const ManagerNeed> NeededManagers() const override;
     // Name of the window.
     static constexpr std::string_view kName = "ui_withDrawVideo";

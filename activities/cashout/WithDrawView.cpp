@@ -55,7 +55,7 @@ PlayerData* LoadedPlayer() {
 }  // namespace
 
 std::span<const ManagerNeed> WithDrawView::NeededManagers() const {
-    return SceneNeeds<UIManager, DataManager>::kList;
+    return SceneNeeds<UIManager, DataManager, WeChatUtil>::kList;
 }
 
 void WithDrawView::Init() {
@@ -84,8 +84,7 @@ void WithDrawView::OnEnter(const UIArgs& /*args*/) {
     _player = LoadedPlayer();
     SceneRefs::SetShown(RecordGameObject, false);
     SceneRefs::SetShown(NoticeGameObject, false);
-    const WeChatUtil* wechat = WeChatUtil::Instance();
-    if (_pendingWithdrawal && !(wechat && wechat->Withdrawing(*_pendingWithdrawal))) {
+    if (_pendingWithdrawal && !Need<WeChatUtil>().Withdrawing(*_pendingWithdrawal)) {
         _pendingWithdrawal.reset();
     }
     _shownMoney.reset();
@@ -203,11 +202,11 @@ void WithDrawView::GetMoney() {
 }
 
 void WithDrawView::OnGetMoney(int id) {
-    WeChatUtil* wechat = WeChatUtil::Instance();
-    if (!wechat || !_player || _pendingWithdrawal) {
+    if (!_player || _pendingWithdrawal) {
         return;
     }
-    if (!wechat->CheckWeChat()) {
+    WeChatUtil& wechat = Need<WeChatUtil>();
+    if (!wechat.CheckWeChat()) {
         return;
     }
     if (id == 0) {
@@ -236,7 +235,7 @@ void WithDrawView::OnGetMoney(int id) {
             view->RefreshButton();
         }
     };
-    const bool answered = wechat->WithDraw(
+    const bool answered = wechat.WithDraw(
         *withdrawId, kWithDrawType,
         [self, option, settled] {
             RecordCashOut(option);

@@ -28,7 +28,7 @@ struct WithDrawConfig;
 // sends one request.
 class WithDrawView : public ActivityWindow {
 public:
-    // The managers the window uses: the window manager and the records.
+    // The managers the window uses: the window manager, the records and the WeChat binding.
     std::span<const ManagerNeed> NeededManagers() const override;
     // Name of the window.
     static constexpr std::string_view kName = "ui_withdraw";

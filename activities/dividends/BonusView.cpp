@@ -32,7 +32,7 @@ namespace {
 }  // namespace
 
 std::span<const ManagerNeed> BonusView::NeededManagers() const {
-    return SceneNeeds<UIManager, DataManager>::kList;
+    return SceneNeeds<UIManager, DataManager, LocalizationManager>::kList;
 }
 
 void BonusView::Init() {
@@ -52,7 +52,7 @@ void BonusView::Init() {
 
 void BonusView::OnEnter(const UIArgs& /*args*/) {
     _player = DataManager::LoadedPlayer();
-    Lang = LocalizationManager::Instance();
+    Lang = &Need<LocalizationManager>();
     for (const engine::Handle<engine::GameObject>& row : DetailItems) {
         if (engine::GameObject* object = row.Get()) {
             object->Destroy();

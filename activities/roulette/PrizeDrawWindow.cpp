@@ -16,7 +16,7 @@
 namespace zeph {
 
 std::span<const ManagerNeed> PrizeDrawWindow::NeededManagers() const {
-    return SceneNeeds<UIManager, SDKManager>::kList;
+    return SceneNeeds<UIManager, SDKManager, LocalizationManager, AudioManager>::kList;
 }
 
 void PrizeDrawWindow::OnBack() {
@@ -28,7 +28,7 @@ void PrizeDrawWindow::OnBack() {
 void PrizeDrawWindow::TakeRecord() {
     _player = DataManager::LoadedPlayer();
     _rouletteData = _player ? &_player->RouletteData : nullptr;
-    Lang = LocalizationManager::Instance();
+    Lang = &Need<LocalizationManager>();
     if (_player) {
         _draw.emplace(*_player);
     } else {
@@ -75,9 +75,7 @@ void PrizeDrawWindow::StartDraw() {
     ShowCount();
     _randReward = *prize;
     BeginMotion(*prize);
-    if (AudioManager* audio = AudioManager::Instance()) {
-        audio->Roulette();
-    }
+    Need<AudioManager>().Roulette();
 }
 
 void PrizeDrawWindow::HandOut() {

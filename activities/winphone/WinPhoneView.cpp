@@ -58,9 +58,7 @@ constexpr int kEventDays = 7;
 
 // Shows a tip text as it stands.
 void Tip(std::string_view text) {
-    if (TipsView* tips = TipsView::Instance()) {
-        tips->Show(text);
-    }
+    SceneContext::Get<TipsView>().Show(text);
 }
 
 // Stores the player record (logged when it cannot).
@@ -153,7 +151,7 @@ void WinPhoneView::OnEnter(const UIArgs& /*args*/) {
 }
 
 std::span<const ManagerNeed> WinPhoneView::NeededManagers() const {
-    return SceneNeeds<UIManager, SDKManager, DataManager>::kList;
+    return SceneNeeds<UIManager, SDKManager, DataManager, TipsView, LocalizationManager>::kList;
 }
 
 void WinPhoneView::Update(float deltaTime) {
@@ -276,9 +274,8 @@ void WinPhoneView::FillTurns() {
     }
     const std::int32_t left = std::max(_player->WinPhoneTurnCount, 0);
     if (TurnCount) {
-        const LocalizationManager* lang = LocalizationManager::Instance();
         TurnCount->text =
-            lang ? lang->GetStringFormat("win_phone_left_times", {left}) : std::to_string(left);
+            Need<LocalizationManager>().GetStringFormat("win_phone_left_times", {left});
     }
     const bool free = left >= PlayerData::kDailyWinPhoneTurns;
     if (TurnBtn) {
