@@ -55,7 +55,7 @@ PlayerData* LoadedPlayer() {
 }  // namespace
 
 std::span<const ManagerNeed> WithDrawView::NeededManagers() const {
-    return SceneNeeds<UIManager, DataManager, WeChatUtil>::kList;
+    return SceneNeeds<UIManager, DataManager, WeChatUtil, LocalizationManager>::kList;
 }
 
 void WithDrawView::Init() {

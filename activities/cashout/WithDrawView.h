@@ -28,7 +28,8 @@ struct WithDrawConfig;
 // sends one request.
 class WithDrawView : public ActivityWindow {
 public:
-    // The managers the window uses: the window manager, the records and the WeChat binding.
+    // The managers the window and its rows use: the window manager, the records, the WeChat
+    // binding and texts.
     std::span<const ManagerNeed> NeededManagers() const override;
     // Name of the window.
     static constexpr std::string_view kName = "ui_withdraw";

@@ -13,6 +13,7 @@
 #include "ui/AuditMode.h"
 #include "ui/LocalizationManager.h"
 #include "ui/UIGallery.h"
+#include "ui/UIManager.h"
 
 #include <algorithm>
 #include <string>
@@ -43,16 +44,20 @@ std::vector<LevelUpConfig> RewardRows() {
 
 }  // namespace
 
+std::span<const ManagerNeed> LevelUpRewardView::NeededManagers() const {
+    return SceneNeeds<UIManager, LocalizationManager>::kList;
+}
+
 void LevelUpRewardView::Init() {
     WireClose(CloseBtn);
 }
 
 void LevelUpRewardView::OnEnter(const UIArgs& /*args*/) {
-    _lang = LocalizationManager::Instance();
+    _lang = &Need<LocalizationManager>();
     _player = DataManager::LoadedPlayer();
     if (Text) {
         if (auto* label = Text->GetComponent<engine::Text>()) {
-            label->text = _lang ? _lang->GetString("levelup_text") : "levelup_text";
+            label->text = _lang->GetString("levelup_text");
         }
     }
     const bool audit = AuditMode::IsOn();

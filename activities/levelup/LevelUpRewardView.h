@@ -27,6 +27,8 @@ class PlayerData;
 // two decorations show.
 class LevelUpRewardView : public ActivityWindow {
 public:
+    // The managers the window uses: the window manager and texts.
+    std::span<const ManagerNeed> NeededManagers() const override;
     // Name of the window.
     static constexpr std::string_view kName = "ui_levelupreward";
 

@@ -79,11 +79,10 @@ void SevenGoalItem::BindValue() {
         ScoreBg->SetActive(!audit);
     }
     if (Reward) {
-        const LocalizationManager* lang = LocalizationManager::Instance();
         const std::string amount = Utils::GetString(_content.money);
-        Reward->text = audit  ? _content.rewardname
-                       : lang ? lang->GetStringFormat("qrmb_9", {amount})
-                              : amount;
+        Reward->text =
+            audit ? _content.rewardname
+                  : SceneContext::Get<LocalizationManager>().GetStringFormat("qrmb_9", {amount});
     }
     const int target = std::max(_content.maxProgress, 1);
     if (Slider) {

@@ -62,7 +62,7 @@ const SevenGoalWithDrawItemConfig* Milestone() {
 }  // namespace
 
 std::span<const ManagerNeed> SevenGoalView::NeededManagers() const {
-    return SceneNeeds<UIManager, SDKManager, DataManager>::kList;
+    return SceneNeeds<UIManager, SDKManager, DataManager, LocalizationManager>::kList;
 }
 
 void SevenGoalView::Init() {
@@ -191,9 +191,8 @@ void SevenGoalView::Update(float deltaTime) {
     const int seconds = static_cast<int>(_countDown);
     if (_countDown > 0 && CountDown && seconds != _shownSeconds) {
         _shownSeconds = seconds;
-        const LocalizationManager* lang = LocalizationManager::Instance();
-        CountDown->text =
-            TimeUtils::GetDayCountDownTime(seconds, lang ? lang->GetString("qrmb_5") : "qrmb_5");
+        CountDown->text = TimeUtils::GetDayCountDownTime(
+            seconds, Need<LocalizationManager>().GetString("qrmb_5"));
     }
 }
 

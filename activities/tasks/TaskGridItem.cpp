@@ -60,9 +60,8 @@ void TaskGridItem::BindValue() {
     if (Progress) {
         const std::string count = Utils::GetString(static_cast<float>(task.Count));
         const std::string target = Utils::GetString(static_cast<float>(_row.needCount));
-        const LocalizationManager* lang = LocalizationManager::Instance();
-        Progress->text =
-            lang ? lang->GetStringFormat("task_progress", {count, target}) : count + "/" + target;
+        Progress->text = SceneContext::Get<LocalizationManager>().GetStringFormat("task_progress",
+                                                                                  {count, target});
     }
     const bool finished = TaskData::Finished(task);
     if (Rewarded) {

@@ -10,7 +10,9 @@
 #include "player/DataManager.h"
 #include "player/PlayerData.h"
 #include "ui/AuditMode.h"
+#include "ui/LocalizationManager.h"
 #include "ui/UIGallery.h"
+#include "ui/UIManager.h"
 
 #include <cstddef>
 #include <vector>
@@ -37,6 +39,10 @@ ETaskTabType TabAt(std::size_t index) {
 }
 
 }  // namespace
+
+std::span<const ManagerNeed> TaskView::NeededManagers() const {
+    return SceneNeeds<UIManager, LocalizationManager>::kList;
+}
 
 void TaskView::Init() {
     WireClose(CloseBtn);
