@@ -1,6 +1,7 @@
 #include "battle/JumpMoney.h"
 
 #include "battle/BattleRecord.h"
+#include "core/SceneContext.h"
 #include "engine/anim/Animator.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
@@ -9,6 +10,10 @@
 #include "ui/LocalizationManager.h"
 
 namespace zeph {
+
+std::span<const ManagerNeed> JumpMoney::NeededManagers() const {
+    return SceneNeeds<LocalizationManager>::kList;
+}
 
 void JumpMoney::Init(std::int64_t add, EGetMoneyType type, bool addMoney) {
     if (_playing) {
@@ -22,8 +27,8 @@ void JumpMoney::Init(std::int64_t add, EGetMoneyType type, bool addMoney) {
     _add = add;
     _type = type;
     _addMoney = addMoney;
-    if (const LocalizationManager* lang = LocalizationManager::Instance(); lang && AddValue) {
-        AddValue->text = lang->GetStringFormat("addValue", {add});
+    if (AddValue) {
+        AddValue->text = Need<LocalizationManager>().GetStringFormat("addValue", {add});
     }
     Object().SetActive(true);
     if (JumpAnimator) {
