@@ -17,6 +17,7 @@
 #include "engine/storage/Prefs.h"
 #include "game/GameComponentTypes.h"
 #include "host/SDKManager.h"
+#include "tests/support/TempAssets.h"
 
 #include <gtest/gtest.h>
 
@@ -86,6 +87,48 @@ TEST(ShippedScenes, AWindowsLayoutAloneLacksTheWindowManagerOnce) {
         ASSERT_TRUE(game.Scenes().LoadSceneNow(name));
         game.RunFixed(2);
         EXPECT_EQ(LackErrors(log), std::vector<std::string>{error});
+    }
+}
+
+struct LackCase {
+    const char* scene;                 // the scene's name
+    std::vector<std::string> types;    // one object per component type
+    std::vector<std::string> lacking;  // the managers its start reports, by name
+    const char* neededBy;              // the component type that needs them
+};
+
+TEST(ShippedScenes, AComponentInASceneWithoutItsManagersIsOneErrorPerManager) {
+    RegisterTypes();
+    const std::vector<LackCase> cases = {
+        {"bare_start",
+         {"StartPage"},
+         {"AudioManager", "DataManager", "IdAuthentic", "LocalizationManager", "NetWork",
+          "SDKManager", "SceneLoader"},
+         "StartPage"},
+        {"bare_button", {"VideoDemoButton"}, {"SDKManager"}, "VideoDemoButton"},
+        {"button_with_bridge", {"SDKManager", "VideoDemoButton"}, {}, "VideoDemoButton"},
+        {"bare_client", {"NetWork"}, {}, "NetWork"},
+    };
+    for (const LackCase& c : cases) {
+        SCOPED_TRACE(c.scene);
+        std::string objects;
+        for (const std::string& type : c.types) {
+            objects += std::string(objects.empty() ? "" : ",") + R"({"name":")" + type +
+                       R"(","components":[{"type":")" + type + R"("}]})";
+        }
+        zeph_test::TempAssets assets{"layouts"};
+        assets.Write("layouts/" + std::string(c.scene) + ".json",
+                     R"({"objects":[)" + objects + "]}");
+        engine::Prefs::SetCurrent(engine::Prefs::InMemory());
+        engine::LogCapture log;
+        engine::Game game;
+        ASSERT_TRUE(game.Scenes().LoadSceneNow(c.scene));
+        std::vector<std::string> expected;
+        for (const std::string& manager : c.lacking) {
+            expected.push_back("Scene '" + std::string(c.scene) + "' has no " + manager +
+                               ", needed by " + c.neededBy);
+        }
+        EXPECT_EQ(LackErrors(log), expected);
     }
 }
 
