@@ -45,7 +45,7 @@ std::vector<LevelUpConfig> RewardRows() {
 }  // namespace
 
 std::span<const ManagerNeed> LevelUpRewardView::NeededManagers() const {
-    return SceneNeeds<UIManager, LocalizationManager>::kList;
+    return SceneNeeds<UIManager, LocalizationManager, DataManager>::kList;
 }
 
 void LevelUpRewardView::Init() {

@@ -16,7 +16,7 @@
 namespace zeph {
 
 std::span<const ManagerNeed> PrizeDrawWindow::NeededManagers() const {
-    return SceneNeeds<UIManager, SDKManager, LocalizationManager, AudioManager>::kList;
+    return SceneNeeds<UIManager, SDKManager, LocalizationManager, AudioManager, DataManager>::kList;
 }
 
 void PrizeDrawWindow::OnBack() {

@@ -24,7 +24,8 @@ struct RouletteData;
 // The windows add the motion and their redraw.
 class PrizeDrawWindow : public ActivityWindow {
 public:
-    // The managers the draw windows use: the window manager, the host bridge, texts and sounds.
+    // The managers the draw windows use: the window manager, the host bridge, texts, sounds and
+    // the records (the draw saves them).
     std::span<const ManagerNeed> NeededManagers() const override;
     engine::GameObject* BigMask = nullptr;  // blocks input while shown
 

@@ -24,6 +24,7 @@
 #include "ui/TipsView.h"
 #include "ui/UIGallery.h"
 #include "ui/UIManager.h"
+#include "wechat/WeChatUtil.h"
 
 #include <algorithm>
 #include <cmath>
@@ -62,7 +63,7 @@ const SevenGoalWithDrawItemConfig* Milestone() {
 }  // namespace
 
 std::span<const ManagerNeed> SevenGoalView::NeededManagers() const {
-    return SceneNeeds<UIManager, SDKManager, DataManager, LocalizationManager>::kList;
+    return SceneNeeds<UIManager, SDKManager, DataManager, LocalizationManager, WeChatUtil>::kList;
 }
 
 void SevenGoalView::Init() {

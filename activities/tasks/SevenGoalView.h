@@ -25,7 +25,7 @@ class PlayerData;
 class SevenGoalView : public ActivityWindow {
 public:
     // The managers the window and its goal rows use: the window manager, the host bridge, the
-    // records and texts.
+    // records, texts and the WeChat binding (the cash milestones).
     std::span<const ManagerNeed> NeededManagers() const override;
     // Name of the window.
     static constexpr std::string_view kName = "ui_sevengoal";

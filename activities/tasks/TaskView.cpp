@@ -41,7 +41,7 @@ ETaskTabType TabAt(std::size_t index) {
 }  // namespace
 
 std::span<const ManagerNeed> TaskView::NeededManagers() const {
-    return SceneNeeds<UIManager, LocalizationManager>::kList;
+    return SceneNeeds<UIManager, LocalizationManager, DataManager>::kList;
 }
 
 void TaskView::Init() {
