@@ -6,7 +6,6 @@
 #include "battle/Hero.h"
 #include "config/TableManager.h"
 #include "config/tables/EnemyTbl.h"
-#include "core/SceneContext.h"
 #include "engine/audio/AudioChannel.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/log/Log.h"

@@ -2,7 +2,7 @@
 
 #include "battle/BattleTuning.h"
 #include "config/tables/LevelTbl.h"
-#include "core/SceneContext.h"
+#include "core/ISceneUser.h"
 #include "core/SingletonBehaviour.h"
 #include "engine/audio/AudioChannel.h"
 #include "engine/routine/Routine.h"

@@ -11,7 +11,6 @@
 #include "config/tables/EnemyTbl.h"
 #include "config/tables/HeroTbl.h"
 #include "core/MyMath.h"
-#include "core/SceneContext.h"
 #include "core/Utils.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/anim/SkeletonData.h"

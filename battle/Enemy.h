@@ -1,7 +1,7 @@
 #pragma once
 
 #include "battle/EnemyState.h"
-#include "core/SceneContext.h"
+#include "core/ISceneUser.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Vec2.h"
 

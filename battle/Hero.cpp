@@ -8,7 +8,6 @@
 #include "config/TableManager.h"
 #include "config/tables/HeroTbl.h"
 #include "core/MyMath.h"
-#include "core/SceneContext.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/anim/SkeletonData.h"

@@ -1,7 +1,6 @@
 #include "battle/JumpMoney.h"
 
 #include "battle/BattleRecord.h"
-#include "core/SceneContext.h"
 #include "engine/anim/Animator.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/SceneContext.h"
+#include "core/ISceneUser.h"
 #include "engine/scene/Component.h"
 #include "player/EGetMoneyType.h"
 

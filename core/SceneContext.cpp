@@ -1,5 +1,6 @@
 #include "core/SceneContext.h"
 
+#include "core/ISceneUser.h"
 #include "engine/log/Log.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
@@ -61,22 +62,6 @@ std::vector<SceneContext::Missing> SceneContext::Check(const engine::SceneManage
 
 void SceneContext::Install() {
     engine::SceneManager::SetStartCheck(&RunCheck);
-}
-
-ISceneUser::ISceneUser() {
-    SceneContext::Install();
-}
-
-void ISceneUser::Expect(bool (*present)(), std::string (*name)(), bool required) const {
-    const std::span<const ManagerNeed> needs = NeededManagers();
-    const bool named = std::any_of(needs.begin(), needs.end(), [&](const ManagerNeed& need) {
-        return need.present == present && !(required && need.optional);
-    });
-    if (!named) {
-        throw std::logic_error(
-            TypeName::Unqualified(typeid(*this).name()) + " reaches " + name() +
-            (required ? " without naming it as required" : " without naming it"));
-    }
 }
 
 }  // namespace zeph

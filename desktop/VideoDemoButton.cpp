@@ -1,6 +1,5 @@
 #include "desktop/VideoDemoButton.h"
 
-#include "core/SceneContext.h"
 #include "engine/log/Log.h"
 #include "engine/ui/Button.h"
 #include "host/SDKManager.h"

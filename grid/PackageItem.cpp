@@ -1,5 +1,4 @@
 #include "grid/PackageItem.h"
-#include "core/SceneContext.h"
 #include "ui/SceneRefs.h"
 
 #include "battle/BattleManager.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/SceneContext.h"
+#include "core/ISceneUser.h"
 #include "engine/routine/Routine.h"
 #include "engine/routine/RoutineHandle.h"
 #include "engine/scene/Component.h"

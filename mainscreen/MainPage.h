@@ -3,7 +3,7 @@
 #include "activities/roulette/RouletteDraw.h"
 #include "battle/IScreenEffects.h"
 #include "core/ChangeGuard.h"
-#include "core/SceneContext.h"
+#include "core/ISceneUser.h"
 #include "core/SingletonBehaviour.h"
 
 #include <cstddef>

@@ -1,7 +1,6 @@
 #include "net/NetWork.h"
 
 #include "config/BuildSettings.h"
-#include "core/SceneContext.h"
 #include "engine/http/Http.h"
 #include "engine/log/Log.h"
 #include "engine/routine/Wait.h"

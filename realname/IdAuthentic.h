@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/SceneContext.h"
+#include "core/ISceneUser.h"
 #include "core/SingletonBehaviour.h"
 #include "net/ExchangeList.h"
 #include "net/ICryption.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/SceneContext.h"
+#include "core/ISceneUser.h"
 #include "core/SingletonBehaviour.h"
 #include "engine/input/IBeginDragHandler.h"
 #include "engine/input/IDragHandler.h"

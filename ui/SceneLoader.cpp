@@ -1,6 +1,5 @@
 #include "ui/SceneLoader.h"
 
-#include "core/SceneContext.h"
 #include "engine/scene/Game.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"

@@ -1,6 +1,5 @@
 #include "ui/UILocalize.h"
 
-#include "core/SceneContext.h"
 #include "engine/ui/Text.h"
 #include "ui/LocalizationManager.h"
 

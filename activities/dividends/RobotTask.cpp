@@ -5,7 +5,6 @@
 #include "config/TableManager.h"
 #include "config/tables/BonusTbl.h"
 #include "config/tables/RobotTbl.h"
-#include "core/SceneContext.h"
 #include "core/ServiceSlot.h"
 #include "core/Utils.h"
 #include "engine/log/Log.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/SceneContext.h"
+#include "core/ISceneUser.h"
 #include "core/SingletonBehaviour.h"
 #include "engine/time/Clock.h"
 #include "player/IRobotTask.h"

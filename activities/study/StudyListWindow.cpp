@@ -1,7 +1,6 @@
 #include "activities/study/StudyListWindow.h"
 
 #include "activities/study/StudyItemBase.h"
-#include "core/SceneContext.h"
 #include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"

@@ -1,6 +1,5 @@
 #include "activities/usercenter/UserCenterView.h"
 
-#include "core/SceneContext.h"
 #include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"

@@ -1,6 +1,7 @@
 // SceneContext: the scene start reports each required manager a scene lacks once, naming the
 // scene, the manager and who needs it; optional managers are not required; Need and Find reach
 // only what a component names.
+#include "core/ISceneUser.h"
 #include "core/SceneContext.h"
 #include "core/SingletonBehaviour.h"
 #include "engine/layout/ComponentRegistry.h"
