@@ -12,6 +12,7 @@
 #include "engine/math/SaturatingMath.h"
 #include "engine/routine/Wait.h"
 #include "engine/scene/GameObject.h"
+#include "player/DataManager.h"
 #include "player/PlayerData.h"
 #include "ui/AudioManager.h"
 #include "ui/LocalizationManager.h"
@@ -32,6 +33,10 @@ std::int32_t BattleManager::TableLevel(std::int32_t level) {
 
 std::int32_t BattleManager::LevelAfterLoss(std::int32_t level) {
     return level >= 2 ? level - 2 - (level - 3) % 5 : level;
+}
+
+std::span<const ManagerNeed> BattleManager::NeededManagers() const {
+    return SceneNeeds<UIManager, DataManager, AudioManager, BulletPool, LocalizationManager>::kList;
 }
 
 void BattleManager::Awake() {
@@ -57,13 +62,10 @@ void BattleManager::Start() {
         return;
     }
     _ready = true;
-    if (AudioManager* audio = AudioManager::Instance()) {
-        _effectListener = audio->onSoundEffectSwitched.AddListener(
-            this, [this](bool on) { on ? OpenAllHeroAudio() : CloseAllHeroAudio(); });
-        audio->GetSoundEffectInfo() == 1 ? CloseAllHeroAudio() : OpenAllHeroAudio();
-    } else {
-        OpenAllHeroAudio();
-    }
+    AudioManager& audio = Need<AudioManager>();
+    _effectListener = audio.onSoundEffectSwitched.AddListener(
+        this, [this](bool on) { on ? OpenAllHeroAudio() : CloseAllHeroAudio(); });
+    audio.GetSoundEffectInfo() == 1 ? CloseAllHeroAudio() : OpenAllHeroAudio();
 }
 
 void BattleManager::OnDestroy() {
@@ -239,9 +241,7 @@ void BattleManager::GameSuccess() {
 void BattleManager::GameFail() {
     StopLevel();
     ShowFx(GameFailFx, true);
-    if (AudioManager* audio = AudioManager::Instance()) {
-        audio->Lose();
-    }
+    Need<AudioManager>().Lose();
     if (PlayerData* player = BattleRecord::Player()) {
         const std::int32_t level = LevelAfterLoss(player->GameLevel);
         if (level != player->GameLevel) {
@@ -251,16 +251,13 @@ void BattleManager::GameFail() {
         onLevelOver.Invoke(false);
     }
     RecoverEnemies(false);
-    if (BulletPool* bullets = BulletPool::Instance()) {
-        bullets->StopAllBullet();
-    }
+    Need<BulletPool>().StopAllBullet();
     _countDown = true;
     _updateFailTime = 0;
-    UIManager* windows = UIManager::Instance();
-    const LocalizationManager* lang = LocalizationManager::Instance();
-    if (windows && lang && !windows->ShowingUI()) {
-        windows->Show<TipsPage>({lang->GetString("fail_text")});
-    } else if (windows) {
+    UIManager& windows = Need<UIManager>();
+    if (!windows.ShowingUI()) {
+        windows.Show<TipsPage>({Need<LocalizationManager>().GetString("fail_text")});
+    } else {
         // The failure sign on the field lies under the open window: the tip above the windows
         // tells the player instead.
         TipsView::TipByKey(kLoseTextKey);
@@ -367,8 +364,7 @@ engine::Vec2 BattleManager::SpawnPosition(int start) const {
 }
 
 void BattleManager::PlayAttackAudio() {
-    if (const AudioManager* audio = AudioManager::Instance();
-        audio && audio->GetSoundEffectInfo() == 1) {
+    if (Need<AudioManager>().GetSoundEffectInfo() == 1) {
         return;
     }
     for (const std::unique_ptr<engine::AudioChannel>& channel : _attackAudios) {

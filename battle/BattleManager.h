@@ -2,6 +2,7 @@
 
 #include "battle/BattleTuning.h"
 #include "config/tables/LevelTbl.h"
+#include "core/ISceneUser.h"
 #include "core/SingletonBehaviour.h"
 #include "engine/audio/AudioChannel.h"
 #include "engine/routine/Routine.h"
@@ -34,8 +35,11 @@ class Hero;
 // hero stands in which slot: grid cell i and battle-field hero i are the same slot.
 // While the tutorial runs the battle holds: the first level starts only once it has ended, so
 // a newcomer following the hand meets no enemy, no loss and no level-clear offer.
-class BattleManager : public SingletonBehaviour<BattleManager> {
+class BattleManager : public SingletonBehaviour<BattleManager>, public ISceneUser {
 public:
+    // The managers the battle uses: the window manager, the records (through BattleRecord),
+    // sounds, the projectile pool and texts.
+    std::span<const ManagerNeed> NeededManagers() const override;
     // Seconds between two waves.
     static constexpr float kWaveSeconds = 5;
     // Seconds of the pause after a won or lost level.

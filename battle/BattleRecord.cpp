@@ -1,5 +1,6 @@
 #include "battle/BattleRecord.h"
 
+#include "core/SceneContext.h"
 #include "player/DataManager.h"
 #include "player/PlayerData.h"
 
@@ -10,9 +11,7 @@ PlayerData* BattleRecord::Player() {
 }
 
 void BattleRecord::Save() {
-    if (const DataManager* data = DataManager::Instance()) {
-        data->SavePlayerData();
-    }
+    SceneContext::Get<DataManager>().SavePlayerData();
 }
 
 void BattleRecord::PayMoney(std::int64_t coins, EGetMoneyType type) {

@@ -8,8 +8,9 @@ namespace zeph {
 
 class PlayerData;
 
-// The player record as the battle and its effects reach it: through the scene's save store.
-// Without a loaded record (no store in the scene) nothing is read, paid or saved.
+// The player record as the battle and its effects reach it: through the scene's save store, which
+// BattleManager names among its scene needs. Before the record is loaded nothing is read, paid
+// or saved.
 class BattleRecord {
 public:
     // The loaded player record, or nullptr.

@@ -107,14 +107,17 @@ bool Enemy::ResetState(std::int32_t type, std::int32_t level, float extraSpeed,
     return true;
 }
 
+std::span<const ManagerNeed> Enemy::NeededManagers() const {
+    return SceneNeeds<BattleManager>::kList;
+}
+
 bool Enemy::SetUp(std::int32_t type, std::int32_t level, float extraSpeed, std::int32_t start) {
-    BattleManager* battle = BattleManager::Instance();
+    const BattleManager& battle = Need<BattleManager>();
     const EnemyConfig* kind = FindKind(type);
     const HeroConfig* strength = FindStrength(level);
-    if (!battle || !_combat || !kind || !strength) {
-        engine::Log::Error(!battle || !_combat
-                               ? "Enemy: no battle or no Combat; the enemy is skipped"
-                           : !kind ? "Enemy: no enemy row for kind " + std::to_string(type) +
+    if (!_combat || !kind || !strength) {
+        engine::Log::Error(!_combat ? "Enemy: no Combat; the enemy is skipped"
+                           : !kind  ? "Enemy: no enemy row for kind " + std::to_string(type) +
                                          "; the enemy is skipped"
                                    : "Enemy: no hero row for level " + std::to_string(level) +
                                          "; the enemy is skipped");
@@ -125,11 +128,11 @@ bool Enemy::SetUp(std::int32_t type, std::int32_t level, float extraSpeed, std::
     _start = start;
     if (start == 1 || start == 0) {
         _positionIndex = start;
-        MoveTo(battle->SpawnPosition(start));
-        _target = battle->RoadPosition(_positionIndex);
+        MoveTo(battle.SpawnPosition(start));
+        _target = battle.RoadPosition(_positionIndex);
     }
     _level = level;
-    Transform().localScale = {battle->MinScale(), battle->MinScale()};
+    Transform().localScale = {battle.MinScale(), battle.MinScale()};
     if (Live) {
         Live->SetActive(true);
     }
@@ -138,7 +141,7 @@ bool Enemy::SetUp(std::int32_t type, std::int32_t level, float extraSpeed, std::
     speed = std::nearbyint((kind->moveSpeed + extraSpeed) * kSpeedFactor * Utils::ScreenPro());
     _scalingTime = 0;
     // An enemy that does not walk never grows.
-    _scaleTime = speed > 0 ? battle->GetMoveDis() / speed : std::numeric_limits<float>::infinity();
+    _scaleTime = speed > 0 ? battle.GetMoveDis() / speed : std::numeric_limits<float>::infinity();
     _combat->Init({.Attack = 0, .Health = HealthOf(*kind, *strength), .Critical = 0});
     _shownHealth = _combat->Health();
     _flashTime = 0;
@@ -189,15 +192,12 @@ void Enemy::Update(float deltaTime) {
             break;
         case EnemyState::Move: {
             Walk(deltaTime);
-            const BattleManager* battle = BattleManager::Instance();
+            const BattleManager& battle = Need<BattleManager>();
             _scalingTime += deltaTime;
-            if (battle) {
-                const float grown =
-                    _scaleTime > 0 ? std::clamp(_scalingTime / _scaleTime, 0.0f, 1.0f) : 1.0f;
-                const float scale =
-                    battle->MinScale() + (battle->MaxScale() - battle->MinScale()) * grown;
-                Transform().localScale = {scale, scale};
-            }
+            const float grown =
+                _scaleTime > 0 ? std::clamp(_scalingTime / _scaleTime, 0.0f, 1.0f) : 1.0f;
+            const float scale = battle.MinScale() + (battle.MaxScale() - battle.MinScale()) * grown;
+            Transform().localScale = {scale, scale};
             break;
         }
         case EnemyState::Dead:
@@ -226,16 +226,13 @@ void Enemy::Walk(float deltaTime) {
 }
 
 void Enemy::NextWaypoint() {
-    const BattleManager* battle = BattleManager::Instance();
-    if (!battle) {
-        return;
-    }
+    const BattleManager& battle = Need<BattleManager>();
     if (_start == 0) {
-        _positionIndex = _positionIndex + 1 > battle->MaxRoadIndex() ? 0 : _positionIndex + 1;
+        _positionIndex = _positionIndex + 1 > battle.MaxRoadIndex() ? 0 : _positionIndex + 1;
     } else if (_start == 1) {
-        _positionIndex = _positionIndex - 1 < 0 ? battle->MaxRoadIndex() : _positionIndex - 1;
+        _positionIndex = _positionIndex - 1 < 0 ? battle.MaxRoadIndex() : _positionIndex - 1;
     }
-    _target = battle->RoadPosition(_positionIndex);
+    _target = battle.RoadPosition(_positionIndex);
     // The pictures face left: an enemy heading right is mirrored.
     if (EnemyImage) {
         engine::Vec2& look = EnemyImage->Transform().localScale;
@@ -257,10 +254,9 @@ void Enemy::Die() {
         player->AddTaskCount(ETaskType::KillEnemy, 1);
     }
     // The reward is fixed now: the enemy may be reused before the packet lands.
-    const BattleManager* battle = BattleManager::Instance();
-    const std::int64_t reward = battle ? KillReward(_level, battle->Tuning().LevelRewardCoe,
-                                                    battle->Tuning().LevelRewardMax)
-                                       : 0;
+    const BattleManager& battle = Need<BattleManager>();
+    const std::int64_t reward =
+        KillReward(_level, battle.Tuning().LevelRewardCoe, battle.Tuning().LevelRewardMax);
     const auto pay = [reward] {
         if (IScreenEffects* effects = IScreenEffects::Current()) {
             effects->ShowJumpMoney(reward, EGetMoneyType::Enemy, false);

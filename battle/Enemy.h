@@ -1,6 +1,7 @@
 #pragma once
 
 #include "battle/EnemyState.h"
+#include "core/ISceneUser.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Vec2.h"
 
@@ -24,8 +25,10 @@ struct EnemyConfig;
 // to the full scale over the move distance, shows its health on a life bar and flashes when hit.
 // When its health runs out it drops a red packet whose landing pays the kill reward, and hides
 // until the battle returns it to its pool.
-class Enemy : public engine::Component {
+class Enemy : public engine::Component, public ISceneUser {
 public:
+    // The managers an enemy uses: the battle.
+    std::span<const ManagerNeed> NeededManagers() const override;
     // Suffix of skeleton asset names.
     static constexpr std::string_view skeleName = "_SkeletonData";
     // Seconds an enemy shows its hit colour.

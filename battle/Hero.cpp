@@ -82,14 +82,17 @@ void Hero::SetUpLevel(std::int32_t level) {
     }
 }
 
+std::span<const ManagerNeed> Hero::NeededManagers() const {
+    return SceneNeeds<BattleManager, BulletPool, AtlasManager>::kList;
+}
+
 void Hero::Update(float deltaTime) {
     if (_state == HeroState::Hide) {
         return;
     }
-    const BattleManager* battle = BattleManager::Instance();
-    _target = battle && _heroConfig
-                  ? battle->GetTargetEnemy(Transform().Position(), _heroConfig->AttackRange)
-                  : nullptr;
+    _target = _heroConfig ? Need<BattleManager>().GetTargetEnemy(Transform().Position(),
+                                                                 _heroConfig->AttackRange)
+                          : nullptr;
     _state = _target ? HeroState::Attack : HeroState::Idle;
     if (!_target) {
         return;
@@ -108,14 +111,11 @@ void Hero::Attack() {
         _target = nullptr;
         return;
     }
-    BulletPool* pool = BulletPool::Instance();
-    Bullet* bullet = pool ? pool->GenerateBullet() : nullptr;
+    Bullet* bullet = Need<BulletPool>().GenerateBullet();
     if (!bullet) {
         return;
     }
-    if (BattleManager* battle = BattleManager::Instance()) {
-        battle->PlayAttackAudio();
-    }
+    Need<BattleManager>().PlayAttackAudio();
     Face(*_target);
     if (Animator) {
         Animator->Play(kFireState);
@@ -124,10 +124,9 @@ void Hero::Attack() {
 }
 
 void Hero::Face(const Enemy& target) {
-    const BattleManager* battle = BattleManager::Instance();
-    const engine::Vec2 centre = battle && battle->EnemyContent
-                                    ? battle->EnemyContent->Transform().Position()
-                                    : engine::Vec2{};
+    const BattleManager& battle = Need<BattleManager>();
+    const engine::Vec2 centre =
+        battle.EnemyContent ? battle.EnemyContent->Transform().Position() : engine::Vec2{};
     const bool left = target.Position().x - centre.x <= 0;
     engine::Vec2& scale = Transform().localScale;
     // The pictures face left: facing a target on the right mirrors the hero.
@@ -149,8 +148,7 @@ void Hero::ShowLook(const HeroConfig& config) {
     }
     HeroImage->Object().SetActive(!skeleton);
     if (!skeleton) {
-        const AtlasManager* atlas = AtlasManager::Instance();
-        const engine::Sprite* sprite = atlas ? atlas->GetRoleSprite(config.ImageName) : nullptr;
+        const engine::Sprite* sprite = Need<AtlasManager>().GetRoleSprite(config.ImageName);
         HeroImage->sprite = sprite ? config.ImageName : std::string();
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "battle/HeroState.h"
+#include "core/ISceneUser.h"
 #include "engine/scene/Component.h"
 
 #include <cstdint>
@@ -23,8 +24,10 @@ struct HeroConfig;
 // level, raised by merges and hidden when its slot empties. Its look is the skeleton of its
 // level when that asset exists, else the level's role sprite. Every frame it aims at the nearest
 // walking enemy and, at the cadence of its level, fires a projectile at it.
-class Hero : public engine::Component {
+class Hero : public engine::Component, public ISceneUser {
 public:
+    // The managers a hero uses: the battle, the projectile pool and the sprite atlases.
+    std::span<const ManagerNeed> NeededManagers() const override;
     // Suffix of skeleton asset names.
     static constexpr std::string_view skeleName = "_SkeletonData";
     // Folder of the hero and enemy skeletons.

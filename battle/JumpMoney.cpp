@@ -10,6 +10,10 @@
 
 namespace zeph {
 
+std::span<const ManagerNeed> JumpMoney::NeededManagers() const {
+    return SceneNeeds<LocalizationManager>::kList;
+}
+
 void JumpMoney::Init(std::int64_t add, EGetMoneyType type, bool addMoney) {
     if (_playing) {
         Finish();
@@ -22,8 +26,8 @@ void JumpMoney::Init(std::int64_t add, EGetMoneyType type, bool addMoney) {
     _add = add;
     _type = type;
     _addMoney = addMoney;
-    if (const LocalizationManager* lang = LocalizationManager::Instance(); lang && AddValue) {
-        AddValue->text = lang->GetStringFormat("addValue", {add});
+    if (AddValue) {
+        AddValue->text = Need<LocalizationManager>().GetStringFormat("addValue", {add});
     }
     Object().SetActive(true);
     if (JumpAnimator) {

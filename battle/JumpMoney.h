@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/ISceneUser.h"
 #include "engine/scene/Component.h"
 #include "player/EGetMoneyType.h"
 
@@ -17,8 +18,10 @@ namespace zeph {
 // The rising amount shown on the main screen when money is gained ("+5" floating up by the
 // money counter). With its pay flag set it adds the amount to the player's money when the rise
 // ends; a rise cut short by the next one pays at once.
-class JumpMoney : public engine::Component {
+class JumpMoney : public engine::Component, public ISceneUser {
 public:
+    // The managers it uses: texts.
+    std::span<const ManagerNeed> NeededManagers() const override;
     // Animator state of the rise.
     static constexpr std::string_view kJumpState = "fx_ui_ty_9p";
     // Icon shown in audit mode instead of the coin.

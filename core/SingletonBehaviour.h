@@ -8,9 +8,11 @@
 
 namespace zeph {
 
-// Base of every manager component that lives once in a scene, reached through Instance(). A
-// component registers itself when it is created (just before its Awake); creating a second one
-// while one is alive logs an error and leaves the first one registered. The registration is
+// Base of every manager component that lives once in a scene, reached through Instance(), or by
+// the components that name it through the scene context (SceneContext.h), which checks at scene
+// start that it is there. A component registers itself when it is created (just before its
+// Awake); creating a second one while one is alive logs an error and leaves the first one
+// registered. The registration is
 // cleared when the registered instance is destroyed; destroying a duplicate leaves it in place.
 template <class T>
 class SingletonBehaviour : public engine::Component {

@@ -7,6 +7,10 @@
 
 namespace zeph {
 
+std::span<const ManagerNeed> VideoDemoButton::NeededManagers() const {
+    return SceneNeeds<SDKManager>::kList;
+}
+
 void VideoDemoButton::Awake() {
     if (!button) {
         engine::Log::Error("VideoDemoButton has no button");
@@ -16,12 +20,7 @@ void VideoDemoButton::Awake() {
 }
 
 void VideoDemoButton::Play() {
-    SDKManager* sdk = SDKManager::Instance();
-    if (!sdk) {
-        engine::Log::Error("VideoDemoButton: the scene has no SDKManager");
-        return;
-    }
-    sdk->PlayVideoAd(AdType::DoubleMoney, [tip = rewardTip] {
+    Need<SDKManager>().PlayVideoAd(AdType::DoubleMoney, [tip = rewardTip] {
         if (TipsView* tips = TipsView::Instance()) {
             tips->Show(tip);
         }

@@ -7,7 +7,8 @@
 namespace zeph {
 
 // The window manager as the grid uses it: opening windows by name and asking whether one is
-// shown. Without a window manager in the scene nothing opens and none counts as shown.
+// shown. Its users name the window manager among their scene needs, so the scene start has
+// checked it is there.
 class GridWindows {
 public:
     // The names of the reward windows the grid opens (the windows live on a higher floor).

@@ -4,6 +4,7 @@
 #include "battle/IScreenEffects.h"
 #include "config/TableManager.h"
 #include "config/tables/HeroTbl.h"
+#include "core/SceneContext.h"
 #include "core/Utils.h"
 #include "engine/input/EventSystem.h"
 #include "engine/log/Log.h"
@@ -28,6 +29,7 @@
 #include "ui/LocalizationManager.h"
 #include "ui/TipsPage.h"
 #include "ui/TipsView.h"
+#include "ui/UIManager.h"
 
 #include <any>
 #include <charconv>
@@ -78,24 +80,27 @@ void PackageGrid::Start() {
         return;
     }
     // A won level may open cells.
-    if (BattleManager* battle = BattleManager::Instance()) {
-        battle->onLevelOver.AddListener(this, [](bool won) {
-            if (won) {
-                PackageItemContainer::Instance().UpdateCells();
-            }
-        });
-    }
+    Need<BattleManager>().onLevelOver.AddListener(this, [](bool won) {
+        if (won) {
+            PackageItemContainer::Instance().UpdateCells();
+        }
+    });
     RefreshBuyItemInfo();
 }
 
+std::span<const ManagerNeed> PackageGrid::NeededManagers() const {
+    return SceneNeeds<DataManager, UIManager, SDKManager, BattleManager, LocalizationManager,
+                      AudioManager, TipsView>::kList;
+}
+
 void PackageGrid::InitValues() {
-    DataManager* data = DataManager::Instance();
-    if (!data || !data->Store()) {
+    DataManager& data = Need<DataManager>();
+    if (!data.Store()) {
         engine::Log::Error("PackageGrid: no player record is loaded; the grid stays inactive");
         return;
     }
-    _player = &data->Player();
-    const engine::Handle<DataManager> store(data);
+    _player = &data.Player();
+    const engine::Handle<DataManager> store(&data);
     PackageItemContainer& container = PackageItemContainer::Instance();
     container.Init(Cells, *_player, [store] {
         if (DataManager* manager = store.Get()) {
@@ -136,9 +141,8 @@ std::int32_t PackageGrid::GetNextBuyLevel() const {
 void PackageGrid::RefreshBuyItemInfo() {
     _currentBuyLevel = GetNextBuyLevel();
     if (BuyItemLabel) {
-        const LocalizationManager* lang = LocalizationManager::Instance();
-        BuyItemLabel->text = lang ? lang->GetStringFormat("buy_nextLevel", {_currentBuyLevel})
-                                  : std::to_string(_currentBuyLevel);
+        BuyItemLabel->text =
+            Need<LocalizationManager>().GetStringFormat("buy_nextLevel", {_currentBuyLevel});
     }
     const HeroTbl* heroes = TableManager::GetTable<HeroTbl>();
     const auto position = static_cast<std::size_t>(_currentBuyLevel - 1);
@@ -174,15 +178,12 @@ void PackageGrid::OnClickBuyBtn() {
     if (const HeroConfig* row = CurrentHeroRow()) {
         CheckFullAd(row->BuyFSAdRate);
     }
-    if (AudioManager* audio = AudioManager::Instance()) {
-        audio->Buy();
-    }
+    Need<AudioManager>().Buy();
     PackageItemContainer& container = PackageItemContainer::Instance();
     if (!container.CheckPackageEmpty()) {
-        const LocalizationManager* lang = LocalizationManager::Instance();
-        GridWindows::Show(TipsPage::kName, TipsPage::Args{lang ? lang->GetString("tipsView_full")
-                                                               : std::string("tipsView_full")}
-                                               .Pack());
+        GridWindows::Show(
+            TipsPage::kName,
+            TipsPage::Args{Need<LocalizationManager>().GetString("tipsView_full")}.Pack());
         return;
     }
     if (_player->Energy <= 0) {
@@ -200,9 +201,7 @@ void PackageGrid::CheckFullAd(int percent) {
     if (!Utils::RandomResult(percent)) {
         return;
     }
-    if (SDKManager* sdk = SDKManager::Instance()) {
-        sdk->PlayFullScreenAd([](bool) {});
-    }
+    SceneContext::Get<SDKManager>().PlayFullScreenAd([](bool) {});
 }
 
 void PackageGrid::OnBeginDrag(engine::PointerEvent& event) {
@@ -293,9 +292,7 @@ void PackageGrid::DropOnCell(PackageItem& target) {
             }
             return;
         case ItemType::Lock:
-            if (TipsView* tips = TipsView::Instance()) {
-                tips->Show("未解锁");
-            }
+            Need<TipsView>().Show("未解锁");
             SetItemNormal(dragged);
             return;
         case ItemType::Bag:
@@ -346,9 +343,7 @@ void PackageGrid::MergeItem(PackageItem& target) {
     // The seven-day step first: the task count saves the record with both.
     _player->SevenGoalDatas.AddTaskProgress(SevenGoalType::Compose, 1);
     _player->AddTaskCount(ETaskType::Merge, 1);
-    if (AudioManager* audio = AudioManager::Instance()) {
-        audio->Merge();
-    }
+    Need<AudioManager>().Merge();
     const bool newTopLevel = _player->Level < level + 1;
     if (newTopLevel) {
         _player->Level = level + 1;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/ISceneUser.h"
 #include "engine/input/IBeginDragHandler.h"
 #include "engine/input/IDragHandler.h"
 #include "engine/input/IEndDragHandler.h"
@@ -33,8 +34,12 @@ struct HeroConfig;
 class PackageGrid : public engine::Component,
                     public engine::IBeginDragHandler,
                     public engine::IDragHandler,
-                    public engine::IEndDragHandler {
+                    public engine::IEndDragHandler,
+                    public ISceneUser {
 public:
+    // The managers the grid uses: the records, the window manager (through GridWindows), the
+    // host bridge, the battle, texts, sounds and tips.
+    std::span<const ManagerNeed> NeededManagers() const override;
     // Tag of a cell's scene object (its name is its decimal index).
     static constexpr std::string_view _cellTag = "cell";
     // Tag of the sell area.

@@ -118,10 +118,12 @@ void PackageItem::BindItemValue() {
     ShowItemTrans();
 }
 
+std::span<const ManagerNeed> PackageItem::NeededManagers() const {
+    return SceneNeeds<BattleManager, AtlasManager>::kList;
+}
+
 void PackageItem::ShowItemTrans() {
-    if (BattleManager* battle = BattleManager::Instance()) {
-        battle->GenerateHero(Index, Level);
-    }
+    Need<BattleManager>().GenerateHero(Index, Level);
     SceneRefs::SetShown(YingziObj, true);
     if (!_merging) {
         ShowItemImage();
@@ -136,15 +138,11 @@ void PackageItem::ShowItemImage() {
 }
 
 void PackageItem::HideItemTrans() {
-    if (BattleManager* battle = BattleManager::Instance()) {
-        battle->HideHero(Index);
-    }
+    Need<BattleManager>().HideHero(Index);
 }
 
 void PackageItem::RaiseItemTrans() {
-    if (BattleManager* battle = BattleManager::Instance()) {
-        battle->LevelUpHero(Index);
-    }
+    Need<BattleManager>().LevelUpHero(Index);
 }
 
 void PackageItem::BindRedBagValue() {
@@ -173,8 +171,7 @@ void PackageItem::BindLockValue() {
 
 const engine::Sprite* PackageItem::GetItemSprite() const {
     const HeroConfig* row = TableManager::GetConfig<HeroTbl>(Level);
-    const AtlasManager* atlas = AtlasManager::Instance();
-    return row && atlas ? atlas->GetRoleSprite(row->ImageName) : nullptr;
+    return row ? Need<AtlasManager>().GetRoleSprite(row->ImageName) : nullptr;
 }
 
 void PackageItem::ShowHeroSprite(engine::Image* image) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/ISceneUser.h"
 #include "engine/routine/Routine.h"
 #include "engine/routine/RoutineHandle.h"
 #include "engine/scene/Component.h"
@@ -23,8 +24,10 @@ namespace zeph {
 // bag, a gift box or a lock), keeps the battle-field hero of the same index in step, collects red
 // bags and explains locks when tapped, hatches gift boxes and plays the merge effect. Redrawing a
 // cell as one kind hides the pictures of every other kind.
-class PackageItem : public engine::Component {
+class PackageItem : public engine::Component, public ISceneUser {
 public:
+    // The managers a cell uses: the battle (its hero on the field) and the sprite atlases.
+    std::span<const ManagerNeed> NeededManagers() const override;
     // Sprite of the red bag.
     static constexpr std::string_view BagSp_1 = "ui_icon_hb_1";
     // Animator state of the merge effect.

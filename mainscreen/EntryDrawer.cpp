@@ -38,6 +38,10 @@ void EntryDrawer::SetOpen(bool open) {
     }
 }
 
+std::span<const ManagerNeed> EntryDrawer::NeededManagers() const {
+    return SceneNeeds<UIManager>::kList;
+}
+
 bool EntryDrawer::OnBack() {
     if (!IsOpen()) {
         return false;
@@ -47,8 +51,7 @@ bool EntryDrawer::OnBack() {
 }
 
 void EntryDrawer::Update(float /*deltaTime*/) {
-    const UIManager* windows = UIManager::Instance();
-    if (IsOpen() && windows && windows->ShowingUI()) {
+    if (IsOpen() && Need<UIManager>().ShowingUI()) {
         SetOpen(false);
     }
     if (IsOpen()) {

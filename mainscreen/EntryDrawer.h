@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/ISceneUser.h"
 #include "engine/input/IBackHandler.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Vec2.h"
@@ -18,8 +19,10 @@ namespace zeph {
 // inside shows one. The panel closes with its close button, a tap on the shade, the back action,
 // and by itself when a window opens. The entries shown fill the panel's slots in their order, so
 // a hidden entry leaves no gap.
-class EntryDrawer : public engine::Component, public engine::IBackHandler {
+class EntryDrawer : public engine::Component, public engine::IBackHandler, public ISceneUser {
 public:
+    // The managers it uses: the window manager.
+    std::span<const ManagerNeed> NeededManagers() const override;
     // Entries a row of the panel.
     static constexpr int kColumns = 4;
     // Centre of the first slot, from the panel's centre.

@@ -1,4 +1,5 @@
 #include "mainscreen/MainPage.h"
+#include "core/SceneContext.h"
 #include "ui/SceneRefs.h"
 
 #include "activities/cashout/DailyBenefitsView.h"
@@ -146,21 +147,20 @@ void MainPage::WireButtons() {
     on(FlyButton, &MainPage::ClickFly);
     on(BossRedPocketBtn, &MainPage::ClickBossRedPocket);
     if (BoxBtn) {
-        BoxBtn->onClick.AddListener(this, [] {
-            if (SDKManager* sdk = SDKManager::Instance()) {
-                sdk->ShowRecommendationList();
-            }
-        });
+        BoxBtn->onClick.AddListener(this, [this] { Need<SDKManager>().ShowRecommendationList(); });
     }
 }
 
+std::span<const ManagerNeed> MainPage::NeededManagers() const {
+    return SceneNeeds<SDKManager, DataManager, UIManager, BattleManager,
+                      LocalizationManager>::kList;
+}
+
 void MainPage::Start() {
-    SDKManager* sdk = SDKManager::Instance();
-    if (sdk) {
-        sdk->GameEntrance();
-    }
+    SDKManager& sdk = Need<SDKManager>();
+    sdk.GameEntrance();
     _player = DataManager::LoadedPlayer();
-    _lang = LocalizationManager::Instance();
+    _lang = &Need<LocalizationManager>();
     try {
         _maxEnergy = Config::Get<int>("MaxEnergy");
         _totalEnemy = Config::Get<int>("TotalEnemy");
@@ -178,8 +178,8 @@ void MainPage::Start() {
     if (_player) {
         _roulette.emplace(*_player);
     }
-    if (sdk && _player) {
-        sdk->SDKLogin(_player->GUID);
+    if (_player) {
+        sdk.SDKLogin(_player->GUID);
     }
     Audit();
 }
@@ -192,9 +192,7 @@ void MainPage::Audit() {
         _refreshOnlineReward = false;
         return;
     }
-    if (auto* lang = LocalizationManager::Instance()) {
-        lang->SwitchAudit();
-    }
+    Need<LocalizationManager>().SwitchAudit();
     for (engine::Button* button : {BonusBtn, WithdrawBtn}) {
         if (button) {
             button->interactable = false;
@@ -253,9 +251,8 @@ void MainPage::Update(float deltaTime) {
 }
 
 void MainPage::ShowOneTimeWindows() {
-    const UIManager* windows = UIManager::Instance();
-    if (_player->IsNewPlayer || _player->InGuide || !windows || !windows->Inited() ||
-        windows->ShowingUI()) {
+    const UIManager& windows = Need<UIManager>();
+    if (_player->IsNewPlayer || _player->InGuide || !windows.Inited() || windows.ShowingUI()) {
         return;
     }
     if (_showSign && !_player->SignData.Signed()) {
@@ -268,11 +265,10 @@ void MainPage::ShowOneTimeWindows() {
 }
 
 void MainPage::UpdateEnemy() {
-    const BattleManager* battle = BattleManager::Instance();
-    if (!battle || !_lang || !EnemyNum) {
+    if (!_lang || !EnemyNum) {
         return;
     }
-    const int n = battle->GetTotalEnemy();
+    const int n = Need<BattleManager>().GetTotalEnemy();
     const int total = _totalEnemy;
     if (!_shownEnemies.Changed(n)) {
         return;
@@ -336,11 +332,11 @@ void MainPage::UpdateCash() {
         }
         return;
     }
-    const DataManager* data = DataManager::Instance();
-    if (!_lang || !data || !data->Store()) {
+    const DataManager& data = Need<DataManager>();
+    if (!_lang || !data.Store()) {
         return;
     }
-    const float income = data->Public().BonusData.OneBuildingYesterdayIncome;
+    const float income = data.Public().BonusData.OneBuildingYesterdayIncome;
     if (_shownCash.Changed({false, income})) {
         SceneRefs::SetText(RMB, _lang->GetStringFormat("money_rule", {Utils::GetString(income)}));
     }
@@ -379,8 +375,7 @@ void MainPage::UpdateBoss() {
 void MainPage::UpdateFlyReward() {
     // Like every offer that opens by itself, the packet waits for the tutorial to end.
     if (!FlyReward || InAudit() || _player->InGuide ||
-        FlyReward->CurrentType() != flyReward::state::end ||
-        (UIManager::Instance() && UIManager::Instance()->ShowingUI())) {
+        FlyReward->CurrentType() != flyReward::state::end || Need<UIManager>().ShowingUI()) {
         return;
     }
     const bool due = _player->FlyRedPocketDailyCount < _flyRedDailyCount &&
@@ -405,21 +400,15 @@ void MainPage::ClickOnlineReward() {
             return;
         }
         page->_player->OnlineRewardData.Reward(id);
-        if (const DataManager* data = DataManager::Instance()) {
-            data->SavePlayerData();
-        }
+        page->Need<DataManager>().SavePlayerData();
         page->RefreshOnlineReward();
     };
-    UIManager* windows = UIManager::Instance();
-    if (!windows) {
-        return;
-    }
+    UIManager& windows = Need<UIManager>();
     if (row->rewardType == 1) {
-        windows->ShowUI(GetMoneyView::kAuditName,
-                        GetMoneyView::Args{.coins = row->rewardCount, .onGet = taken}.Pack());
+        windows.ShowUI(GetMoneyView::kAuditName,
+                       GetMoneyView::Args{.coins = row->rewardCount, .onGet = taken}.Pack());
     } else if (row->rewardType == 2) {
-        windows->Show<GetFreeEnergyView>(
-            {.free = true, .count = row->rewardCount, .onTake = taken});
+        windows.Show<GetFreeEnergyView>({.free = true, .count = row->rewardCount, .onTake = taken});
     }
 }
 
@@ -434,12 +423,8 @@ void MainPage::ClickFly() {
                                           Config::Get<int>("FlyRedPocketMoneyMax", 200));
     _player->FlyRedPocketDailyCount += 1;
     _player->FlyRedPocketTime = 0;
-    if (const DataManager* data = DataManager::Instance()) {
-        data->SavePlayerData();
-    }
-    if (UIManager* windows = UIManager::Instance()) {
-        windows->Show<GetMoneyView>({.coins = amount, .type = EGetMoneyType::FlyRed});
-    }
+    Need<DataManager>().SavePlayerData();
+    Need<UIManager>().Show<GetMoneyView>({.coins = amount, .type = EGetMoneyType::FlyRed});
 }
 
 void MainPage::ClickBossRedPocket() {
@@ -451,9 +436,7 @@ void MainPage::ClickBossRedPocket() {
 
 void MainPage::ClickSevenGoal() {
     if (_player && _player->SevenGoalDatas.NowDay() == -1) {
-        if (const DataManager* data = DataManager::Instance()) {
-            data->SavePlayerData();
-        }
+        Need<DataManager>().SavePlayerData();
         TipsView::TipByKey("seven_end");
         return;
     }
@@ -482,9 +465,7 @@ FlyRed* MainPage::FreeFlyRed() {
 }
 
 void MainPage::Open(std::string_view window) {
-    if (UIManager* windows = UIManager::Instance()) {
-        windows->ShowUI(window);
-    }
+    SceneContext::Get<UIManager>().ShowUI(window);
 }
 
 bool MainPage::InAudit() {

@@ -3,6 +3,7 @@
 #include "activities/roulette/RouletteDraw.h"
 #include "battle/IScreenEffects.h"
 #include "core/ChangeGuard.h"
+#include "core/ISceneUser.h"
 #include "core/SingletonBehaviour.h"
 
 #include <cstddef>
@@ -39,8 +40,11 @@ struct OnlineRewardConfig;
 // when it is due (outside audit mode, after the tutorial, while no window is open); keeps the
 // stage text on the battle level; and offers the money effects
 // the battle, the grid and the reward pop-ups start (IScreenEffects).
-class MainPage : public SingletonBehaviour<MainPage>, public IScreenEffects {
+class MainPage : public SingletonBehaviour<MainPage>, public IScreenEffects, public ISceneUser {
 public:
+    // The managers the screen uses: the host bridge, the records, the window manager, the
+    // battle and texts.
+    std::span<const ManagerNeed> NeededManagers() const override;
     // Seconds between two refreshes of the energy text and water surface.
     static constexpr float kEnergySeconds = 0.6f;
     // Units the water surface sinks from full to empty.

@@ -53,15 +53,19 @@ void NetWork::Awake() {
     }
 }
 
+std::span<const ManagerNeed> NetWork::NeededManagers() const {
+    return SceneNeeds<Optional<SDKManager>, Optional<DataManager>>::kList;
+}
+
 void NetWork::Start() {
-    if (SDKManager* sdk = SDKManager::Instance()) {
+    if (SDKManager* sdk = Find<SDKManager>()) {
         sdk->SetAdReporter(this);
         sdk->SetTextDecryptor([](std::string_view text) { return AES::Decrypt(text); });
     }
 }
 
 void NetWork::OnDestroy() {
-    SDKManager* sdk = SDKManager::Instance();
+    SDKManager* sdk = Find<SDKManager>();
     if (sdk && Instance() == this) {
         sdk->SetAdReporter(nullptr);
         sdk->SetTextDecryptor(nullptr);
@@ -185,7 +189,7 @@ void NetWork::StartConnect() {
     isConnecting = true;
     _connected = false;
     _cryption = std::make_shared<Cryption>(BuildSettings::Current().messageKey);
-    SDKManager* sdk = SDKManager::Instance();
+    SDKManager* sdk = Find<SDKManager>();
     const ConnectReq body{.playerId = _playerId, .gameId = sdk ? sdk->GetGameId() : ""};
     Send(
         "connect", engine::RecordToText(body),
@@ -233,7 +237,7 @@ void NetWork::OnConnectError() {
 
 std::shared_ptr<IRequest> NetWork::SendAuidt() {
     _cryption = std::make_shared<Cryption>(BuildSettings::Current().messageKey);
-    SDKManager* sdk = SDKManager::Instance();
+    SDKManager* sdk = Find<SDKManager>();
     const CheckAuditReq body{.content = (sdk ? sdk->GetGameId() : "") + "-inAudit"};
     return Post("checkaudit", engine::RecordToText(body), {}, {});
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/ISceneUser.h"
 #include "core/SingletonBehaviour.h"
 #include "engine/routine/Routine.h"
 #include "host/IAdReporter.h"
@@ -28,8 +29,12 @@ class PlayerStore;
 // connects again with the last player id and is sent once more under the new session, its
 // handlers kept; when that connect fails it fails as a transport error. In audit mode nothing is
 // sent except the audit notice, and connecting succeeds at once.
-class NetWork : public SingletonBehaviour<NetWork>, public IAdReporter {
+class NetWork : public SingletonBehaviour<NetWork>, public IAdReporter, public ISceneUser {
 public:
+    // The managers the client uses when the scene has them: the host bridge (game id, the ad
+    // reports it takes) and the records (what the connect answer sets). The client alone, as in
+    // its tests, runs without either.
+    std::span<const ManagerNeed> NeededManagers() const override;
     // Result handler of Connect: true once connected.
     using ConnectBackCall = std::function<void(bool)>;
     // Time-out of a message when the scene sets none, in seconds.

@@ -1,6 +1,7 @@
 #include "realname/IdAuthentic.h"
 
 #include "config/BuildSettings.h"
+#include "core/SceneContext.h"
 #include "core/Utils.h"
 #include "engine/crypto/Crypto.h"
 #include "engine/http/Http.h"
@@ -37,11 +38,15 @@ std::optional<SaveCodec> Codec() {
 
 // The host's app id and sub-app id.
 std::pair<int, int> AppIds() {
-    SDKManager* sdk = SDKManager::Instance();
-    return sdk ? std::pair{sdk->GetAppID(), sdk->GetSubAppID()} : std::pair{0, 0};
+    SDKManager& sdk = SceneContext::Get<SDKManager>();
+    return std::pair{sdk.GetAppID(), sdk.GetSubAppID()};
 }
 
 }  // namespace
+
+std::span<const ManagerNeed> IdAuthentic::NeededManagers() const {
+    return SceneNeeds<SDKManager, DataManager>::kList;
+}
 
 void IdAuthentic::Awake() {
     _cryption = std::make_shared<NoCryption>();
@@ -103,8 +108,8 @@ void IdAuthentic::setIDInfo(const IDInfo& data) {
 }
 
 std::string IdAuthentic::PlayerId() {
-    const DataManager* data = DataManager::Instance();
-    return data && data->Store() ? data->Player().GUID : std::string();
+    const DataManager& data = SceneContext::Get<DataManager>();
+    return data.Store() ? data.Player().GUID : std::string();
 }
 
 std::int64_t IdAuthentic::UnixSeconds() {

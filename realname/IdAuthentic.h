@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/ISceneUser.h"
 #include "core/SingletonBehaviour.h"
 #include "net/ExchangeList.h"
 #include "net/ICryption.h"
@@ -18,8 +19,10 @@ namespace zeph {
 // (see GetSendStr) driven from this component's frame update with their own time-out. The last
 // result is kept encrypted under "ID_Zeph", reduced to pi, age and status. Requests only go to
 // an https address or to this machine, since they carry personal data.
-class IdAuthentic : public SingletonBehaviour<IdAuthentic> {
+class IdAuthentic : public SingletonBehaviour<IdAuthentic>, public ISceneUser {
 public:
+    // The managers the check uses: the host bridge (app ids) and the records (player id).
+    std::span<const ManagerNeed> NeededManagers() const override;
     // Preference key of the kept result.
     static constexpr std::string_view kIdKey = "ID_Zeph";
     // Oldest age of a minor; older players pass.

@@ -1,5 +1,6 @@
 #include "rewards/BossGetMoneyView.h"
 
+#include "core/SceneContext.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "host/SDKManager.h"
@@ -16,9 +17,9 @@ namespace {
 
 // The sample has one pending boss red pocket, as after a won boss level.
 [[maybe_unused]] const bool kInGallery = UIGallery::Add(BossGetMoneyView::kName, {}, [] {
-    const DataManager* data = DataManager::Instance();
-    if (data && data->Store() && data->Player().BossRedPocketList.empty()) {
-        data->Player().BossRedPocketList.push_back(288);
+    const DataManager& data = SceneContext::Get<DataManager>();
+    if (data.Store() && data.Player().BossRedPocketList.empty()) {
+        data.Player().BossRedPocketList.push_back(288);
     }
 });
 
@@ -50,9 +51,7 @@ void BossGetMoneyView::OnEnter(const UIArgs& /*args*/) {
     if (InAudit()) {
         return;
     }
-    if (SDKManager* sdk = SDKManager::Instance()) {
-        sdk->PlayFeedAd();
-    }
+    Need<SDKManager>().PlayFeedAd();
     Later(kCloseDelay, [this] { SceneRefs::SetShown(CloseButton, true); });
 }
 

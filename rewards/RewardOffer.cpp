@@ -1,5 +1,6 @@
 #include "rewards/RewardOffer.h"
 
+#include "core/SceneContext.h"
 #include "rewards/GetBoxView.h"
 #include "rewards/GetFreeEnergyView.h"
 #include "rewards/GetMoneyView.h"
@@ -34,9 +35,8 @@ RewardOffer RewardOffer::Box(std::int32_t count, std::function<void()> grant) {
 }
 
 void RewardOffer::Show() const {
-    UIManager* windows = UIManager::Instance();
-    if (windows && Opens()) {
-        windows->ShowUI(window, args);
+    if (Opens()) {
+        SceneContext::Get<UIManager>().ShowUI(window, args);
     }
 }
 

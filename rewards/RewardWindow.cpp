@@ -3,6 +3,7 @@
 #include "config/Config.h"
 #include "config/TableManager.h"
 #include "config/tables/HeroTbl.h"
+#include "core/SceneContext.h"
 #include "core/Utils.h"
 #include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"
@@ -43,6 +44,10 @@ bool RewardWindow::Decide() {
     return true;
 }
 
+std::span<const ManagerNeed> RewardWindow::NeededManagers() const {
+    return SceneNeeds<UIManager, SDKManager, DataManager>::kList;
+}
+
 void RewardWindow::GuardButtons(bool feedAd) {
     const float delay = Config::Get<float>(kFeedDelayKey, kDefaultFeedDelay);
     const engine::Handle<RewardWindow> self(this);
@@ -52,9 +57,9 @@ void RewardWindow::GuardButtons(bool feedAd) {
             window->SetButtonsLocked(false);
         }
     };
-    SDKManager* sdk = SDKManager::Instance();
-    if (feedAd && sdk && !sdk->InAudit()) {
-        sdk->PlayFeedAd(
+    SDKManager& sdk = Need<SDKManager>();
+    if (feedAd && !sdk.InAudit()) {
+        sdk.PlayFeedAd(
             [self] {
                 if (RewardWindow* window = self.Get()) {
                     window->SetButtonsLocked(true);
@@ -83,24 +88,16 @@ void RewardWindow::MaybeInterstitial() {
     if (!Utils::RandomResult(Config::Get<float>("RewardViewInteractionAdPro", 0.0f))) {
         return;
     }
-    Later(Config::Get<float>("RewardViewInteractionAdDelaySeconds", 0.0f), [] {
-        if (SDKManager* sdk = SDKManager::Instance()) {
-            sdk->PlayInteractionAd();
-        }
-    });
+    Later(Config::Get<float>("RewardViewInteractionAdDelaySeconds", 0.0f),
+          [] { SceneContext::Get<SDKManager>().PlayInteractionAd(); });
 }
 
 void RewardWindow::PlayVideo(AdType type, std::function<void()> onSuccess) {
-    SDKManager* sdk = SDKManager::Instance();
-    if (!sdk) {
-        engine::Log::Error("RewardWindow: no SDKManager to play a video");
-        _decided = false;
-        return;
-    }
+    SDKManager& sdk = Need<SDKManager>();
     const engine::Handle<RewardWindow> self(this);
     const int entry = _entry;
     _videoWaiting = true;
-    sdk->PlayVideoAd(type, [self, entry, onSuccess = std::move(onSuccess)] {
+    sdk.PlayVideoAd(type, [self, entry, onSuccess = std::move(onSuccess)] {
         RewardWindow* window = self.Get();
         if (!window || window->_entry != entry) {
             return;
@@ -108,7 +105,7 @@ void RewardWindow::PlayVideo(AdType type, std::function<void()> onSuccess) {
         window->_videoWaiting = false;
         onSuccess();
     });
-    if (!sdk->VideoPending()) {
+    if (!sdk.VideoPending()) {
         // Refused (the ad cool-down): the offer stays as it was.
         _videoWaiting = false;
         _decided = false;
@@ -118,14 +115,13 @@ void RewardWindow::PlayVideo(AdType type, std::function<void()> onSuccess) {
 void RewardWindow::WithCloseChance(std::function<void(bool adPlayed)> then) {
     const PlayerData* player = Player();
     const HeroConfig* row = player ? TableManager::GetConfig<HeroTbl>(player->Level) : nullptr;
-    SDKManager* sdk = SDKManager::Instance();
-    if (!row || !sdk || !Utils::RandomResult(row->LittleRedPocketPro)) {
+    if (!row || !Utils::RandomResult(row->LittleRedPocketPro)) {
         then(false);
         return;
     }
     const engine::Handle<RewardWindow> self(this);
     const int entry = _entry;
-    sdk->PlayFullScreenAd([self, entry, then = std::move(then)](bool /*skip*/) {
+    Need<SDKManager>().PlayFullScreenAd([self, entry, then = std::move(then)](bool /*skip*/) {
         if (RewardWindow* window = self.Get(); window && window->_entry == entry) {
             then(true);
         }
@@ -133,17 +129,16 @@ void RewardWindow::WithCloseChance(std::function<void(bool adPlayed)> then) {
 }
 
 void RewardWindow::CloseSelf(std::function<void()> after) {
-    UIManager* manager = UIManager::Instance();
-    if (!manager || manager->CurrentUI() != this) {
+    UIManager& manager = Need<UIManager>();
+    if (manager.CurrentUI() != this) {
         return;
     }
-    manager->CloseUI(std::move(after));
+    manager.CloseUI(std::move(after));
 }
 
 void RewardWindow::ShowConfirmation(ERewardType type, int count, bool fromAd) {
-    if (UIManager* manager = UIManager::Instance()) {
-        manager->Show<RewardView>({.type = type, .count = count, .fromAd = fromAd});
-    }
+    SceneContext::Get<UIManager>().Show<RewardView>(
+        {.type = type, .count = count, .fromAd = fromAd});
 }
 
 int RewardWindow::CountArg(const UIArgs& args, std::size_t index) {
@@ -171,8 +166,7 @@ PlayerData* RewardWindow::Player() {
 }
 
 void RewardWindow::SavePlayer() {
-    const DataManager* data = DataManager::Instance();
-    if (!data || !data->SavePlayerData()) {
+    if (!SceneContext::Get<DataManager>().SavePlayerData()) {
         engine::Log::Error("RewardWindow: the player record was not stored");
     }
 }
@@ -185,8 +179,7 @@ void RewardWindow::Update(float /*deltaTime*/) {
     if (!_videoWaiting) {
         return;
     }
-    const SDKManager* sdk = SDKManager::Instance();
-    if (!sdk || !sdk->VideoPending()) {
+    if (!Need<SDKManager>().VideoPending()) {
         _videoWaiting = false;
         _decided = false;
     }

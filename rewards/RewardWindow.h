@@ -43,6 +43,9 @@ public:
     // The back action: pressing the close button, when it is shown and presses are taken.
     void OnBack() override;
 
+    // The managers the pop-ups use: the window manager, the host bridge and the records.
+    std::span<const ManagerNeed> NeededManagers() const override;
+
 protected:
     // Starts an entry: presses are taken again and earlier delayed hand-backs are void.
     void BeginEntry();

@@ -32,37 +32,18 @@ namespace zeph {
 
 namespace {
 
-// Missing scene services are scene errors: logged, and the sequence goes on without them.
-template <class T>
-T* Need(T* instance, std::string_view what) {
-    if (!instance) {
-        engine::Log::Error("StartPage: the scene has no " + std::string(what));
-    }
-    return instance;
-}
-
-SDKManager* Sdk() {
-    return Need(SDKManager::Instance(), "SDKManager");
-}
-
-IdAuthentic* RealName() {
-    return Need(IdAuthentic::Instance(), "IdAuthentic");
-}
-
 bool InAudit() {
     return SDKManager::IsAuditOn();
 }
 
 // Loads the player and public records; a second call in the same launch changes nothing.
 void LoadRecords() {
-    if (DataManager* data = Need(DataManager::Instance(), "DataManager")) {
-        data->Init();
-    }
+    SceneContext::Get<DataManager>().Init();
 }
 
 std::string PlayerGuid() {
-    const DataManager* data = DataManager::Instance();
-    return data && data->Store() ? data->Player().GUID : std::string();
+    const DataManager& data = SceneContext::Get<DataManager>();
+    return data.Store() ? data.Player().GUID : std::string();
 }
 
 const char* Flag(bool value) {
@@ -70,6 +51,11 @@ const char* Flag(bool value) {
 }
 
 }  // namespace
+
+std::span<const ManagerNeed> StartPage::NeededManagers() const {
+    return SceneNeeds<SDKManager, DataManager, NetWork, IdAuthentic, SceneLoader, AudioManager,
+                      LocalizationManager>::kList;
+}
 
 void StartPage::Awake() {
     if (SureTipBtn) {
@@ -84,25 +70,21 @@ void StartPage::Awake() {
 }
 
 void StartPage::Start() {
-    SDKManager* sdk = Sdk();
-    if (sdk) {
-        sdk->ClickLogin();
-        if (sdk->BeCheckAudit()) {
-            sdk->CheckAuditTime();
-        }
+    SDKManager& sdk = Need<SDKManager>();
+    sdk.ClickLogin();
+    if (sdk.BeCheckAudit()) {
+        sdk.CheckAuditTime();
     }
     TableManager::Init(InAudit());
     _progress = 0;
     _state = State::Start;
-    if (AudioManager* audio = AudioManager::Instance()) {
-        audio->PlayLogin();
-    }
+    Need<AudioManager>().PlayLogin();
     OnClickStartBtn();
 }
 
 void StartPage::OnClickStartBtn() {
-    SDKManager* sdk = Sdk();
-    if (sdk && sdk->BeCheckUpdate()) {
+    SDKManager& sdk = Need<SDKManager>();
+    if (sdk.BeCheckUpdate()) {
         if (!_version) {
             Enter(State::CheckVersion);
         } else if (_version->UpdateType == static_cast<int>(EUpdateType::Config)) {
@@ -112,7 +94,7 @@ void StartPage::OnClickStartBtn() {
         }
         return;
     }
-    needCheckID = sdk && sdk->GetCheckId();
+    needCheckID = sdk.GetCheckId();
     Enter(needCheckID ? State::CheckID : State::Connect);
 }
 
@@ -120,9 +102,7 @@ void StartPage::SetInAudit(bool inAudit) {
     if (!engine::Prefs::Current().SetInt(SDKManager::kInAuditKey, inAudit ? 1 : 0)) {
         engine::Log::Error("the audit flag could not be stored");
     }
-    if (SDKManager* sdk = Sdk()) {
-        sdk->SetInAudit(inAudit);
-    }
+    Need<SDKManager>().SetInAudit(inAudit);
     TableManager::Init(inAudit);
 }
 
@@ -163,9 +143,7 @@ void StartPage::Update(float) {
 
 void StartPage::UpdateProcess() {
     if (_currentPro >= 1) {
-        if (SceneLoader* loader = Need(SceneLoader::Instance(), "SceneLoader")) {
-            loader->Load();
-        }
+        Need<SceneLoader>().Load();
         return;
     }
     if (_currentPro < _progress) {
@@ -190,17 +168,15 @@ void StartPage::UpdateCheckVersion() {
     engine::Log::Info("检查Version");
     Wait();
     _progress = 0.3f;
-    SDKManager* sdk = Sdk();
     Get(
-        sdk ? sdk->GetVersionURL() : std::string(),
-        [this](const std::string& text) { OnVersion(text); }, [this] { OnVersionFailed(); });
+        Need<SDKManager>().GetVersionURL(), [this](const std::string& text) { OnVersion(text); },
+        [this] { OnVersionFailed(); });
 }
 
 void StartPage::OnVersionFailed() {
     engine::Log::Info("更新失败，直接进入游戏");
     // Without the document the host decides, so an unreachable server cannot skip the check.
-    SDKManager* sdk = SDKManager::Instance();
-    needCheckID = sdk && sdk->GetCheckId();
+    needCheckID = Need<SDKManager>().GetCheckId();
     Enter(State::CheckIP);
 }
 
@@ -214,11 +190,8 @@ void StartPage::OnVersion(const std::string& text) {
     }
     needCheckID = version->CheckIds == 1;
     engine::Log::Info(std::string("needCheckID:") + Flag(needCheckID));
-    if (IdAuthentic* realName = RealName()) {
-        realName->setAppSecret(version->AppSecret);
-    }
-    const DataManager* data = Need(DataManager::Instance(), "DataManager");
-    if (data && data->Version() < version->Version) {
+    Need<IdAuthentic>().setAppSecret(version->AppSecret);
+    if (Need<DataManager>().Version() < version->Version) {
         if (version->UpdateType == static_cast<int>(EUpdateType::Config) ||
             version->UpdateType == static_cast<int>(EUpdateType::Package)) {
             _version = version;
@@ -316,23 +289,19 @@ void StartPage::OnIPFailed() {
 void StartPage::UpdateCheckID() {
     Wait();
     LoadRecords();
-    IdAuthentic* realName = RealName();
-    if (!realName) {
-        StopMinor();
-        return;
-    }
-    realName->LoadIDInfo();
+    IdAuthentic& realName = Need<IdAuthentic>();
+    realName.LoadIDInfo();
     auto judge = [this](const IDInfo& answer) { checkIDs(answer, false); };
-    switch (realName->idState()) {
+    switch (realName.idState()) {
         case 0:
-            realName->sendQuery(judge, [this](std::int32_t) { OpenIdPanel(); });
+            realName.sendQuery(judge, [this](std::int32_t) { OpenIdPanel(); });
             break;
         case 1:
             // A stored minor is asked about again: who has come of age since may pass.
-            realName->sendQuery(judge, [this](std::int32_t) { StopMinor(); });
+            realName.sendQuery(judge, [this](std::int32_t) { StopMinor(); });
             break;
         case 2:
-            realName->sendQuery(judge, [this](std::int32_t) { Enter(State::Connect); });
+            realName.sendQuery(judge, [this](std::int32_t) { Enter(State::Connect); });
             break;
         default:
             Enter(State::Connect);
@@ -349,9 +318,7 @@ void StartPage::checkIDs(const std::optional<IDInfo>& msg, bool isQuery) {
         }
         return;
     }
-    if (IdAuthentic* realName = RealName()) {
-        realName->setIDInfo(*msg);
-    }
+    Need<IdAuthentic>().setIDInfo(*msg);
     HideIdPanel();
     if (msg->age > IdAuthentic::kMinorAge) {
         Enter(State::Connect);
@@ -361,12 +328,11 @@ void StartPage::checkIDs(const std::optional<IDInfo>& msg, bool isQuery) {
 }
 
 void StartPage::sendCheckID(const std::string& checkName, const std::string& checkId) {
-    IdAuthentic* realName = RealName();
-    if (!realName || _submitting) {
+    if (_submitting) {
         return;
     }
     _submitting = true;
-    realName->sendCheckID(
+    Need<IdAuthentic>().sendCheckID(
         checkName, checkId,
         [this](const IDInfo& answer) {
             _submitting = false;
@@ -415,25 +381,16 @@ void StartPage::UpdateConnect() {
     Wait();
     const bool audit = InAudit();
     if (audit) {
-        if (NetWork* net = Need(NetWork::Instance(), "NetWork")) {
-            net->SendAuidt();
-        }
+        Need<NetWork>().SendAuidt();
     }
     if (needCheckID && !audit) {
-        if (IdAuthentic* realName = RealName()) {
-            realName->sendLoginReport();
-        }
+        Need<IdAuthentic>().sendLoginReport();
     }
     ConnectToServer();
 }
 
 void StartPage::ConnectToServer() {
-    NetWork* net = Need(NetWork::Instance(), "NetWork");
-    if (!net) {
-        connectBack(false);
-        return;
-    }
-    net->Connect(PlayerGuid(), [this](bool success) { connectBack(success); });
+    Need<NetWork>().Connect(PlayerGuid(), [this](bool success) { connectBack(success); });
 }
 
 void StartPage::connectBack(bool success) {
@@ -455,8 +412,7 @@ void StartPage::UpdateEnterGame() {
 
 void StartPage::ShowTip(std::string_view key, std::function<void()> action) {
     if (Tips) {
-        const LocalizationManager* texts = LocalizationManager::Instance();
-        Tips->text = texts ? texts->GetString(key) : std::string(key);
+        Tips->text = Need<LocalizationManager>().GetString(key);
     }
     if (TipsObj) {
         TipsObj->SetActive(true);
@@ -498,9 +454,7 @@ void StartPage::StopMinor() {
 }
 
 void StartPage::Quit() {
-    if (SDKManager* sdk = Sdk()) {
-        sdk->GameQuit();
-    }
+    SceneContext::Get<SDKManager>().GameQuit();
 }
 
 void StartPage::OnClickAgeBtn() {

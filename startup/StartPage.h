@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/ISceneUser.h"
 #include "engine/scene/Component.h"
 #include "realname/IDInfo.h"
 #include "realname/IIdSubmitter.h"
@@ -30,8 +31,11 @@ struct IPInfo;
 // step starts a request and parks the machine in Wait; only the request's handler moves it on.
 // A progress bar creeps by 0.01 a frame toward the target each step raises; once full the main
 // scene is loaded. Problems are shown in the tip panel, whose OK runs the action the problem set.
-class StartPage : public engine::Component, public IIdSubmitter {
+class StartPage : public engine::Component, public IIdSubmitter, public ISceneUser {
 public:
+    // The managers the sequence uses: the host bridge, the records, the game server, the real-name
+    // check, the scene loader, sounds and texts.
+    std::span<const ManagerNeed> NeededManagers() const override;
     // The steps of the sequence.
     enum class State {
         Start = 0,

@@ -2,6 +2,7 @@
 
 #include "config/ByteReader.h"
 #include "config/TableManager.h"
+#include "core/SceneContext.h"
 #include "engine/log/Log.h"
 #include "engine/storage/Prefs.h"
 #include "engine/text/Utf8.h"
@@ -17,10 +18,9 @@ namespace zeph {
 
 namespace {
 
-// The name the localisation text is stored under ("" without a localisation component).
+// The name the localisation text is stored under.
 std::string LocalisationName() {
-    const LocalizationManager* texts = LocalizationManager::Instance();
-    return texts ? texts->TextName() : std::string();
+    return SceneContext::Get<LocalizationManager>().TextName();
 }
 
 // True for a key-value text with at least one entry, in valid UTF-8.
@@ -83,13 +83,12 @@ bool TableRefresh::Apply(const TableJson& tables, int version) {
     }
     for (const TableItem& item : tables.TableList) {
         if (item.TableName == localisationName) {
-            LocalizationManager::Instance()->RefreshDic(item.TableValue);
+            SceneContext::Get<LocalizationManager>().RefreshDic(item.TableValue);
         } else {
             TableManager::RefreshTbl(item.TableName, item.TableValue);
         }
     }
-    DataManager* data = DataManager::Instance();
-    return data && data->SetVersion(version);
+    return SceneContext::Get<DataManager>().SetVersion(version);
 }
 
 }  // namespace zeph

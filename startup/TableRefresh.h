@@ -9,7 +9,8 @@ namespace zeph {
 // Applies a downloaded table document all or nothing: every table must parse as its table type
 // and the localisation text as key-value text before anything is stored; then each text is
 // stored under its table's name, the tables and the localisation are rebuilt from them and the
-// configuration version is raised.
+// configuration version is raised. It works on the texts and the records of the scene, which
+// its caller (StartPage) names among its scene needs.
 class TableRefresh {
 public:
     // True when every item of `tables` can be taken; the first that cannot is logged.

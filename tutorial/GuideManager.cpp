@@ -1,4 +1,5 @@
 #include "tutorial/GuideManager.h"
+#include "core/SceneContext.h"
 #include "ui/SceneRefs.h"
 
 #include "activities/cashout/WithDrawView.h"
@@ -63,14 +64,18 @@ void GuideManager::OnDestroy() {
     }
 }
 
+std::span<const ManagerNeed> GuideManager::NeededManagers() const {
+    return SceneNeeds<DataManager, SDKManager, UIManager>::kList;
+}
+
 void GuideManager::Start() {
-    DataManager* data = DataManager::Instance();
-    if (!data || !data->Store()) {
+    DataManager& data = Need<DataManager>();
+    if (!data.Store()) {
         engine::Log::Error("GuideManager: no player record is loaded; the tutorial stays hidden");
         SceneRefs::SetShown(Overlay, false);
         return;
     }
-    _player = &data->Player();
+    _player = &data.Player();
     if (!_player->InGuide) {
         SceneRefs::SetShown(Overlay, false);
         return;
@@ -108,9 +113,7 @@ void GuideManager::StartGuide(int step) {
     _guideStep = step;
     _player->GuideStep = step;
     Save();
-    if (SDKManager* sdk = SDKManager::Instance()) {
-        sdk->Guide(step);
-    }
+    Need<SDKManager>().Guide(step);
     if (BuyImg) {
         const HeroConfig* row = TableManager::GetConfig<HeroTbl>(1);
         BuyImg->sprite = row ? row->ImageName : std::string();
@@ -235,9 +238,7 @@ void GuideManager::OnClickDrawGuide() {
     if (_guideStep != kLastStep) {
         return;
     }
-    if (UIManager* windows = UIManager::Instance()) {
-        windows->ShowUI(WithDrawView::kName);
-    }
+    Need<UIManager>().ShowUI(WithDrawView::kName);
     StopGuide();
 }
 
@@ -328,9 +329,7 @@ void GuideManager::ShowEnergy() {
 }
 
 void GuideManager::Save() {
-    if (const DataManager* data = DataManager::Instance()) {
-        data->SavePlayerData();
-    }
+    SceneContext::Get<DataManager>().SavePlayerData();
 }
 
 bool GuideManager::InAudit() {

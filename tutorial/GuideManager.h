@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/ISceneUser.h"
 #include "core/SingletonBehaviour.h"
 #include "engine/input/IBeginDragHandler.h"
 #include "engine/input/IDragHandler.h"
@@ -33,8 +34,11 @@ class PlayerData;
 class GuideManager : public SingletonBehaviour<GuideManager>,
                      public engine::IBeginDragHandler,
                      public engine::IDragHandler,
-                     public engine::IEndDragHandler {
+                     public engine::IEndDragHandler,
+                     public ISceneUser {
 public:
+    // The managers the tutorial uses: the records, the host bridge and the window manager.
+    std::span<const ManagerNeed> NeededManagers() const override;
     // Tag of a tutorial cell's scene object.
     static constexpr std::string_view _cellTag = "cell";
     // Energy shown as the buy button's capacity.

@@ -20,9 +20,7 @@ void ActivityWindow::WireClose(engine::Button* button) {
 }
 
 void ActivityWindow::CloseWindow() {
-    if (UIManager* windows = UIManager::Instance()) {
-        windows->CloseUI();
-    }
+    SceneContext::Get<UIManager>().CloseUI();
 }
 
 void ActivityWindow::PlayBannerAd() {

@@ -5,12 +5,12 @@
 
 namespace zeph {
 
+std::span<const ManagerNeed> QuitOnBack::NeededManagers() const {
+    return SceneNeeds<UIManager>::kList;
+}
+
 bool QuitOnBack::OnBack() {
-    UIManager* windows = UIManager::Instance();
-    if (!windows) {
-        return false;
-    }
-    windows->ShowUI(QuitPage::kName);
+    Need<UIManager>().ShowUI(QuitPage::kName);
     return true;
 }
 

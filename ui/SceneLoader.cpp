@@ -1,6 +1,5 @@
 #include "ui/SceneLoader.h"
 
-#include "engine/log/Log.h"
 #include "engine/scene/Game.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
@@ -16,14 +15,15 @@ void SceneLoader::Awake() {
     OwnerGame().SetTargetFrameRate(kFrameRate);
 }
 
+std::span<const ManagerNeed> SceneLoader::NeededManagers() const {
+    return SceneNeeds<AudioManager>::kList;
+}
+
 void SceneLoader::Load() {
     OwnerGame().Scenes().LoadScene(std::string(MAIN));
-    if (AudioManager* audio = AudioManager::Instance()) {
-        audio->StopLogin();
-        audio->PlayMain();
-    } else {
-        engine::Log::Error("SceneLoader: no AudioManager");
-    }
+    AudioManager& audio = Need<AudioManager>();
+    audio.StopLogin();
+    audio.PlayMain();
 }
 
 void SceneLoader::Reload() {

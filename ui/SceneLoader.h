@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/ISceneUser.h"
 #include "core/SingletonBehaviour.h"
 
 #include <string_view>
@@ -9,8 +10,10 @@ namespace zeph {
 // Loads the play and start-up scenes. Its object survives scene loads, and it sets the frame
 // rate target of 60 frames per second. (The engine has a single pointer, so there is no
 // multi-touch to switch off.)
-class SceneLoader : public SingletonBehaviour<SceneLoader> {
+class SceneLoader : public SingletonBehaviour<SceneLoader>, public ISceneUser {
 public:
+    // The managers it uses: sounds.
+    std::span<const ManagerNeed> NeededManagers() const override;
     // Name of the play scene.
     static constexpr std::string_view MAIN = "main";
     // Name of the start-up scene.

@@ -24,9 +24,7 @@ namespace {
 
 // Closes the shown window without an action.
 void CloseWindow() {
-    if (UIManager* manager = UIManager::Instance()) {
-        manager->CloseUI();
-    }
+    SceneContext::Get<UIManager>().CloseUI();
 }
 
 }  // namespace

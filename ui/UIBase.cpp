@@ -5,9 +5,13 @@
 
 namespace zeph {
 
+std::span<const ManagerNeed> UIBase::NeededManagers() const {
+    return SceneNeeds<UIManager>::kList;
+}
+
 void UIBase::OnBack() {
-    if (UIManager* manager = UIManager::Instance(); manager && manager->CurrentUI() == this) {
-        manager->CloseUI();
+    if (UIManager& manager = Need<UIManager>(); manager.CurrentUI() == this) {
+        manager.CloseUI();
     }
 }
 

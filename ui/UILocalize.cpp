@@ -1,22 +1,20 @@
 #include "ui/UILocalize.h"
 
-#include "engine/log/Log.h"
 #include "engine/ui/Text.h"
 #include "ui/LocalizationManager.h"
 
 namespace zeph {
+
+std::span<const ManagerNeed> UILocalize::NeededManagers() const {
+    return SceneNeeds<LocalizationManager>::kList;
+}
 
 void UILocalize::Start() {
     engine::Text* label = GetComponent<engine::Text>();
     if (!label) {
         return;
     }
-    LocalizationManager* texts = LocalizationManager::Instance();
-    if (!texts) {
-        engine::Log::Error("UILocalize on '" + Object().Path() + "': no LocalizationManager");
-        return;
-    }
-    label->text = texts->GetString(LanguageKey);
+    label->text = Need<LocalizationManager>().GetString(LanguageKey);
 }
 
 }  // namespace zeph

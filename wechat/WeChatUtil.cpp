@@ -1,5 +1,6 @@
 #include "wechat/WeChatUtil.h"
 
+#include "core/SceneContext.h"
 #include "engine/json/Json.h"
 #include "engine/log/Log.h"
 #include "host/SDKManager.h"
@@ -28,12 +29,15 @@ constexpr const char* kWithdrawSuccess = "withdraw_success";
 }  // namespace
 
 PlayerStore* WeChatUtil::Store() {
-    const DataManager* data = DataManager::Instance();
-    PlayerStore* store = data ? data->Store() : nullptr;
+    PlayerStore* store = SceneContext::Get<DataManager>().Store();
     if (!store) {
         engine::Log::Error("WeChat: the player record is not loaded");
     }
     return store;
+}
+
+std::span<const ManagerNeed> WeChatUtil::NeededManagers() const {
+    return SceneNeeds<SDKManager, DataManager, NetWork>::kList;
 }
 
 bool WeChatUtil::CheckWeChat() {
@@ -56,17 +60,12 @@ void WeChatUtil::BindWeChat() {
         RealBindWeChat();
         return;
     }
-    SDKManager* sdk = SDKManager::Instance();
-    if (!sdk) {
-        engine::Log::Error("WeChat: no host bridge to log in with");
-        TipsView::TipByKey(kBindFail);
-        return;
-    }
-    sdk->WLogin([this, alive = std::weak_ptr<int>(_alive)](const std::string& answer) {
-        if (!alive.expired()) {
-            WLoginCallback(answer);
-        }
-    });
+    Need<SDKManager>().WLogin(
+        [this, alive = std::weak_ptr<int>(_alive)](const std::string& answer) {
+            if (!alive.expired()) {
+                WLoginCallback(answer);
+            }
+        });
 }
 
 void WeChatUtil::WLoginCallback(const std::string& callbackJson) {
@@ -99,17 +98,13 @@ void WeChatUtil::RealBindWeChat() {
         return;
     }
     PlayerStore* store = Store();
-    NetWork* net = NetWork::Instance();
-    if (!store || !net) {
-        if (!net) {
-            engine::Log::Error("WeChat: no game-server client to bind with");
-        }
+    if (!store) {
         TipsView::TipByKey(kBindFail);
         return;
     }
     const PlayerData& player = store->Player();
     const BindWeChatReq body{.userId = player.UserId, .openId = player.OpenId};
-    _bindRequest = net->Send(
+    _bindRequest = Need<NetWork>().Send(
         "bindwechat", engine::RecordToText(body),
         [this](const std::string& answer) {
             _bindRequest.reset();
@@ -145,14 +140,8 @@ bool WeChatUtil::WithDraw(int id, std::string withDrawType, Action successAction
         engine::Log::Warning("withdrawal " + withdrawId + " is under way; not sent again");
         return false;
     }
-    NetWork* net = NetWork::Instance();
-    if (!net) {
-        engine::Log::Error("withdrawal: no game-server client");
-        FailWithdrawal(failAction);
-        return true;
-    }
     engine::Log::Info("withdrawal " + withdrawId + " (" + withDrawType + ") sent");
-    std::shared_ptr<IRequest> request = net->Send(
+    std::shared_ptr<IRequest> request = Need<NetWork>().Send(
         "withdraw", engine::RecordToText(WithdrawReq{.withdrawId = withdrawId}),
         [this, id, onSuccess = successAction, onFail = failAction](const std::string& answer) {
             // The actions are copied out first: erasing the entry may end this handler's owner.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/ISceneUser.h"
 #include "core/SingletonBehaviour.h"
 
 #include <functional>
@@ -19,8 +20,10 @@ class PlayerStore;
 // carries the advertisement balances the server holds after it, which replace the record's. One
 // message per withdrawal id and one binding are under way at a time; in audit mode nothing is
 // sent and no handler runs.
-class WeChatUtil : public SingletonBehaviour<WeChatUtil> {
+class WeChatUtil : public SingletonBehaviour<WeChatUtil>, public ISceneUser {
 public:
+    // The managers it uses: the host bridge, the records and the game-server client.
+    std::span<const ManagerNeed> NeededManagers() const override;
     // What runs after a payment was confirmed, or after it failed.
     using Action = std::function<void()>;
 

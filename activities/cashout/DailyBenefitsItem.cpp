@@ -1,5 +1,6 @@
 #include "activities/cashout/DailyBenefitsItem.h"
 
+#include "core/SceneContext.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Handle.h"
 #include "engine/ui/Button.h"
@@ -21,11 +22,11 @@ namespace {
 
 // The player's entry of a target, or nullptr.
 WithDrawVideoData* EntryOf(int targetId) {
-    DataManager* data = DataManager::Instance();
-    if (!data || !data->Store()) {
+    const DataManager& data = SceneContext::Get<DataManager>();
+    if (!data.Store()) {
         return nullptr;
     }
-    auto& entries = data->Player().WithDrawVideoDataList;
+    auto& entries = data.Player().WithDrawVideoDataList;
     const auto found = std::ranges::find(entries, targetId, &WithDrawVideoData::Id);
     return found == entries.end() ? nullptr : &*found;
 }
@@ -75,8 +76,7 @@ void DailyBenefitsItem::RefreshButton() {
 
 void DailyBenefitsItem::withDrawBtnClickAction() {
     const WithDrawVideoData* data = Data();
-    WeChatUtil* wechat = WeChatUtil::Instance();
-    if (!data || !wechat || _pending) {
+    if (!data || _pending) {
         return;
     }
     if (!data->CanWithDraw()) {
@@ -97,13 +97,13 @@ void DailyBenefitsItem::withDrawBtnClickAction() {
             item->RefreshProgress();
         }
     };
-    const bool answered = wechat->WithDraw(
+    const bool answered = SceneContext::Get<WeChatUtil>().WithDraw(
         *withdrawId, kWithDrawType,
         [targetId, settled] {
             if (WithDrawVideoData* entry = EntryOf(targetId)) {
                 entry->OnWithDrawn();
                 // The server has paid: the spent withdrawal is kept at once.
-                DataManager::Instance()->SavePlayerData();
+                SceneContext::Get<DataManager>().SavePlayerData();
             }
             settled();
         },

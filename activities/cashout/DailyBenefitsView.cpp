@@ -4,6 +4,7 @@
 #include "config/Config.h"
 #include "config/TableManager.h"
 #include "config/tables/WithDrawVideoTbl.h"
+#include "core/SceneContext.h"
 #include "core/Utils.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Handle.h"
@@ -20,6 +21,7 @@
 #include "ui/TipsView.h"
 #include "ui/UIGallery.h"
 #include "ui/UIManager.h"
+#include "wechat/WeChatUtil.h"
 
 #include <algorithm>
 #include <string>
@@ -34,8 +36,8 @@ constexpr float kRowHeight = 150;
 constexpr float kFillDelay = 0.1f;
 
 [[maybe_unused]] const bool kInGallery = UIGallery::Add(DailyBenefitsView::kName, {}, [] {
-    if (DataManager* data = DataManager::Instance(); data && data->Store()) {
-        data->Player().WithDrawVideoDataList = {
+    if (const DataManager& data = SceneContext::Get<DataManager>(); data.Store()) {
+        data.Player().WithDrawVideoDataList = {
             {.Id = 1, .Progress = 1.0f, .Finished = false, .LeaveCount = 1},
             {.Id = 2, .Progress = 0.46f, .Finished = false, .LeaveCount = 2},
             {.Id = 3, .Progress = 0, .Finished = false, .LeaveCount = 3}};
@@ -59,23 +61,25 @@ void DailyBenefitsView::Init() {
         Config::Get<int>("EnergyDailyFLAchieveBtnCD", kDefaultEnergyCoolDown);
 }
 
+std::span<const ManagerNeed> DailyBenefitsView::NeededManagers() const {
+    return SceneNeeds<UIManager, SDKManager, DataManager, WeChatUtil>::kList;
+}
+
 void DailyBenefitsView::OnEnter(const UIArgs& /*args*/) {
     _player = DataManager::LoadedPlayer();
-    if (SDKManager* sdk = SDKManager::Instance()) {
-        // The feed advertisement may answer after the window is gone.
-        const engine::Handle<DailyBenefitsView> self(this);
-        sdk->PlayFeedAd(
-            [self] {
-                if (DailyBenefitsView* view = self.Get()) {
-                    SceneRefs::SetShown(view->closeBtn, false);
-                }
-            },
-            [self] {
-                if (DailyBenefitsView* view = self.Get()) {
-                    SceneRefs::SetShown(view->closeBtn, true);
-                }
-            });
-    }
+    // The feed advertisement may answer after the window is gone.
+    const engine::Handle<DailyBenefitsView> self(this);
+    Need<SDKManager>().PlayFeedAd(
+        [self] {
+            if (DailyBenefitsView* view = self.Get()) {
+                SceneRefs::SetShown(view->closeBtn, false);
+            }
+        },
+        [self] {
+            if (DailyBenefitsView* view = self.Get()) {
+                SceneRefs::SetShown(view->closeBtn, true);
+            }
+        });
     if (Scroll) {
         Scroll->SetEnabled(false);
     }
@@ -111,7 +115,7 @@ void DailyBenefitsView::SetIndex() {
         _itemList[i]->InitializeItemProgress(target);
     }
     FitRows(Grid->Transform(), static_cast<int>(_itemList.size()), 1, kRowHeight);
-    DataManager::Instance()->SavePlayerData();
+    Need<DataManager>().SavePlayerData();
 }
 
 void DailyBenefitsView::RefreshEnergyButton() {
@@ -121,26 +125,22 @@ void DailyBenefitsView::RefreshEnergyButton() {
 }
 
 void DailyBenefitsView::OnWatchAds() {
-    SDKManager* sdk = SDKManager::Instance();
-    if (!sdk) {
-        return;
-    }
-    sdk->PlayVideoAd(AdType::ADWithDrawVideoHB, [self = engine::Handle<DailyBenefitsView>(this)] {
-        DailyBenefitsView* view = self.Get();
-        if (!view || !view->_player) {
-            return;
-        }
-        if (UIManager* ui = UIManager::Instance()) {
-            ui->Show<TipsPage>({LocalizationManager::TextOf("withdrawvideo_showtip")});
-        }
-        for (DailyBenefitsItem* item : view->_itemList) {
-            if (WithDrawVideoData* entry = item->Data()) {
-                entry->AddProgress(item->Config().RandomResult());
-            }
-            item->RefreshProgress();
-        }
-        DataManager::Instance()->SavePlayerData();
-    });
+    Need<SDKManager>().PlayVideoAd(AdType::ADWithDrawVideoHB,
+                                   [self = engine::Handle<DailyBenefitsView>(this)] {
+                                       DailyBenefitsView* view = self.Get();
+                                       if (!view || !view->_player) {
+                                           return;
+                                       }
+                                       view->Need<UIManager>().Show<TipsPage>(
+                                           {LocalizationManager::TextOf("withdrawvideo_showtip")});
+                                       for (DailyBenefitsItem* item : view->_itemList) {
+                                           if (WithDrawVideoData* entry = item->Data()) {
+                                               entry->AddProgress(item->Config().RandomResult());
+                                           }
+                                           item->RefreshProgress();
+                                       }
+                                       view->Need<DataManager>().SavePlayerData();
+                                   });
 }
 
 void DailyBenefitsView::OnAchieveEnergy() {
@@ -159,16 +159,13 @@ void DailyBenefitsView::OnAchieveEnergy() {
     if (!Utils::RandomResult(Config::Get<float>("EnergyFSADPro", 0.0f))) {
         return;
     }
-    SDKManager* sdk = SDKManager::Instance();
-    if (!sdk) {
-        return;
-    }
+    SDKManager& sdk = Need<SDKManager>();
     if (_playFull) {
         _playFull = false;
-        sdk->PlayFullScreenAd([](bool /*skip*/) {});
+        sdk.PlayFullScreenAd([](bool /*skip*/) {});
     } else {
         _playFull = true;
-        sdk->PlayInteractionAd();
+        sdk.PlayInteractionAd();
     }
 }
 
@@ -178,9 +175,7 @@ void DailyBenefitsView::AddEnergy() {
     }
     _player->AddEnergy(1);
     _player->TodayEnergyCount -= 1;
-    if (DataManager* data = DataManager::Instance()) {
-        data->SavePlayerData();
-    }
+    Need<DataManager>().SavePlayerData();
     RefreshEnergyButton();
     TipsView::TipByKey("withdrawvideo_rewardenergy");
 }

@@ -23,6 +23,9 @@ class PlayerData;
 // close button hidden until the ad's delay has passed.
 class DailyBenefitsView : public ActivityWindow {
 public:
+    // The managers the window and its rows use: the window manager, the host bridge, the records
+    // and the WeChat binding.
+    std::span<const ManagerNeed> NeededManagers() const override;
     // Name of the window.
     static constexpr std::string_view kName = "ui_withDrawVideo";
     // Seconds between two free energies when the tuning table does not say.

@@ -1,5 +1,6 @@
 #include "activities/cashout/WithDrawRecordItem.h"
 
+#include "core/SceneContext.h"
 #include "core/Utils.h"
 #include "engine/ui/Text.h"
 #include "player/RedPocketRecord.h"
@@ -16,8 +17,8 @@ void WithDrawRecordItem::Bind(const RedPocketRecord& record) {
     if (Amount) {
         // Stored as minus the yuan cashed out; shown as the amount paid.
         const std::string yuan = Utils::Rmb(std::fabs(record.Rmb));
-        const LocalizationManager* lang = LocalizationManager::Instance();
-        Amount->text = lang ? lang->GetStringFormat("money_rule", {yuan}) : yuan;
+        Amount->text =
+            SceneContext::Get<LocalizationManager>().GetStringFormat("money_rule", {yuan});
     }
 }
 

@@ -4,6 +4,7 @@
 #include "activities/cashout/WithDrawToggle.h"
 #include "config/TableManager.h"
 #include "config/tables/WithDrawTbl.h"
+#include "core/SceneContext.h"
 #include "core/Utils.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Handle.h"
@@ -18,6 +19,7 @@
 #include "ui/SceneRefs.h"
 #include "ui/TipsView.h"
 #include "ui/UIGallery.h"
+#include "ui/UIManager.h"
 #include "wechat/WeChatUtil.h"
 
 #include <algorithm>
@@ -35,8 +37,8 @@ constexpr int kOptionColumns = 3;
 constexpr float kOptionRowHeight = 140;
 
 [[maybe_unused]] const bool kInGallery = UIGallery::Add(WithDrawView::kName, {}, [] {
-    if (DataManager* data = DataManager::Instance(); data && data->Store()) {
-        PlayerData& player = data->Player();
+    if (const DataManager& data = SceneContext::Get<DataManager>(); data.Store()) {
+        PlayerData& player = data.Player();
         player.Money = 23'650;
         player.AdCoin = 12;
         player.BindWeChat = true;
@@ -51,6 +53,10 @@ PlayerData* LoadedPlayer() {
 }
 
 }  // namespace
+
+std::span<const ManagerNeed> WithDrawView::NeededManagers() const {
+    return SceneNeeds<UIManager, DataManager, WeChatUtil, LocalizationManager>::kList;
+}
 
 void WithDrawView::Init() {
     WireClose(CloseButton);
@@ -78,17 +84,14 @@ void WithDrawView::OnEnter(const UIArgs& /*args*/) {
     _player = LoadedPlayer();
     SceneRefs::SetShown(RecordGameObject, false);
     SceneRefs::SetShown(NoticeGameObject, false);
-    const WeChatUtil* wechat = WeChatUtil::Instance();
-    if (_pendingWithdrawal && !(wechat && wechat->Withdrawing(*_pendingWithdrawal))) {
+    if (_pendingWithdrawal && !Need<WeChatUtil>().Withdrawing(*_pendingWithdrawal)) {
         _pendingWithdrawal.reset();
     }
     _shownMoney.reset();
     ShowMoney();
     BuildOptions();
     RefreshButton();
-    if (DataManager* data = DataManager::Instance()) {
-        data->SavePlayerData();
-    }
+    Need<DataManager>().SavePlayerData();
 }
 
 void WithDrawView::BuildOptions() {
@@ -199,11 +202,11 @@ void WithDrawView::GetMoney() {
 }
 
 void WithDrawView::OnGetMoney(int id) {
-    WeChatUtil* wechat = WeChatUtil::Instance();
-    if (!wechat || !_player || _pendingWithdrawal) {
+    if (!_player || _pendingWithdrawal) {
         return;
     }
-    if (!wechat->CheckWeChat()) {
+    WeChatUtil& wechat = Need<WeChatUtil>();
+    if (!wechat.CheckWeChat()) {
         return;
     }
     if (id == 0) {
@@ -232,7 +235,7 @@ void WithDrawView::OnGetMoney(int id) {
             view->RefreshButton();
         }
     };
-    const bool answered = wechat->WithDraw(
+    const bool answered = wechat.WithDraw(
         *withdrawId, kWithDrawType,
         [self, option, settled] {
             RecordCashOut(option);
@@ -258,7 +261,7 @@ void WithDrawView::RecordCashOut(const WithDrawConfig& option) {
         RedPocketRecord{engine::Clock::FormatDateTime(engine::Clock::Now()), -option.amount,
                         static_cast<std::int32_t>(EGetMoneyType::WithDraw)});
     TipsView::TipByKey("withdraw_success");
-    DataManager::Instance()->SavePlayerData();
+    SceneContext::Get<DataManager>().SavePlayerData();
 }
 
 void WithDrawView::RefreshButton() {

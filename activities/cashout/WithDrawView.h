@@ -28,6 +28,9 @@ struct WithDrawConfig;
 // sends one request.
 class WithDrawView : public ActivityWindow {
 public:
+    // The managers the window and its rows use: the window manager, the records, the WeChat
+    // binding and texts.
+    std::span<const ManagerNeed> NeededManagers() const override;
     // Name of the window.
     static constexpr std::string_view kName = "ui_withdraw";
     // Highest option id the window pays.

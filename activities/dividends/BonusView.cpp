@@ -1,6 +1,7 @@
 #include "activities/dividends/BonusView.h"
 
 #include "activities/dividends/BonusViewItem.h"
+#include "core/SceneContext.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
@@ -18,8 +19,8 @@ namespace zeph {
 namespace {
 
 [[maybe_unused]] const bool kInGallery = UIGallery::Add(BonusView::kName, {}, [] {
-    if (DataManager* data = DataManager::Instance(); data && data->Store()) {
-        BonusData& pool = data->Public().BonusData;
+    if (const DataManager& data = SceneContext::Get<DataManager>(); data.Store()) {
+        BonusData& pool = data.Public().BonusData;
         pool.YesterdayIncome = 3523.19f;
         pool.OneBuildingYesterdayIncome = 1.4f;
         pool.BonusPlayerInfos = {{"快乐的小熊", "icon_head_1", "12:01:00"},
@@ -29,6 +30,10 @@ namespace {
 });
 
 }  // namespace
+
+std::span<const ManagerNeed> BonusView::NeededManagers() const {
+    return SceneNeeds<UIManager, DataManager, LocalizationManager>::kList;
+}
 
 void BonusView::Init() {
     if (CloseButton) {
@@ -47,7 +52,7 @@ void BonusView::Init() {
 
 void BonusView::OnEnter(const UIArgs& /*args*/) {
     _player = DataManager::LoadedPlayer();
-    Lang = LocalizationManager::Instance();
+    Lang = &Need<LocalizationManager>();
     for (const engine::Handle<engine::GameObject>& row : DetailItems) {
         if (engine::GameObject* object = row.Get()) {
             object->Destroy();
@@ -62,11 +67,10 @@ void BonusView::OnEnter(const UIArgs& /*args*/) {
 }
 
 void BonusView::BindData() {
-    const DataManager* data = DataManager::Instance();
-    if (!_player || !data) {
+    if (!_player) {
         return;
     }
-    const BonusData& pool = data->Public().BonusData;
+    const BonusData& pool = Need<DataManager>().Public().BonusData;
     if (LastIncome && Lang) {
         LastIncome->text = Lang->GetStringFormat("money_rule", {pool.YesterdayIncome});
     }
@@ -106,9 +110,7 @@ void BonusView::AddDetail(const BonusPlayerInfo& info) {
 }
 
 void BonusView::OnClickFeed() {
-    if (UIManager* windows = UIManager::Instance()) {
-        windows->ShowUI(kPigWindow);
-    }
+    Need<UIManager>().ShowUI(kPigWindow);
 }
 
 void BonusView::OnClickBonusDetailBtn() {

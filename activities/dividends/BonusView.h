@@ -27,6 +27,8 @@ struct BonusPlayerInfo;
 // pool has joined no one joins any more) a line says so.
 class BonusView : public ActivityWindow {
 public:
+    // The managers the window uses: the window manager, the records and texts.
+    std::span<const ManagerNeed> NeededManagers() const override;
     // The piggy-bank window the feed button opens (another activity).
     static constexpr std::string_view kPigWindow = "ui_pig";
     // Name of the window.

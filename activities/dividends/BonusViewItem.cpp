@@ -1,5 +1,6 @@
 #include "activities/dividends/BonusViewItem.h"
 
+#include "core/SceneContext.h"
 #include "core/Utils.h"
 #include "engine/ui/Text.h"
 #include "player/BonusPlayerInfo.h"
@@ -15,8 +16,7 @@ void BonusViewItem::BindData(const BonusPlayerInfo& info) {
         CreateTime->text = info.TimeStr;
     }
     if (Desc) {
-        const LocalizationManager* lang = LocalizationManager::Instance();
-        Desc->text = lang ? lang->GetString("bouns_get") : "bouns_get";
+        Desc->text = SceneContext::Get<LocalizationManager>().GetString("bouns_get");
     }
 }
 

@@ -1,27 +1,26 @@
 #include "activities/dividends/DividendRecord.h"
 
 #include "activities/dividends/DividendSaveBatch.h"
+#include "core/SceneContext.h"
 #include "engine/log/Log.h"
 #include "player/DataManager.h"
 
 namespace zeph {
 
 PublicData* DividendRecord::Get() {
-    DataManager* data = DataManager::Instance();
-    if (!data || !data->Store()) {
+    const DataManager& data = SceneContext::Get<DataManager>();
+    if (!data.Store()) {
         engine::Log::Error("dividend pool: the public record is not loaded");
         return nullptr;
     }
-    return &data->Public();
+    return &data.Public();
 }
 
 void DividendRecord::Save() {
     if (DividendSaveBatch::Defer()) {
         return;
     }
-    if (DataManager* data = DataManager::Instance()) {
-        data->SavePublicData();
-    }
+    SceneContext::Get<DataManager>().SavePublicData();
 }
 
 }  // namespace zeph

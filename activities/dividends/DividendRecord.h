@@ -5,7 +5,8 @@ namespace zeph {
 struct PublicData;
 
 // The public record the dividend simulation works on, reached through the data manager each
-// time (the manager may change with the scene while countdowns run).
+// time (the manager may change with the scene while countdowns run); RobotTask names it among
+// its scene needs.
 class DividendRecord {
 public:
     // The loaded public record, or nullptr (logged) before the records are loaded.

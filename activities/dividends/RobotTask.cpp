@@ -43,10 +43,13 @@ void RobotTask::Awake() {
     ServiceSlot<IRobotTask>::Set(this);
 }
 
+std::span<const ManagerNeed> RobotTask::NeededManagers() const {
+    return SceneNeeds<DataManager, SDKManager, BonusRobotTask>::kList;
+}
+
 void RobotTask::Start() {
     // Records loaded before this component was made (the main scene opened directly).
-    const DataManager* data = DataManager::Instance();
-    if (Instance() == this && data && data->Store() && !_started) {
+    if (Instance() == this && Need<DataManager>().Store() && !_started) {
         Init();
     }
 }
@@ -70,22 +73,16 @@ bool RobotTask::HasRun(const PublicData& data, const std::string& date) {
 
 void RobotTask::StartTask() {
     PublicData* data = DividendRecord::Get();
-    BonusRobotTask* joins = BonusRobotTask::Instance();
     if (!data) {
-        return;
-    }
-    if (!joins) {
-        engine::Log::Error("RobotTask: no BonusRobotTask in the scene; the dividend pool waits");
         return;
     }
     // The catch-up below saves after every day and every robot: stored once, at its end.
     const DividendSaveBatch batch;
     engine::Log::Info("检测之前残余的待分红机器人");
-    joins->Generate(true);
+    Need<BonusRobotTask>().Generate(true);
 
     engine::Log::Info("检测今天之前漏掉的天数");
-    const SDKManager* sdk = SDKManager::Instance();
-    const std::string openText = sdk ? sdk->BonusOpenTime : std::string();
+    const std::string openText = Need<SDKManager>().BonusOpenTime;
     const std::optional<engine::Ticks> open = engine::Clock::ParseDate(openText);
     if (!open) {
         engine::Log::Error("the opening date of the dividend pool '" + openText +
@@ -178,9 +175,7 @@ void RobotTask::Run(engine::Ticks time, bool isDelay) {
     }
     data->TimerMap.push_back(date);
     DividendRecord::Save();
-    if (BonusRobotTask* joins = BonusRobotTask::Instance()) {
-        joins->Generate(isDelay);
-    }
+    Need<BonusRobotTask>().Generate(isDelay);
 }
 
 std::vector<RobotData> RobotTask::Draw(PublicData& data, std::int32_t count) {

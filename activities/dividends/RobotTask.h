@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/ISceneUser.h"
 #include "core/SingletonBehaviour.h"
 #include "engine/time/Clock.h"
 #include "player/IRobotTask.h"
@@ -24,8 +25,11 @@ struct PublicData;
 // A day runs once: a run of a day already in TimerMap (a second start, a second countdown)
 // changes nothing. Days past the last Bonus record show that record's figures and draw nobody;
 // missed days past it are not run one by one.
-class RobotTask : public SingletonBehaviour<RobotTask>, public IRobotTask {
+class RobotTask : public SingletonBehaviour<RobotTask>, public IRobotTask, public ISceneUser {
 public:
+    // The managers the simulation uses: the records (through DividendRecord), the host bridge
+    // (the pool's opening date) and the robots' joins.
+    std::span<const ManagerNeed> NeededManagers() const override;
     // Hour of the daily run.
     static constexpr int kRunHour = 12;
     // Robots in the pool at most.

@@ -1,4 +1,5 @@
 #include "activities/handbook/HandBookView.h"
+#include "core/SceneContext.h"
 #include "ui/SceneRefs.h"
 
 #include "activities/handbook/HandBookItem.h"
@@ -29,8 +30,8 @@ namespace zeph {
 namespace {
 
 [[maybe_unused]] const bool kInGallery = UIGallery::Add(HandBookView::kName, {}, [] {
-    if (DataManager* data = DataManager::Instance(); data && data->Store()) {
-        data->Player().Level = 5;
+    if (const DataManager& data = SceneContext::Get<DataManager>(); data.Store()) {
+        data.Player().Level = 5;
     }
 });
 
@@ -108,7 +109,7 @@ void HandBookView::BindValue() {
         ProgressRate->text = Utils::GetString(percent) + "%";
     }
     if (EveryDayMoney) {
-        const float payout = DataManager::Instance()->Public().BonusData.OneBuildingYesterdayIncome;
+        const float payout = Need<DataManager>().Public().BonusData.OneBuildingYesterdayIncome;
         EveryDayMoney->text = FormatArg(payout).Text() + "元";
     }
     if (Desc) {
@@ -119,10 +120,12 @@ void HandBookView::BindValue() {
     }
 }
 
+std::span<const ManagerNeed> HandBookView::NeededManagers() const {
+    return SceneNeeds<UIManager, DataManager>::kList;
+}
+
 void HandBookView::ClickBonus() {
-    if (UIManager* windows = UIManager::Instance()) {
-        windows->ShowUI(kBonusWindow);
-    }
+    Need<UIManager>().ShowUI(kBonusWindow);
 }
 
 void HandBookView::ClickClose() {

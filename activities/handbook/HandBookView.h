@@ -24,6 +24,8 @@ class PlayerData;
 // progress and dividend part is hidden and the list takes its place, and no hero is grey.
 class HandBookView : public ActivityWindow {
 public:
+    // The managers the window uses: the window manager and the records.
+    std::span<const ManagerNeed> NeededManagers() const override;
     // The dividend window the bonus button opens (another activity).
     static constexpr std::string_view kBonusWindow = "ui_bonus";
     // Name of the window.

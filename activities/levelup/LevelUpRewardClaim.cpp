@@ -1,6 +1,7 @@
 #include "activities/levelup/LevelUpRewardClaim.h"
 
 #include "activities/levelup/ELevelUpRewardType.h"
+#include "core/SceneContext.h"
 #include "engine/log/Log.h"
 #include "player/DataManager.h"
 #include "player/PlayerData.h"
@@ -48,9 +49,7 @@ void LevelUpRewardClaim::MarkClaimed(const LevelUpConfig& row, PlayerData& playe
     }
     player.LevelUpRewardData.RewardRecords.push_back(row.Level);
     player.AddExp(row.LevelUpAddExp);
-    if (DataManager* data = DataManager::Instance()) {
-        data->SavePlayerData();
-    }
+    SceneContext::Get<DataManager>().SavePlayerData();
 }
 
 }  // namespace zeph

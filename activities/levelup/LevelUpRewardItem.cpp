@@ -1,4 +1,5 @@
 #include "activities/levelup/LevelUpRewardItem.h"
+#include "core/SceneContext.h"
 #include "ui/SceneRefs.h"
 
 #include "activities/levelup/ELevelUpRewardType.h"
@@ -133,9 +134,8 @@ void LevelUpRewardItem::OnClickGetAward() {
             break;
     }
     LevelUpRewardClaim::Offer offer = LevelUpRewardClaim::MakeOffer(_config, *_player);
-    UIManager* windows = UIManager::Instance();
-    if (windows && !offer.window.empty()) {
-        windows->ShowUI(offer.window, std::move(offer.args));
+    if (!offer.window.empty()) {
+        SceneContext::Get<UIManager>().ShowUI(offer.window, std::move(offer.args));
     }
     BindValue();
     if (_rewardFinish) {

@@ -3,6 +3,7 @@
 #include "activities/levelup/LevelUpRewardItem.h"
 #include "config/TableManager.h"
 #include "config/tables/LevelUpTbl.h"
+#include "core/SceneContext.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
@@ -12,6 +13,7 @@
 #include "ui/AuditMode.h"
 #include "ui/LocalizationManager.h"
 #include "ui/UIGallery.h"
+#include "ui/UIManager.h"
 
 #include <algorithm>
 #include <string>
@@ -21,9 +23,9 @@ namespace zeph {
 namespace {
 
 [[maybe_unused]] const bool kInGallery = UIGallery::Add(LevelUpRewardView::kName, {}, [] {
-    if (DataManager* data = DataManager::Instance(); data && data->Store()) {
-        data->Player().PlayerLevel = 4;
-        data->Player().LevelUpRewardData.RewardRecords = {2};
+    if (const DataManager& data = SceneContext::Get<DataManager>(); data.Store()) {
+        data.Player().PlayerLevel = 4;
+        data.Player().LevelUpRewardData.RewardRecords = {2};
     }
 });
 
@@ -42,16 +44,20 @@ std::vector<LevelUpConfig> RewardRows() {
 
 }  // namespace
 
+std::span<const ManagerNeed> LevelUpRewardView::NeededManagers() const {
+    return SceneNeeds<UIManager, LocalizationManager, DataManager>::kList;
+}
+
 void LevelUpRewardView::Init() {
     WireClose(CloseBtn);
 }
 
 void LevelUpRewardView::OnEnter(const UIArgs& /*args*/) {
-    _lang = LocalizationManager::Instance();
+    _lang = &Need<LocalizationManager>();
     _player = DataManager::LoadedPlayer();
     if (Text) {
         if (auto* label = Text->GetComponent<engine::Text>()) {
-            label->text = _lang ? _lang->GetString("levelup_text") : "levelup_text";
+            label->text = _lang->GetString("levelup_text");
         }
     }
     const bool audit = AuditMode::IsOn();

@@ -27,6 +27,9 @@ class PlayerData;
 // two decorations show.
 class LevelUpRewardView : public ActivityWindow {
 public:
+    // The managers the window and its rows use: the window manager, texts and the records (the
+    // claims save them).
+    std::span<const ManagerNeed> NeededManagers() const override;
     // Name of the window.
     static constexpr std::string_view kName = "ui_levelupreward";
 

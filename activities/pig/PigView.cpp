@@ -1,6 +1,7 @@
 #include "activities/pig/PigView.h"
 
 #include "activities/pig/PiggyBank.h"
+#include "core/SceneContext.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
@@ -10,6 +11,7 @@
 #include "ui/LocalizationManager.h"
 #include "ui/TipsView.h"
 #include "ui/UIGallery.h"
+#include "ui/UIManager.h"
 
 #include <string>
 
@@ -18,14 +20,18 @@ namespace zeph {
 namespace {
 
 [[maybe_unused]] const bool kInGallery = UIGallery::Add(PigView::kName, {}, [] {
-    if (DataManager* data = DataManager::Instance(); data && data->Store()) {
-        data->Player().PigLevel = 3;
-        data->Player().PigExp = 9;
-        data->Player().AdConut = 12;
+    if (const DataManager& data = SceneContext::Get<DataManager>(); data.Store()) {
+        data.Player().PigLevel = 3;
+        data.Player().PigExp = 9;
+        data.Player().AdConut = 12;
     }
 });
 
 }  // namespace
+
+std::span<const ManagerNeed> PigView::NeededManagers() const {
+    return SceneNeeds<UIManager, DataManager>::kList;
+}
 
 void PigView::Init() {
     WireClose(CloseBtn);
@@ -45,10 +51,9 @@ void PigView::BindValue() {
         return;
     }
     GetExp(0);
-    const DataManager* data = DataManager::Instance();
     if (DescGetMoney) {
         DescGetMoney->text = LocalizationManager::FormatOf(
-            "pig_fenhong", {data->Public().BonusData.OneBuildingYesterdayIncome});
+            "pig_fenhong", {Need<DataManager>().Public().BonusData.OneBuildingYesterdayIncome});
     }
     if (Lv) {
         Lv->text = "Lv." + std::to_string(_player->PigLevel);

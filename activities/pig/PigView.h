@@ -20,6 +20,8 @@ class PlayerData;
 // the feed button, which feeds the pig advertisement counts through PiggyBank.
 class PigView : public ActivityWindow {
 public:
+    // The managers the window uses: the window manager and the records.
+    std::span<const ManagerNeed> NeededManagers() const override;
     // Name of the window.
     static constexpr std::string_view kName = "ui_pig";
 

@@ -1,5 +1,6 @@
 #include "activities/roulette/LuckDrawView.h"
 
+#include "core/SceneContext.h"
 #include "engine/scene/GameObject.h"
 #include "engine/time/Clock.h"
 #include "engine/ui/Button.h"
@@ -18,10 +19,10 @@ namespace zeph {
 namespace {
 
 [[maybe_unused]] const bool kInGallery = UIGallery::Add(LuckDrawView::kName, {}, [] {
-    if (DataManager* data = DataManager::Instance(); data && data->Store()) {
+    if (const DataManager& data = SceneContext::Get<DataManager>(); data.Store()) {
         // Three draws made in this period: two left, the next one after a video.
-        data->Player().RouletteData.CheckReset(engine::Clock::Now());
-        data->Player().RouletteData.TodayCount = 3;
+        data.Player().RouletteData.CheckReset(engine::Clock::Now());
+        data.Player().RouletteData.TodayCount = 3;
     }
 });
 

@@ -10,8 +10,13 @@
 #include "ui/AudioManager.h"
 #include "ui/LocalizationManager.h"
 #include "ui/TipsView.h"
+#include "ui/UIManager.h"
 
 namespace zeph {
+
+std::span<const ManagerNeed> PrizeDrawWindow::NeededManagers() const {
+    return SceneNeeds<UIManager, SDKManager, LocalizationManager, AudioManager, DataManager>::kList;
+}
 
 void PrizeDrawWindow::OnBack() {
     if (!Drawing()) {
@@ -22,7 +27,7 @@ void PrizeDrawWindow::OnBack() {
 void PrizeDrawWindow::TakeRecord() {
     _player = DataManager::LoadedPlayer();
     _rouletteData = _player ? &_player->RouletteData : nullptr;
-    Lang = LocalizationManager::Instance();
+    Lang = &Need<LocalizationManager>();
     if (_player) {
         _draw.emplace(*_player);
     } else {
@@ -48,13 +53,8 @@ void PrizeDrawWindow::RequestDraw() {
         case RouletteDraw::Request::Video:
             break;
     }
-    SDKManager* sdk = SDKManager::Instance();
-    if (!sdk) {
-        engine::Log::Error("PrizeDrawWindow: no SDKManager to play the draw's video");
-        return;
-    }
     const engine::Handle<PrizeDrawWindow> self(this);
-    sdk->PlayVideoAd(AdType::Roulette, [self] {
+    Need<SDKManager>().PlayVideoAd(AdType::Roulette, [self] {
         PrizeDrawWindow* window = self.Get();
         if (!window || !window->Object().ActiveInHierarchy() || window->Drawing()) {
             engine::Log::Warning("the draw's video paid while its window was gone; no draw");
@@ -74,9 +74,7 @@ void PrizeDrawWindow::StartDraw() {
     ShowCount();
     _randReward = *prize;
     BeginMotion(*prize);
-    if (AudioManager* audio = AudioManager::Instance()) {
-        audio->Roulette();
-    }
+    Need<AudioManager>().Roulette();
 }
 
 void PrizeDrawWindow::HandOut() {

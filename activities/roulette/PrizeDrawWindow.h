@@ -24,6 +24,9 @@ struct RouletteData;
 // The windows add the motion and their redraw.
 class PrizeDrawWindow : public ActivityWindow {
 public:
+    // The managers the draw windows use: the window manager, the host bridge, texts, sounds and
+    // the records (the draw saves them).
+    std::span<const ManagerNeed> NeededManagers() const override;
     engine::GameObject* BigMask = nullptr;  // blocks input while shown
 
     // Draws the prizes with a generator of this seed from now on (tests); by default the draws

@@ -5,6 +5,7 @@
 #include "config/TableManager.h"
 #include "config/tables/IntListText.h"
 #include "config/tables/RouletteTbl.h"
+#include "core/SceneContext.h"
 #include "engine/log/Log.h"
 #include "engine/time/Clock.h"
 #include "player/DataManager.h"
@@ -107,9 +108,7 @@ RouletteDraw::Offer RouletteDraw::MakeOffer(const RouletteConfig& prize) {
 }
 
 void RouletteDraw::Save() {
-    if (const DataManager* data = DataManager::Instance()) {
-        data->SavePlayerData();
-    }
+    SceneContext::Get<DataManager>().SavePlayerData();
 }
 
 }  // namespace zeph

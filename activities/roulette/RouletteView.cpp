@@ -3,6 +3,7 @@
 #include "activities/roulette/RouletteItem.h"
 #include "config/TableManager.h"
 #include "config/tables/RouletteTbl.h"
+#include "core/SceneContext.h"
 #include "engine/scene/GameObject.h"
 #include "engine/time/Clock.h"
 #include "engine/ui/Button.h"
@@ -20,10 +21,10 @@ namespace zeph {
 namespace {
 
 [[maybe_unused]] const bool kInGallery = UIGallery::Add(RouletteView::kName, {}, [] {
-    if (DataManager* data = DataManager::Instance(); data && data->Store()) {
+    if (const DataManager& data = SceneContext::Get<DataManager>(); data.Store()) {
         // Three draws made in this period: two left, the next one after a video.
-        data->Player().RouletteData.CheckReset(engine::Clock::Now());
-        data->Player().RouletteData.TodayCount = 3;
+        data.Player().RouletteData.CheckReset(engine::Clock::Now());
+        data.Player().RouletteData.TodayCount = 3;
     }
 });
 

@@ -1,6 +1,7 @@
 #include "activities/sign/SignClaim.h"
 
 #include "config/TableManager.h"
+#include "core/SceneContext.h"
 #include "engine/log/Log.h"
 #include "engine/time/Clock.h"
 #include "player/DataManager.h"
@@ -143,9 +144,7 @@ float SignClaim::OnlineFill(std::int64_t minutes, const SignOnlineRewardTbl& tab
 }
 
 void SignClaim::Save() {
-    if (const DataManager* data = DataManager::Instance()) {
-        data->SavePlayerData();
-    }
+    SceneContext::Get<DataManager>().SavePlayerData();
 }
 
 }  // namespace zeph

@@ -57,7 +57,7 @@ public:
     static float OnlineFill(std::int64_t minutes, const SignOnlineRewardTbl& table);
 
 private:
-    // Saves the player record (nothing without a data manager).
+    // Saves the player record through the scene's data manager.
     static void Save();
 };
 

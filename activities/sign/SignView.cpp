@@ -4,6 +4,7 @@
 #include "activities/sign/SignClaim.h"
 #include "activities/sign/SignDayItem.h"
 #include "config/TableManager.h"
+#include "core/SceneContext.h"
 #include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Handle.h"
@@ -28,13 +29,13 @@ namespace {
 // Day 3 of a cycle with day 1 signed and day 2 skipped, 20 minutes played and the first
 // milestone taken.
 [[maybe_unused]] const bool kInGallery = UIGallery::Add(SignView::kName, {}, [] {
-    DataManager* data = DataManager::Instance();
-    if (!data || !data->Store()) {
+    const DataManager& data = SceneContext::Get<DataManager>();
+    if (!data.Store()) {
         return;
     }
     constexpr engine::Ticks kDay = engine::Clock::kTicksPerDay;
     const engine::Ticks today = engine::Clock::Today();
-    SignData& sign = data->Player().SignData;
+    SignData& sign = data.Player().SignData;
     sign.StartTime = engine::Clock::FormatDate(today - 2 * kDay);
     sign.SignTimeList = {sign.StartTime};
     sign.OnlineTime = 20 * 60;
@@ -43,9 +44,8 @@ namespace {
 
 // Opens an offer's pop-up, when it has one.
 void Open(SignClaim::Offer offer) {
-    UIManager* windows = UIManager::Instance();
-    if (windows && !offer.window.empty()) {
-        windows->ShowUI(offer.window, std::move(offer.args));
+    if (!offer.window.empty()) {
+        SceneContext::Get<UIManager>().ShowUI(offer.window, std::move(offer.args));
     }
 }
 
@@ -77,11 +77,14 @@ void SignView::Init() {
     }
 }
 
+std::span<const ManagerNeed> SignView::NeededManagers() const {
+    return SceneNeeds<UIManager, DataManager>::kList;
+}
+
 void SignView::OnEnter(const UIArgs& /*args*/) {
-    DataManager* data = DataManager::Instance();
     _player = DataManager::LoadedPlayer();
     if (_player && _player->SignData.Check()) {
-        data->SavePlayerData();
+        Need<DataManager>().SavePlayerData();
     }
     Fill();
 }

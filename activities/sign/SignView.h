@@ -26,6 +26,8 @@ class SignDayItem;
 // milestones are hidden and the window shrinks to the days.
 class SignView : public ActivityWindow {
 public:
+    // The managers the window uses: the window manager and the records.
+    std::span<const ManagerNeed> NeededManagers() const override;
     // Name of the window.
     static constexpr std::string_view kName = "ui_sign";
     // The window's height and centre height in audit mode, when only the days show.

@@ -1,4 +1,5 @@
 #include "activities/study/BookItem.h"
+#include "core/SceneContext.h"
 #include "ui/TipsView.h"
 
 #include "core/Utils.h"
@@ -127,12 +128,8 @@ void BookItem::OnClickStudy() {
         BeginStudy();
         return;
     }
-    SDKManager* sdk = SDKManager::Instance();
-    if (!sdk) {
-        return;
-    }
     const engine::Handle<BookItem> self(this);
-    sdk->PlayVideoAd(AdType::Technology, [self] {
+    SceneContext::Get<SDKManager>().PlayVideoAd(AdType::Technology, [self] {
         if (BookItem* item = self.Get()) {
             item->BeginStudy();
         }

@@ -3,6 +3,7 @@
 #include "activities/study/TechnologyView.h"
 #include "config/TableManager.h"
 #include "config/tables/TechnologyTbl.h"
+#include "core/SceneContext.h"
 #include "core/Utils.h"
 #include "engine/ui/Button.h"
 #include "player/BookItemState.h"
@@ -18,11 +19,11 @@ namespace {
 
 // The sample: a study counting down, one to collect and one used up for today.
 [[maybe_unused]] const bool kInGallery = UIGallery::Add(BookUIBase::kName, {}, [] {
-    DataManager* data = DataManager::Instance();
-    if (!data || !data->Store()) {
+    const DataManager& data = SceneContext::Get<DataManager>();
+    if (!data.Store()) {
         return;
     }
-    TechonologyData& studies = data->Player().TechData;
+    TechonologyData& studies = data.Player().TechData;
     TechonologyItemData& counting = studies.GetData(StudyTable::Technology, 1);
     counting.StudyState = static_cast<std::int32_t>(BookItemState::UnderStudy);
     counting.TodayCurrentStudyCount = 1;
@@ -38,11 +39,8 @@ namespace {
 void BookUIBase::Init() {
     StudyListWindow::Init();
     if (ExchangeTab) {
-        ExchangeTab->onClick.AddListener(this, [] {
-            if (UIManager* windows = UIManager::Instance()) {
-                windows->ShowUI(TechnologyView::kName);
-            }
-        });
+        ExchangeTab->onClick.AddListener(
+            this, [this] { Need<UIManager>().ShowUI(TechnologyView::kName); });
     }
 }
 

@@ -3,6 +3,7 @@
 #include "config/TableManager.h"
 #include "config/tables/ShopTbl.h"
 #include "config/tables/TechnologyTbl.h"
+#include "core/SceneContext.h"
 #include "core/Utils.h"
 #include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"
@@ -107,7 +108,7 @@ PlayerData* StudyItemBase::Player() {
 }
 
 void StudyItemBase::SavePlayer() {
-    if (DataManager* data = DataManager::Instance(); !data || !data->SavePlayerData()) {
+    if (!SceneContext::Get<DataManager>().SavePlayerData()) {
         engine::Log::Warning("study: the player record could not be saved");
     }
 }

@@ -6,10 +6,17 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
+#include "host/SDKManager.h"
+#include "player/DataManager.h"
+#include "ui/UIManager.h"
 
 #include <string>
 
 namespace zeph {
+
+std::span<const ManagerNeed> StudyListWindow::NeededManagers() const {
+    return SceneNeeds<UIManager, SDKManager, DataManager>::kList;
+}
 
 void StudyListWindow::Init() {
     WireClose(CloseBtn);

@@ -22,6 +22,9 @@ class StudyItemBase;
 // copies of the template named after their number ("BookItem1" ...), and kept.
 class StudyListWindow : public ActivityWindow {
 public:
+    // The managers the study windows and their rows use: the window manager, the host bridge
+    // and the records.
+    std::span<const ManagerNeed> NeededManagers() const override;
     // Seconds between the entry and the showing of the rows.
     static constexpr float kShowDelay = 0.1f;
     // Height of one row of the list.

@@ -1,4 +1,5 @@
 #include "activities/study/TechnologyItem.h"
+#include "core/SceneContext.h"
 #include "ui/TipsView.h"
 
 #include "engine/math/SaturatingMath.h"
@@ -75,23 +76,21 @@ void TechnologyItem::OnClickBuy() {
         return;
     }
     if (Config.AwardType == kVideoAward) {
-        if (SDKManager* sdk = SDKManager::Instance()) {
-            const engine::Handle<TechnologyItem> self(this);
-            sdk->PlayVideoAd(AdType::Technology, [self] {
-                TechnologyItem* item = self.Get();
-                TechonologyItemData* entry = item ? item->Record() : nullptr;
-                if (!entry || item->Spent()) {
-                    return;
-                }
-                if (item->Counted()) {
-                    entry->TodayCurrentStudyCount =
-                        engine::SaturatingMath::Add(entry->TodayCurrentStudyCount, 1);
-                    SavePlayer();
-                }
-                item->OfferAward();
-                item->Show();
-            });
-        }
+        const engine::Handle<TechnologyItem> self(this);
+        SceneContext::Get<SDKManager>().PlayVideoAd(AdType::Technology, [self] {
+            TechnologyItem* item = self.Get();
+            TechonologyItemData* entry = item ? item->Record() : nullptr;
+            if (!entry || item->Spent()) {
+                return;
+            }
+            if (item->Counted()) {
+                entry->TodayCurrentStudyCount =
+                    engine::SaturatingMath::Add(entry->TodayCurrentStudyCount, 1);
+                SavePlayer();
+            }
+            item->OfferAward();
+            item->Show();
+        });
     } else {
         OfferAward();
     }

@@ -3,6 +3,7 @@
 #include "activities/study/BookUIBase.h"
 #include "config/TableManager.h"
 #include "config/tables/ShopTbl.h"
+#include "core/SceneContext.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "player/DataManager.h"
@@ -19,9 +20,9 @@ namespace {
 
 // The sample: enough coins for the first rows, the first exchange used up for today.
 [[maybe_unused]] const bool kInGallery = UIGallery::Add(TechnologyView::kName, {}, [] {
-    if (DataManager* data = DataManager::Instance(); data && data->Store()) {
-        data->Player().Money = 1280;
-        data->Player().TechData.GetData(StudyTable::Shop, 1).TodayCurrentStudyCount = 5;
+    if (const DataManager& data = SceneContext::Get<DataManager>(); data.Store()) {
+        data.Player().Money = 1280;
+        data.Player().TechData.GetData(StudyTable::Shop, 1).TodayCurrentStudyCount = 5;
     }
 });
 
@@ -45,22 +46,19 @@ int TechnologyView::RowCount() const {
 }
 
 void TechnologyView::ShowMoney() {
-    const DataManager* data = DataManager::Instance();
-    if (MoneyText && data && data->Store()) {
-        MoneyText->text = std::to_string(data->Player().Money);
+    const DataManager& data = Need<DataManager>();
+    if (MoneyText && data.Store()) {
+        MoneyText->text = std::to_string(data.Player().Money);
     }
 }
 
 void TechnologyView::OpenStudy() {
-    UIManager* windows = UIManager::Instance();
-    if (!windows) {
-        return;
-    }
-    const auto& stack = windows->Stack();
+    UIManager& windows = SceneContext::Get<UIManager>();
+    const auto& stack = windows.Stack();
     if (stack.size() >= 2 && stack[stack.size() - 2]._uiName == BookUIBase::kName) {
-        windows->CloseUI();
+        windows.CloseUI();
     } else {
-        windows->ShowUI(BookUIBase::kName);
+        windows.ShowUI(BookUIBase::kName);
     }
 }
 

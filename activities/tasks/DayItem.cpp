@@ -1,5 +1,6 @@
 #include "activities/tasks/DayItem.h"
 
+#include "core/SceneContext.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -23,8 +24,7 @@ void DayItem::Init(int day, std::function<void(int)> click) {
     _day = day;
     _click = std::move(click);
     if (Label) {
-        const LocalizationManager* lang = LocalizationManager::Instance();
-        Label->text = lang ? lang->GetStringFormat("day", {day}) : std::to_string(day);
+        Label->text = SceneContext::Get<LocalizationManager>().GetStringFormat("day", {day});
     }
 }
 

@@ -1,6 +1,7 @@
 #include "activities/tasks/SevenGoalCashOut.h"
 
 #include "config/WithdrawId.h"
+#include "core/SceneContext.h"
 #include "engine/log/Log.h"
 #include "player/DataManager.h"
 #include "player/PlayerData.h"
@@ -21,20 +22,20 @@ constexpr std::int32_t kPaid = 2;
 // Marks the milestone paid in the loaded player record (adding its entry if it has none) and
 // saves. The record is looked up when the answer comes, not when the request left.
 void MarkPaid(int milestoneId) {
-    DataManager* data = DataManager::Instance();
-    if (!data || !data->Store()) {
+    const DataManager& data = SceneContext::Get<DataManager>();
+    if (!data.Store()) {
         engine::Log::Error("seven-day cash milestone " + std::to_string(milestoneId) +
                            " paid with no player record loaded");
         return;
     }
-    SevenGoalData& goals = data->Player().SevenGoalDatas;
+    SevenGoalData& goals = data.Player().SevenGoalDatas;
     WithDrawInfo* entry = goals.GetWithDrawInfo(milestoneId);
     if (!entry) {
         goals.WithDraws.push_back(WithDrawInfo{milestoneId, 0});
         entry = &goals.WithDraws.back();
     }
     entry->Status = kPaid;
-    data->SavePlayerData();
+    data.SavePlayerData();
 }
 
 }  // namespace
@@ -69,12 +70,8 @@ SevenGoalCashOut::Outcome SevenGoalCashOut::Request(const SevenGoalWithDrawItemC
         TipsView::TipByKey("withdraw_processNotEnough");
         return Outcome::ProgressShort;
     }
-    WeChatUtil* wechat = WeChatUtil::Instance();
-    if (!wechat) {
-        engine::Log::Error("seven-day cash milestone: no WeChatUtil to pay it");
-        return Outcome::NotSent;
-    }
-    if (!wechat->CheckWeChat()) {
+    WeChatUtil& wechat = SceneContext::Get<WeChatUtil>();
+    if (!wechat.CheckWeChat()) {
         return Outcome::NotBound;
     }
     const int id = WithdrawIdOf(milestone);
@@ -85,7 +82,7 @@ SevenGoalCashOut::Outcome SevenGoalCashOut::Request(const SevenGoalWithDrawItemC
     }
     // WeChatUtil shows the success or failure tip; only a confirmed payment marks it paid.
     const int milestoneId = milestone.id;
-    const bool sent = wechat->WithDraw(
+    const bool sent = wechat.WithDraw(
         id, "SevenGoal",
         [milestoneId, answered] {
             MarkPaid(milestoneId);

@@ -1,5 +1,6 @@
 #include "activities/tasks/SevenGoalClaim.h"
 
+#include "core/SceneContext.h"
 #include "engine/log/Log.h"
 #include "engine/math/SaturatingMath.h"
 #include "player/DataManager.h"
@@ -51,9 +52,7 @@ void SevenGoalClaim::MarkClaimed(const SevenGoalConfig& row, PlayerData& player)
     SevenGoalData& goals = player.SevenGoalDatas;
     goals.GetByDayType(row.type, row.day)->Status = kClaimed;
     goals.CurrentProgress = engine::SaturatingMath::Add(goals.CurrentProgress, row.score);
-    if (DataManager* data = DataManager::Instance()) {
-        data->SavePlayerData();
-    }
+    SceneContext::Get<DataManager>().SavePlayerData();
 }
 
 }  // namespace zeph

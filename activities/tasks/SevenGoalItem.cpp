@@ -1,6 +1,7 @@
 #include "activities/tasks/SevenGoalItem.h"
 
 #include "activities/tasks/SevenGoalClaim.h"
+#include "core/SceneContext.h"
 #include "core/Utils.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Handle.h"
@@ -36,13 +37,10 @@ PlayerData* Player() {
 
 // Closes the shown window, then opens `window` (none: only closes).
 void CloseAndOpen(std::string_view window) {
-    UIManager* windows = UIManager::Instance();
-    if (!windows) {
-        return;
-    }
-    windows->CloseUI();
+    UIManager& windows = SceneContext::Get<UIManager>();
+    windows.CloseUI();
     if (!window.empty()) {
-        windows->ShowUI(window);
+        windows.ShowUI(window);
     }
 }
 
@@ -81,11 +79,10 @@ void SevenGoalItem::BindValue() {
         ScoreBg->SetActive(!audit);
     }
     if (Reward) {
-        const LocalizationManager* lang = LocalizationManager::Instance();
         const std::string amount = Utils::GetString(_content.money);
-        Reward->text = audit  ? _content.rewardname
-                       : lang ? lang->GetStringFormat("qrmb_9", {amount})
-                              : amount;
+        Reward->text =
+            audit ? _content.rewardname
+                  : SceneContext::Get<LocalizationManager>().GetStringFormat("qrmb_9", {amount});
     }
     const int target = std::max(_content.maxProgress, 1);
     if (Slider) {
@@ -121,15 +118,11 @@ void SevenGoalItem::BindValue() {
 void SevenGoalItem::Goto() {
     switch (_content.type) {
         case SevenGoalType::Ad: {
-            SDKManager* sdk = SDKManager::Instance();
-            if (!sdk) {
-                return;
-            }
             const engine::Handle<SevenGoalItem> self(this);
-            sdk->PlayVideoAd(AdType::Seven, [self] {
+            SceneContext::Get<SDKManager>().PlayVideoAd(AdType::Seven, [self] {
                 if (PlayerData* player = Player()) {
                     player->SevenGoalDatas.AddTaskProgress(SevenGoalType::Ad, 1);
-                    DataManager::Instance()->SavePlayerData();
+                    SceneContext::Get<DataManager>().SavePlayerData();
                 }
                 if (SevenGoalItem* item = self.Get(); item && item->_changed) {
                     item->_changed();
@@ -138,9 +131,7 @@ void SevenGoalItem::Goto() {
             return;
         }
         case SevenGoalType::WinPhoneSign:
-            if (UIManager* windows = UIManager::Instance()) {
-                windows->ShowUI(kWinPhoneWindow);
-            }
+            SceneContext::Get<UIManager>().ShowUI(kWinPhoneWindow);
             return;
         case SevenGoalType::Roulette:
             CloseAndOpen(kRouletteWindow);

@@ -6,6 +6,7 @@
 #include "activities/tasks/SevenGoalItemContent.h"
 #include "config/TableManager.h"
 #include "config/tables/SevenGoalWithDrawItemTbl.h"
+#include "core/SceneContext.h"
 #include "core/TimeUtils.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Handle.h"
@@ -13,6 +14,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "host/SDKManager.h"
 #include "player/DataManager.h"
 #include "player/PlayerData.h"
 #include "player/SevenGoalType.h"
@@ -21,6 +23,8 @@
 #include "ui/LocalizationManager.h"
 #include "ui/TipsView.h"
 #include "ui/UIGallery.h"
+#include "ui/UIManager.h"
+#include "wechat/WeChatUtil.h"
 
 #include <algorithm>
 #include <cmath>
@@ -33,11 +37,11 @@ namespace {
 // The third day of the event: the first day's merge goal claimed, its kill goal claimable, a
 // video of today's three watched and today's red bags all taken.
 [[maybe_unused]] const bool kInGallery = UIGallery::Add(SevenGoalView::kName, {}, [] {
-    DataManager* data = DataManager::Instance();
-    if (!data || !data->Store()) {
+    const DataManager& data = SceneContext::Get<DataManager>();
+    if (!data.Store()) {
         return;
     }
-    SevenGoalData& goals = data->Player().SevenGoalDatas;
+    SevenGoalData& goals = data.Player().SevenGoalDatas;
     goals.StartTime =
         engine::Clock::FormatDate(engine::Clock::Today() - 2 * engine::Clock::kTicksPerDay);
     goals.AddTaskProgress(SevenGoalType::Compose, 20);
@@ -57,6 +61,10 @@ const SevenGoalWithDrawItemConfig* Milestone() {
 }
 
 }  // namespace
+
+std::span<const ManagerNeed> SevenGoalView::NeededManagers() const {
+    return SceneNeeds<UIManager, SDKManager, DataManager, LocalizationManager, WeChatUtil>::kList;
+}
 
 void SevenGoalView::Init() {
     WireClose(CloseBtn);
@@ -95,7 +103,7 @@ void SevenGoalView::InitData() {
     const int today = _player->SevenGoalDatas.NowDay();
     if (today == -1) {
         UpdateDayDots();
-        DataManager::Instance()->SavePlayerData();
+        Need<DataManager>().SavePlayerData();
         return;
     }
     _today = today;
@@ -107,7 +115,7 @@ void SevenGoalView::InitData() {
     BindDraw();
     ShowTaskByDay(today);
     UpdateDayDots();
-    DataManager::Instance()->SavePlayerData();
+    Need<DataManager>().SavePlayerData();
 }
 
 void SevenGoalView::BindDraw() {
@@ -184,9 +192,8 @@ void SevenGoalView::Update(float deltaTime) {
     const int seconds = static_cast<int>(_countDown);
     if (_countDown > 0 && CountDown && seconds != _shownSeconds) {
         _shownSeconds = seconds;
-        const LocalizationManager* lang = LocalizationManager::Instance();
-        CountDown->text =
-            TimeUtils::GetDayCountDownTime(seconds, lang ? lang->GetString("qrmb_5") : "qrmb_5");
+        CountDown->text = TimeUtils::GetDayCountDownTime(
+            seconds, Need<LocalizationManager>().GetString("qrmb_5"));
     }
 }
 

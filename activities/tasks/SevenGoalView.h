@@ -24,6 +24,9 @@ class PlayerData;
 // and lets the goals take its place.
 class SevenGoalView : public ActivityWindow {
 public:
+    // The managers the window and its goal rows use: the window manager, the host bridge, the
+    // records, texts and the WeChat binding (the cash milestones).
+    std::span<const ManagerNeed> NeededManagers() const override;
     // Name of the window.
     static constexpr std::string_view kName = "ui_sevengoal";
     // Height of one goal row.

@@ -1,5 +1,6 @@
 #include "activities/tasks/TaskClaim.h"
 
+#include "core/SceneContext.h"
 #include "engine/log/Log.h"
 #include "player/DataManager.h"
 #include "player/ETaskType.h"
@@ -43,9 +44,7 @@ void TaskClaim::MarkClaimed(const TaskConfig& row, PlayerData& player) {
     if (row.tabType == static_cast<int>(ETaskTabType::DailyTask)) {
         player.AddTaskCount(ETaskType::DailyTask, 1);
     }
-    if (DataManager* data = DataManager::Instance()) {
-        data->SavePlayerData();
-    }
+    SceneContext::Get<DataManager>().SavePlayerData();
 }
 
 }  // namespace zeph

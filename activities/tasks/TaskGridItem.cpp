@@ -1,4 +1,5 @@
 #include "activities/tasks/TaskGridItem.h"
+#include "core/SceneContext.h"
 #include "ui/SceneRefs.h"
 
 #include "activities/tasks/TaskClaim.h"
@@ -59,9 +60,8 @@ void TaskGridItem::BindValue() {
     if (Progress) {
         const std::string count = Utils::GetString(static_cast<float>(task.Count));
         const std::string target = Utils::GetString(static_cast<float>(_row.needCount));
-        const LocalizationManager* lang = LocalizationManager::Instance();
-        Progress->text =
-            lang ? lang->GetStringFormat("task_progress", {count, target}) : count + "/" + target;
+        Progress->text = SceneContext::Get<LocalizationManager>().GetStringFormat("task_progress",
+                                                                                  {count, target});
     }
     const bool finished = TaskData::Finished(task);
     if (Rewarded) {
@@ -92,14 +92,11 @@ void TaskGridItem::OnClickGetAward() {
 }
 
 void TaskGridItem::OnClickGoto() {
-    UIManager* windows = UIManager::Instance();
-    if (!windows) {
-        return;
-    }
+    UIManager& windows = SceneContext::Get<UIManager>();
     if (_row.window.empty()) {
-        windows->ReturnHome();
+        windows.ReturnHome();
     } else {
-        windows->ShowUI(_row.window);
+        windows.ShowUI(_row.window);
     }
 }
 

@@ -3,13 +3,16 @@
 #include "activities/tasks/TaskGridItem.h"
 #include "activities/tasks/TaskList.h"
 #include "activities/tasks/TaskTab.h"
+#include "core/SceneContext.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollRect.h"
 #include "player/DataManager.h"
 #include "player/PlayerData.h"
 #include "ui/AuditMode.h"
+#include "ui/LocalizationManager.h"
 #include "ui/UIGallery.h"
+#include "ui/UIManager.h"
 
 #include <cstddef>
 #include <vector>
@@ -20,8 +23,8 @@ namespace {
 
 // A new player part way through the day: one daily task claimable, one claimed, one going.
 [[maybe_unused]] const bool kInGallery = UIGallery::Add(TaskView::kName, {}, [] {
-    if (DataManager* data = DataManager::Instance(); data && data->Store()) {
-        PlayerData& player = data->Player();
+    if (const DataManager& data = SceneContext::Get<DataManager>(); data.Store()) {
+        PlayerData& player = data.Player();
         player.TaskData.AddTaskCount(ETaskType::Merge, 30);
         player.TaskData.AddTaskCount(ETaskType::Sign, 1);
         player.TaskData.GetTask("1006").Rewarded = true;
@@ -36,6 +39,10 @@ ETaskTabType TabAt(std::size_t index) {
 }
 
 }  // namespace
+
+std::span<const ManagerNeed> TaskView::NeededManagers() const {
+    return SceneNeeds<UIManager, LocalizationManager, DataManager>::kList;
+}
 
 void TaskView::Init() {
     WireClose(CloseBtn);

@@ -23,6 +23,9 @@ class TaskTab;
 // claimed.
 class TaskView : public ActivityWindow {
 public:
+    // The managers the window and its rows use: the window manager, texts and the records (the
+    // claims save them).
+    std::span<const ManagerNeed> NeededManagers() const override;
     // Name of the window.
     static constexpr std::string_view kName = "ui_task";
     // Height of one row of the list.

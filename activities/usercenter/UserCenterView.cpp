@@ -9,6 +9,7 @@
 #include "player/PlayerData.h"
 #include "ui/AudioManager.h"
 #include "ui/UIGallery.h"
+#include "ui/UIManager.h"
 
 namespace zeph {
 
@@ -29,6 +30,10 @@ void ShowState(const engine::Toggle* toggle, engine::GameObject* on, engine::Gam
 
 }  // namespace
 
+std::span<const ManagerNeed> UserCenterView::NeededManagers() const {
+    return SceneNeeds<UIManager, AudioManager>::kList;
+}
+
 void UserCenterView::BindEvent() {
     if (CloseBtn) {
         CloseBtn->onClick.AddListener(this, [this] { OnClickBack(); });
@@ -45,13 +50,12 @@ void UserCenterView::BindEvent() {
 
 void UserCenterView::OnEnter(const UIArgs& /*args*/) {
     _player = DataManager::LoadedPlayer();
-    if (const AudioManager* audio = AudioManager::Instance()) {
-        if (MusicToggle) {
-            MusicToggle->SetIsOn(audio->GetSoundInfo() == 0, false);
-        }
-        if (EffectToggle) {
-            EffectToggle->SetIsOn(audio->GetSoundEffectInfo() == 0, false);
-        }
+    const AudioManager& audio = Need<AudioManager>();
+    if (MusicToggle) {
+        MusicToggle->SetIsOn(audio.GetSoundInfo() == 0, false);
+    }
+    if (EffectToggle) {
+        EffectToggle->SetIsOn(audio.GetSoundEffectInfo() == 0, false);
     }
     BindValue();
     PlayBannerAd();
@@ -73,18 +77,14 @@ void UserCenterView::BindToggle() {
 }
 
 void UserCenterView::OnToggleClick(int type, bool on) {
-    AudioManager* audio = AudioManager::Instance();
+    AudioManager& audio = Need<AudioManager>();
     const std::string state = on ? "True" : "False";
     if (type == kMusic) {
         engine::Log::Info("点击了音乐按钮" + state);
-        if (audio) {
-            audio->ChangeSoundStates(on);
-        }
+        audio.ChangeSoundStates(on);
     } else if (type == kEffect) {
         engine::Log::Info("点击了音效按钮" + state);
-        if (audio) {
-            audio->ChangeSoundEffectStates(on);
-        }
+        audio.ChangeSoundEffectStates(on);
     }
     BindToggle();
 }

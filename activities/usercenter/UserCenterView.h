@@ -20,6 +20,8 @@ class PlayerData;
 // survive a restart).
 class UserCenterView : public ActivityWindow {
 public:
+    // The managers the window uses: the window manager and sounds.
+    std::span<const ManagerNeed> NeededManagers() const override;
     // Name of the window.
     static constexpr std::string_view kName = "ui_auditUsercenter";
     // Switch kinds of OnToggleClick.

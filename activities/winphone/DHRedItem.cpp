@@ -1,6 +1,7 @@
 #include "activities/winphone/DHRedItem.h"
 
 #include "activities/winphone/ChipKinds.h"
+#include "core/SceneContext.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -16,8 +17,7 @@ void DHRedItem::Show(const ChipKind& kind, int chips) {
         Icon->sprite = std::string(kind.sprite);
     }
     if (Name) {
-        const LocalizationManager* lang = LocalizationManager::Instance();
-        Name->text = lang ? lang->GetString(kind.nameKey) : std::string(kind.nameKey);
+        Name->text = SceneContext::Get<LocalizationManager>().GetString(kind.nameKey);
     }
     if (ClipCount) {
         ClipCount->text = std::to_string(chips) + "/" + std::to_string(ChipKinds::kBarChips);

@@ -2,6 +2,7 @@
 
 #include "activities/winphone/ChipKinds.h"
 #include "config/tables/WinPhoneTurntableRewardsTbl.h"
+#include "core/SceneContext.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -18,10 +19,9 @@ void WinPhoneTurnTableItem::Show(const WinPhoneTurntableRewardsConfig* prize) {
         Icon->SetEnabled(prize != nullptr);
     }
     if (ReardName) {
-        const LocalizationManager* lang = LocalizationManager::Instance();
-        ReardName->text = kind && lang
-                              ? lang->GetString(kind->nameKey) + "×" + std::to_string(prize->count)
-                              : std::string();
+        ReardName->text = kind ? SceneContext::Get<LocalizationManager>().GetString(kind->nameKey) +
+                                     "×" + std::to_string(prize->count)
+                               : std::string();
     }
 }
 

@@ -1,4 +1,5 @@
 #include "activities/winphone/WinPhoneView.h"
+#include "core/SceneContext.h"
 #include "ui/SceneRefs.h"
 
 #include "activities/winphone/ChipKinds.h"
@@ -34,8 +35,8 @@ namespace {
 // The gallery shows the turntable in the middle of an event: chips of each kind collected and the
 // day's free turn taken.
 [[maybe_unused]] const bool kInGallery = UIGallery::Add(WinPhoneView::kName, {}, [] {
-    if (DataManager* data = DataManager::Instance(); data && data->Store()) {
-        PlayerData& player = data->Player();
+    if (const DataManager& data = SceneContext::Get<DataManager>(); data.Store()) {
+        PlayerData& player = data.Player();
         player.WinPhoneTurnCount = 7;
         WinPhoneData& chips = player.WinPhoneData;
         chips.PhoneChipCount1 = 35;
@@ -57,15 +58,12 @@ constexpr int kEventDays = 7;
 
 // Shows a tip text as it stands.
 void Tip(std::string_view text) {
-    if (TipsView* tips = TipsView::Instance()) {
-        tips->Show(text);
-    }
+    SceneContext::Get<TipsView>().Show(text);
 }
 
 // Stores the player record (logged when it cannot).
 void Save() {
-    const DataManager* data = DataManager::Instance();
-    if (!data || !data->SavePlayerData()) {
+    if (!SceneContext::Get<DataManager>().SavePlayerData()) {
         engine::Log::Error("the turntable could not store the player record");
     }
 }
@@ -152,10 +150,13 @@ void WinPhoneView::OnEnter(const UIArgs& /*args*/) {
     PlayBannerAd();
 }
 
+std::span<const ManagerNeed> WinPhoneView::NeededManagers() const {
+    return SceneNeeds<UIManager, SDKManager, DataManager, TipsView, LocalizationManager>::kList;
+}
+
 void WinPhoneView::Update(float deltaTime) {
     if (_showingAd) {
-        const SDKManager* sdk = SDKManager::Instance();
-        _showingAd = sdk && sdk->VideoPending();
+        _showingAd = Need<SDKManager>().VideoPending();
     }
     if (!_spin) {
         return;
@@ -198,19 +199,15 @@ void WinPhoneView::Turn() {
         StartSpin();
         return;
     }
-    SDKManager* sdk = SDKManager::Instance();
-    if (!sdk) {
-        engine::Log::Error("the turntable has no SDKManager to play its video");
-        return;
-    }
+    SDKManager& sdk = Need<SDKManager>();
     const engine::Handle<WinPhoneView> self(this);
-    sdk->PlayVideoAd(AdType::WinPhone, [self] {
+    sdk.PlayVideoAd(AdType::WinPhone, [self] {
         if (WinPhoneView* view = self.Get()) {
             view->_showingAd = false;
             view->StartSpin();
         }
     });
-    _showingAd = sdk->VideoPending();
+    _showingAd = sdk.VideoPending();
 }
 
 void WinPhoneView::StartSpin() {
@@ -253,9 +250,8 @@ void WinPhoneView::ShowAward() {
     if (!kind) {
         return;
     }
-    if (UIManager* windows = UIManager::Instance()) {
-        windows->Show<RewardView>({.type = kind->reward, .count = prize->count, .fromAd = true});
-    }
+    Need<UIManager>().Show<RewardView>(
+        {.type = kind->reward, .count = prize->count, .fromAd = true});
 }
 
 void WinPhoneView::FillWheel() {
@@ -278,9 +274,8 @@ void WinPhoneView::FillTurns() {
     }
     const std::int32_t left = std::max(_player->WinPhoneTurnCount, 0);
     if (TurnCount) {
-        const LocalizationManager* lang = LocalizationManager::Instance();
         TurnCount->text =
-            lang ? lang->GetStringFormat("win_phone_left_times", {left}) : std::to_string(left);
+            Need<LocalizationManager>().GetStringFormat("win_phone_left_times", {left});
     }
     const bool free = left >= PlayerData::kDailyWinPhoneTurns;
     if (TurnBtn) {

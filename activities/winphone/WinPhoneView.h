@@ -29,6 +29,9 @@ class WinPhoneTurnTableItem;
 // confirmation "ui_reward" once the wheel has come to rest on it.
 class WinPhoneView : public ActivityWindow {
 public:
+    // The managers the window uses: the window manager, the host bridge, the records, tips and
+    // texts.
+    std::span<const ManagerNeed> NeededManagers() const override;
     // Name of the window.
     static constexpr std::string_view kName = "ui_winPhone";
     // Seconds the wheel rests on the prize before the confirmation opens.

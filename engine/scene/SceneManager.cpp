@@ -87,6 +87,9 @@ void SceneManager::SwitchTo(std::unique_ptr<Scene> next) {
     old.reset();
     _active = std::move(next);
     Lifecycle::Awaken(_active->RootObject());
+    if (s_startCheck) {
+        s_startCheck(*this);
+    }
     MakeLive(*_active);
 }
 

@@ -20,6 +20,12 @@ class SceneManager {
 public:
     // Folder of the layout files scenes are built from ("layouts/<name>.json").
     static constexpr std::string_view kLayoutFolder = "layouts";
+    // A check of a scene that has just started, called once its objects (and the kept ones) are
+    // awake and before they are enabled.
+    using StartCheck = void (*)(const SceneManager& scenes);
+
+    // Sets the check every scene start runs, in every game (nullptr: none).
+    static void SetStartCheck(StartCheck check) { s_startCheck = check; }
 
     // Starts with an empty scene named "untitled".
     explicit SceneManager(Game& game);
@@ -72,6 +78,8 @@ private:
     void DropKeptCopies(Scene& next);
     // Tears the loaded scene down, then wakes and activates `next`.
     void SwitchTo(std::unique_ptr<Scene> next);
+
+    static inline StartCheck s_startCheck = nullptr;  // run at each scene start
 
     Game& _game;                                       // the owning game
     std::unique_ptr<Scene> _active;                    // the loaded scene
