@@ -2,6 +2,8 @@
 
 #include <SDL2/SDL.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <utility>
 
 namespace zeph {
@@ -25,8 +27,12 @@ void WindowOpener::Open(const std::string& title, int canvasWidth, int canvasHei
     if (_window) {
         // The first draw into a new window maps its pixel memory page by page; one cleared,
         // unshown frame does that here instead of in the first frame the player sees.
-        SDL_RenderClear(_window->Renderer());
-        SDL_RenderFlush(_window->Renderer());
+        bool kept = false;
+        const engine::FramePixels frame = _window->Frame(kept);
+        for (int row = 0; row < frame.height; ++row) {
+            std::fill_n(frame.pixels + static_cast<std::ptrdiff_t>(row) * frame.stride, frame.width,
+                        0u);
+        }
     }
 }
 

@@ -41,8 +41,11 @@ TEST(WindowOpenerTest, TheWindowOpenedOnTheThreadDrawsOnTheOneThatTakesIt) {
     ASSERT_NE(window, nullptr) << error;
     EXPECT_TRUE(error.empty());
     EXPECT_GT(window->Width(), 0);
-    SDL_SetRenderDrawColor(window->Renderer(), 200, 40, 10, 255);
-    SDL_RenderClear(window->Renderer());
+    bool kept = false;
+    const engine::FramePixels frame = window->Frame(kept);
+    ASSERT_NE(frame.pixels, nullptr);
+    frame.pixels[static_cast<std::ptrdiff_t>(frame.height / 2) * frame.stride + frame.width / 2] =
+        0xFFC8280Au;
     const engine::Pixel pixel = window->PixelAt(window->Width() / 2, window->Height() / 2);
     EXPECT_EQ(pixel.r, 200);
     EXPECT_EQ(pixel.g, 40);
