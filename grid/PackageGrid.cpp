@@ -23,6 +23,7 @@
 #include "player/ERewardType.h"
 #include "player/ETaskType.h"
 #include "player/PlayerData.h"
+#include "player/SevenGoalData.h"
 #include "player/SevenGoalType.h"
 #include "ui/AudioManager.h"
 #include "ui/LocalizationManager.h"
@@ -344,7 +345,7 @@ void PackageGrid::MergeItem(PackageItem& target) {
     }
     _player->AddExp(ELevelUpExpType::Merge);
     // The seven-day step first: the task count saves the record with both.
-    _player->SevenGoalDatas.AddTaskProgress(SevenGoalType::Compose, 1);
+    _player->SevenGoalDatas->AddTaskProgress(SevenGoalType::Compose, 1);
     _player->AddTaskCount(ETaskType::Merge, 1);
     if (AudioManager* audio = AudioManager::Instance()) {
         audio->Merge();
@@ -353,8 +354,8 @@ void PackageGrid::MergeItem(PackageItem& target) {
     if (newTopLevel) {
         _player->Level = level + 1;
         _player->AddExp(ELevelUpExpType::MaxLevel);
-        _player->SevenGoalDatas.AddTaskProgress(SevenGoalType::Level, 1);
-        _player->SevenGoalDatas.AddTaskProgress(SevenGoalType::MaxLevel, 1);
+        _player->SevenGoalDatas->AddTaskProgress(SevenGoalType::Level, 1);
+        _player->SevenGoalDatas->AddTaskProgress(SevenGoalType::MaxLevel, 1);
         _player->SetTaskCount(ETaskType::TowerMaxLevel, _player->Level);
         if (_player->Level > _tuning.RewardEnergLevel && !_isAudit) {
             GridWindows::Show(GridWindows::kEnergyWindow, {true, kNewTopLevelEnergy});

@@ -31,7 +31,14 @@
 #include "engine/ui/Text.h"
 #include "host/SDKManager.h"
 #include "player/DataManager.h"
+#include "player/LevelUpRewardData.h"
+#include "player/OnlineRewardData.h"
 #include "player/PlayerData.h"
+#include "player/SevenGoalData.h"
+#include "player/SignData.h"
+#include "player/TaskData.h"
+#include "player/WinPhoneData.h"
+#include "player/WithDrawVideoData.h"
 #include "rewards/BossGetMoneyView.h"
 #include "rewards/GetFreeEnergyView.h"
 #include "rewards/GetMoneyView.h"
@@ -93,7 +100,7 @@ void MainPage::RefreshOnlineReward() {
     _refreshOnlineReward = true;
     const auto* table = TableManager::GetTable<OnlineRewardTbl>();
     _nextOnlineRewardConfig =
-        table && _player ? table->NextReward(_player->OnlineRewardData.RewardedId) : nullptr;
+        table && _player ? table->NextReward(_player->OnlineRewardData->RewardedId) : nullptr;
 }
 
 void MainPage::Awake() {
@@ -258,7 +265,7 @@ void MainPage::ShowOneTimeWindows() {
         windows->ShowingUI()) {
         return;
     }
-    if (_showSign && !_player->SignData.Signed()) {
+    if (_showSign && !_player->SignData->Signed()) {
         _showSign = false;
         Open(SignView::kName);
     } else if (_showRoulette && !InAudit() && _roulette && _roulette->LeaveCount() > 0) {
@@ -319,7 +326,7 @@ void MainPage::UpdateOnlineReward() {
         return;
     }
     const auto remaining = static_cast<long long>(_nextOnlineRewardConfig->seconds -
-                                                  _player->OnlineRewardData.OnlineTime);
+                                                  _player->OnlineRewardData->OnlineTime);
     if (remaining > 0) {
         SceneRefs::SetText(LeaveTime, TwoDigits(remaining / 60) + ":" + TwoDigits(remaining % 60));
         SceneRefs::SetShown(CanRewardOnline, false);
@@ -348,8 +355,8 @@ void MainPage::UpdateCash() {
 
 void MainPage::UpdateRedPoint() {
     // A claimable goal of an event that is over can no longer be claimed: no dot then.
-    const auto& goals = _player->SevenGoalDatas.Goals;
-    SceneRefs::SetShown(SevenRed, !_player->SevenGoalDatas.IsEnd &&
+    const auto& goals = _player->SevenGoalDatas->Goals;
+    SceneRefs::SetShown(SevenRed, !_player->SevenGoalDatas->IsEnd &&
                                       std::any_of(goals.begin(), goals.end(), [](const auto& goal) {
                                           return goal.Status == 1;
                                       }));
@@ -359,12 +366,13 @@ void MainPage::UpdateRedPoint() {
                             return !video.Finished && video.Progress >= 1.0f;
                         }));
     SceneRefs::SetShown(PigRed, _player->HasRedPoint_Pig());
-    SceneRefs::SetShown(WinPhoneRed, _player->WinPhoneData.HasRedPoint(_player->WinPhoneTurnCount));
+    SceneRefs::SetShown(WinPhoneRed,
+                        _player->WinPhoneData->HasRedPoint(_player->WinPhoneTurnCount));
     SceneRefs::SetShown(LevelUpRewardRed,
-                        _player->LevelUpRewardData.HasRedPoint(_player->PlayerLevel, InAudit()));
-    const SignData& sign = _player->SignData;
+                        _player->LevelUpRewardData->HasRedPoint(_player->PlayerLevel, InAudit()));
+    const SignData& sign = *_player->SignData;
     SceneRefs::SetShown(SignTask, sign.IsCanSign(false) || (!InAudit() && sign.IsCanOnline()));
-    SceneRefs::SetShown(TaskRed, _player->TaskData.ShowRedPoint());
+    SceneRefs::SetShown(TaskRed, _player->TaskData->ShowRedPoint());
     SceneRefs::SetShown(RouletteRed, _roulette && _roulette->LeaveCount() > 0);
 }
 
@@ -392,7 +400,7 @@ void MainPage::UpdateFlyReward() {
 
 void MainPage::ClickOnlineReward() {
     const OnlineRewardConfig* row = _nextOnlineRewardConfig;
-    if (!_player || !row || row->seconds > _player->OnlineRewardData.OnlineTime) {
+    if (!_player || !row || row->seconds > _player->OnlineRewardData->OnlineTime) {
         return;
     }
     // The reward's time and id change only when it is taken, so closing the offer loses nothing
@@ -404,7 +412,7 @@ void MainPage::ClickOnlineReward() {
         if (!page || !page->_player) {
             return;
         }
-        page->_player->OnlineRewardData.Reward(id);
+        page->_player->OnlineRewardData->Reward(id);
         if (const DataManager* data = DataManager::Instance()) {
             data->SavePlayerData();
         }
@@ -450,7 +458,7 @@ void MainPage::ClickBossRedPocket() {
 }
 
 void MainPage::ClickSevenGoal() {
-    if (_player && _player->SevenGoalDatas.NowDay() == -1) {
+    if (_player && _player->SevenGoalDatas->NowDay() == -1) {
         if (const DataManager* data = DataManager::Instance()) {
             data->SavePlayerData();
         }

@@ -3,7 +3,7 @@
 #include "core/Utils.h"
 #include "engine/log/Log.h"
 #include "engine/time/Clock.h"
-#include "player/PlayerData.h"
+#include "player/PlayerDataRecords.h"
 #include "player/PlayerFactory.h"
 #include "player/Tuning.h"
 

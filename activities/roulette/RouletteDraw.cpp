@@ -12,6 +12,8 @@
 #include "player/ELevelUpExpType.h"
 #include "player/ETaskType.h"
 #include "player/PlayerData.h"
+#include "player/RouletteData.h"
+#include "player/SevenGoalData.h"
 #include "player/SevenGoalType.h"
 #include "player/Tuning.h"
 #include "rewards/GetBoxView.h"
@@ -46,14 +48,14 @@ RouletteDraw::RouletteDraw(PlayerData& player)
     : _player(player), _count(Tuning::Or("RouletteCount", kDefaultCount)), _adDraws(AdDraws()) {}
 
 int RouletteDraw::LeaveCount() {
-    if (_player.RouletteData.CheckReset(engine::Clock::Now())) {
+    if (_player.RouletteData->CheckReset(engine::Clock::Now())) {
         Save();
     }
-    return _count - _player.RouletteData.TodayCount;
+    return _count - _player.RouletteData->TodayCount;
 }
 
 bool RouletteDraw::IsAdRoulette() const {
-    const int next = _player.RouletteData.TodayCount + 1;
+    const int next = _player.RouletteData->TodayCount + 1;
     return std::find(_adDraws.begin(), _adDraws.end(), next) != _adDraws.end();
 }
 
@@ -70,8 +72,8 @@ const RouletteConfig* RouletteDraw::Start(std::mt19937* generator) {
         engine::Log::Error("RouletteDraw: the roulette table has no prize to draw");
         return nullptr;
     }
-    _player.RouletteData.TodayCount += 1;
-    _player.SevenGoalDatas.AddTaskProgress(SevenGoalType::Roulette, 1);
+    _player.RouletteData->TodayCount += 1;
+    _player.SevenGoalDatas->AddTaskProgress(SevenGoalType::Roulette, 1);
     Save();
     return generator ? table->Random(*generator) : table->Random();
 }

@@ -5,7 +5,9 @@
 #include "engine/time/Clock.h"
 #include "player/DataManager.h"
 #include "player/PlayerData.h"
+#include "player/SevenGoalData.h"
 #include "player/SevenGoalType.h"
+#include "player/SignData.h"
 #include "rewards/GetBoxView.h"
 #include "rewards/GetFreeEnergyView.h"
 #include "rewards/GetMoneyView.h"
@@ -19,7 +21,7 @@ namespace zeph {
 
 SignClaim::Offer SignClaim::MakeSignOffer(PlayerData& player, std::function<void()> refill) {
     const SignTbl* table = TableManager::GetTable<SignTbl>();
-    const int day = player.SignData.GetCurDayNum();
+    const int day = player.SignData->GetCurDayNum();
     if (!table || table->list.size() < static_cast<std::size_t>(day)) {
         engine::Log::Error("sign-in table has no record for cycle day " + std::to_string(day));
         return {};
@@ -48,13 +50,13 @@ SignClaim::Offer SignClaim::MakeSignOffer(PlayerData& player, std::function<void
 }
 
 bool SignClaim::CompleteSign(PlayerData& player) {
-    if (player.SignData.Signed()) {
+    if (player.SignData->Signed()) {
         return false;
     }
     player.AddExp(ELevelUpExpType::Sign);
     player.AddTaskCount(ETaskType::Sign, 1);
-    player.SignData.SignTimeList.push_back(engine::Clock::FormatDate(engine::Clock::Now()));
-    player.SevenGoalDatas.AddTaskProgress(SevenGoalType::Sign, 1);
+    player.SignData->SignTimeList.push_back(engine::Clock::FormatDate(engine::Clock::Now()));
+    player.SevenGoalDatas->AddTaskProgress(SevenGoalType::Sign, 1);
     Save();
     return true;
 }
@@ -62,7 +64,7 @@ bool SignClaim::CompleteSign(PlayerData& player) {
 SignClaim::Offer SignClaim::MakeOnlineOffer(PlayerData& player, std::size_t index,
                                             std::function<void()> refill) {
     const SignOnlineRewardTbl* table = TableManager::GetTable<SignOnlineRewardTbl>();
-    if (!table || !player.SignData.IsCanOnline(index) || table->list[index].rewardCount <= 0) {
+    if (!table || !player.SignData->IsCanOnline(index) || table->list[index].rewardCount <= 0) {
         return {};
     }
     const SignOnlineRewardConfig& row = table->list[index];
@@ -82,7 +84,7 @@ SignClaim::Offer SignClaim::MakeOnlineOffer(PlayerData& player, std::size_t inde
             // Closing the pop-up still pays the milestone's energy, once: the recording check
             // keeps a late second grant from paying again.
             const std::function<void()> onClose = [&player, min, count, refill] {
-                if (player.SignData.OnlineTaken(min)) {
+                if (player.SignData->OnlineTaken(min)) {
                     return;
                 }
                 player.AddEnergy(count);
@@ -102,10 +104,10 @@ SignClaim::Offer SignClaim::MakeOnlineOffer(PlayerData& player, std::size_t inde
 }
 
 bool SignClaim::TakeOnline(PlayerData& player, std::int32_t min) {
-    if (player.SignData.OnlineTaken(min)) {
+    if (player.SignData->OnlineTaken(min)) {
         return false;
     }
-    player.SignData.OnlineRewardGet.push_back(min);
+    player.SignData->OnlineRewardGet.push_back(min);
     Save();
     return true;
 }

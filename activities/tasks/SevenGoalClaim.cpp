@@ -5,6 +5,7 @@
 #include "player/DataManager.h"
 #include "player/ETaskType.h"
 #include "player/PlayerData.h"
+#include "player/SevenGoalData.h"
 
 #include <string>
 
@@ -19,7 +20,7 @@ constexpr std::int32_t kClaimed = 2;
 }  // namespace
 
 bool SevenGoalClaim::CanClaim(const SevenGoalConfig& row, PlayerData& player) {
-    const SevenGoalItemData* goal = player.SevenGoalDatas.GetByDayType(row.type, row.day);
+    const SevenGoalItemData* goal = player.SevenGoalDatas->GetByDayType(row.type, row.day);
     return goal && goal->CurrentProgress >= row.maxProgress && goal->Status == kClaimable;
 }
 
@@ -48,7 +49,7 @@ void SevenGoalClaim::MarkClaimed(const SevenGoalConfig& row, PlayerData& player)
     if (!CanClaim(row, player)) {
         return;
     }
-    SevenGoalData& goals = player.SevenGoalDatas;
+    SevenGoalData& goals = *player.SevenGoalDatas;
     goals.GetByDayType(row.type, row.day)->Status = kClaimed;
     goals.CurrentProgress = engine::SaturatingMath::Add(goals.CurrentProgress, row.score);
     if (DataManager* data = DataManager::Instance()) {

@@ -11,6 +11,7 @@
 #include "host/SDKManager.h"
 #include "player/DataManager.h"
 #include "player/PlayerData.h"
+#include "player/SevenGoalData.h"
 #include "player/SevenGoalType.h"
 #include "ui/AuditMode.h"
 #include "ui/LocalizationManager.h"
@@ -128,7 +129,7 @@ void SevenGoalItem::Goto() {
             const engine::Handle<SevenGoalItem> self(this);
             sdk->PlayVideoAd(AdType::Seven, [self] {
                 if (PlayerData* player = Player()) {
-                    player->SevenGoalDatas.AddTaskProgress(SevenGoalType::Ad, 1);
+                    player->SevenGoalDatas->AddTaskProgress(SevenGoalType::Ad, 1);
                     DataManager::Instance()->SavePlayerData();
                 }
                 if (SevenGoalItem* item = self.Get(); item && item->_changed) {

@@ -8,6 +8,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "player/DataManager.h"
 #include "player/PlayerData.h"
+#include "player/TaskData.h"
 #include "ui/AuditMode.h"
 #include "ui/UIGallery.h"
 
@@ -22,11 +23,11 @@ namespace {
 [[maybe_unused]] const bool kInGallery = UIGallery::Add(TaskView::kName, {}, [] {
     if (DataManager* data = DataManager::Instance(); data && data->Store()) {
         PlayerData& player = data->Player();
-        player.TaskData.AddTaskCount(ETaskType::Merge, 30);
-        player.TaskData.AddTaskCount(ETaskType::Sign, 1);
-        player.TaskData.GetTask("1006").Rewarded = true;
-        player.TaskData.AddTaskCount(ETaskType::KillEnemy, 87);
-        player.TaskData.AddTaskCount(ETaskType::Tower, 12);
+        player.TaskData->AddTaskCount(ETaskType::Merge, 30);
+        player.TaskData->AddTaskCount(ETaskType::Sign, 1);
+        player.TaskData->GetTask("1006").Rewarded = true;
+        player.TaskData->AddTaskCount(ETaskType::KillEnemy, 87);
+        player.TaskData->AddTaskCount(ETaskType::Tower, 12);
     }
 });
 
@@ -53,7 +54,7 @@ void TaskView::Init() {
 void TaskView::OnEnter(const UIArgs& /*args*/) {
     _player = DataManager::LoadedPlayer();
     if (_player) {
-        TaskList::CreateEntries(_player->TaskData);
+        TaskList::CreateEntries(*_player->TaskData);
     }
     SelectTab(ETaskTabType::DailyTask);
     PlayBannerAd();
@@ -72,7 +73,7 @@ void TaskView::InitGrid() {
     for (const auto& row : Grid->Children()) {
         row->Destroy();
     }
-    const std::vector<const TaskConfig*> rows = TaskList::Shown(_player->TaskData, _tab);
+    const std::vector<const TaskConfig*> rows = TaskList::Shown(*_player->TaskData, _tab);
     int index = 0;
     for (const TaskConfig* task : rows) {
         engine::GameObject* row = engine::GameObject::Instantiate(*TaskItem, Grid);
@@ -103,7 +104,7 @@ void TaskView::BindTab() {
             continue;
         }
         const ETaskTabType type = TabAt(i);
-        tab->Bind(type == _tab, TaskList::HasReward(_player->TaskData, type));
+        tab->Bind(type == _tab, TaskList::HasReward(*_player->TaskData, type));
         if (type == ETaskTabType::Bonus) {
             tab->Object().SetActive(!audit);
         }

@@ -17,6 +17,8 @@
 #include "host/SDKManager.h"
 #include "player/DataManager.h"
 #include "player/PlayerData.h"
+#include "player/SevenGoalData.h"
+#include "player/WinPhoneData.h"
 #include "rewards/RewardView.h"
 #include "ui/LocalizationManager.h"
 #include "ui/TipsView.h"
@@ -37,7 +39,7 @@ namespace {
     if (DataManager* data = DataManager::Instance(); data && data->Store()) {
         PlayerData& player = data->Player();
         player.WinPhoneTurnCount = 7;
-        WinPhoneData& chips = player.WinPhoneData;
+        WinPhoneData& chips = *player.WinPhoneData;
         chips.PhoneChipCount1 = 35;
         chips.JDChipCount1 = 60;
         chips.JDChipCount2 = 24;
@@ -142,7 +144,7 @@ void WinPhoneView::OnEnter(const UIArgs& /*args*/) {
     FillTurns();
     FillProgress();
     if (TimeText) {
-        const std::string& start = _player->SevenGoalDatas.StartTime;
+        const std::string& start = _player->SevenGoalDatas->StartTime;
         const std::optional<engine::Ticks> first = engine::Clock::ParseDate(start);
         TimeText->text =
             "活动时间:" + start + "~" +
@@ -300,7 +302,7 @@ void WinPhoneView::FillProgress() {
     const auto& kinds = ChipKinds::All();
     for (std::size_t i = 0; i < DHRedItems.size() && i < kinds.size(); ++i) {
         if (DHRedItems[i]) {
-            const std::int32_t* chips = _player->WinPhoneData.ChipCounter(kinds[i].kind);
+            const std::int32_t* chips = _player->WinPhoneData->ChipCounter(kinds[i].kind);
             DHRedItems[i]->Show(kinds[i], chips ? *chips : 0);
         }
     }

@@ -10,6 +10,7 @@
 #include "grid/PackageItem.h"
 #include "host/SDKManager.h"
 #include "player/EGetMoneyType.h"
+#include "player/PackageData.h"
 #include "ui/UIManager.h"
 
 #include <functional>

@@ -10,6 +10,7 @@
 #include "grid/PackageGrid.h"
 #include "grid/PackageItem.h"
 #include "player/ERewardType.h"
+#include "player/PackageData.h"
 
 namespace zeph::test {
 

@@ -11,6 +11,8 @@
 #include "grid/PackageItem.h"
 #include "grid/PackageItemContainer.h"
 #include "host/SDKManager.h"
+#include "player/ItemData.h"
+#include "player/PackageData.h"
 #include "ui/TipsView.h"
 #include "ui/UIManager.h"
 
