@@ -34,6 +34,7 @@
 #include "player/LevelUpRewardData.h"
 #include "player/OnlineRewardData.h"
 #include "player/PlayerData.h"
+#include "player/PublicData.h"
 #include "player/SevenGoalData.h"
 #include "player/SignData.h"
 #include "player/TaskData.h"

@@ -14,6 +14,7 @@
 #include "host/SDKManager.h"
 #include "player/DataManager.h"
 #include "player/LevelUpRewardData.h"
+#include "player/PublicData.h"
 #include "tests/support/CaseName.h"
 #include "ui/AudioManager.h"
 #include "ui/UIManager.h"

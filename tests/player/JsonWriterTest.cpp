@@ -1,10 +1,7 @@
 #include "engine/json/JsonWriter.h"
-#include "player/PackageData.h"
 #include "player/PlayerDataRecords.h"
 #include "player/PublicData.h"
-#include "player/RedPocketRecord.h"
 #include "player/TechonologyItemData.h"
-#include "player/WithDrawData.h"
 
 #include <gtest/gtest.h>
 

@@ -1,20 +1,9 @@
 #include "PlayerFixture.h"
 #include "engine/crypto/Crypto.h"
-#include "player/LevelUpRewardData.h"
-#include "player/OnlineRewardData.h"
-#include "player/PackageData.h"
 #include "player/PlayerDataRecords.h"
 #include "player/PlayerFactory.h"
-#include "player/RedPocketRecord.h"
-#include "player/RouletteData.h"
+#include "player/PublicData.h"
 #include "player/SaveStore.h"
-#include "player/SevenGoalData.h"
-#include "player/SignData.h"
-#include "player/TaskData.h"
-#include "player/TechonologyData.h"
-#include "player/WinPhoneData.h"
-#include "player/WithDrawData.h"
-#include "player/WithDrawVideoData.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,5 @@
 #include "PlayerFixture.h"
 #include "player/PlayerDataRecords.h"
-#include "player/RedPocketRecord.h"
 #include "player/SaveCodec.h"
 #include "player/SaveStore.h"
 #include "player/WithDrawData.h"
