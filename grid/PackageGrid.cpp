@@ -22,6 +22,7 @@
 #include "player/ELevelUpExpType.h"
 #include "player/ERewardType.h"
 #include "player/ETaskType.h"
+#include "player/MoneyWindow.h"
 #include "player/PlayerData.h"
 #include "player/SevenGoalData.h"
 #include "player/SevenGoalType.h"
@@ -30,7 +31,6 @@
 #include "ui/TipsPage.h"
 #include "ui/TipsView.h"
 
-#include <any>
 #include <charconv>
 #include <exception>
 #include <functional>
@@ -181,13 +181,13 @@ void PackageGrid::OnClickBuyBtn() {
     PackageItemContainer& container = PackageItemContainer::Instance();
     if (!container.CheckPackageEmpty()) {
         const LocalizationManager* lang = LocalizationManager::Instance();
-        GridWindows::Show(TipsPage::kName, TipsPage::Args{lang ? lang->GetString("tipsView_full")
-                                                               : std::string("tipsView_full")}
-                                               .Pack());
+        GridWindows::Show<TipsPage>(
+            {lang ? lang->GetString("tipsView_full") : std::string("tipsView_full")});
         return;
     }
     if (_player->Energy <= 0) {
-        GridWindows::Show(GridWindows::kOutOfEnergyWindow, {false, _tuning.MaxEnergy});
+        GridWindows::Show<GridWindows::OutOfEnergyWindow>(
+            {.free = false, .count = _tuning.MaxEnergy});
         return;
     }
     _player->UseEnergy(1);
@@ -333,8 +333,8 @@ void PackageGrid::SellItem() {
         remove();
         return;
     }
-    GridWindows::Show(GridWindows::kMoneyWindow,
-                      {static_cast<int>(dragged.Level), EGetMoneyType::Sell, putBack, remove});
+    GridWindows::Show<MoneyWindow>(
+        {.coins = dragged.Level, .type = EGetMoneyType::Sell, .onClose = putBack, .onGet = remove});
 }
 
 void PackageGrid::MergeItem(PackageItem& target) {
@@ -358,11 +358,13 @@ void PackageGrid::MergeItem(PackageItem& target) {
         _player->SevenGoalDatas->AddTaskProgress(SevenGoalType::MaxLevel, 1);
         _player->SetTaskCount(ETaskType::TowerMaxLevel, _player->Level);
         if (_player->Level > _tuning.RewardEnergLevel && !_isAudit) {
-            GridWindows::Show(GridWindows::kEnergyWindow, {true, kNewTopLevelEnergy});
+            GridWindows::Show<GridWindows::EnergyWindow>(
+                {.free = true, .count = kNewTopLevelEnergy});
         }
     } else if (GetFreeEnergy()) {
         if (!_isAudit) {
-            GridWindows::Show(GridWindows::kEnergyWindow, {true, _tuning.MergeEnergy});
+            GridWindows::Show<GridWindows::EnergyWindow>(
+                {.free = true, .count = _tuning.MergeEnergy});
         }
     } else {
         CheckMergeRedPocket();
@@ -408,7 +410,7 @@ void PackageGrid::CheckMergeRedPocket() {
         return;
     }
     const int amount = Utils::RandomRange(row->MergeRedPocketMin, row->MergeRedPocketMax);
-    GridWindows::Show(GridWindows::kMoneyWindow, {amount, EGetMoneyType::Merge});
+    GridWindows::Show<MoneyWindow>({.coins = amount, .type = EGetMoneyType::Merge});
 }
 
 void PackageGrid::OnMergeFinished(bool newTopLevel) {
@@ -436,7 +438,8 @@ void PackageGrid::LevelUpLowCell() {
 void PackageGrid::MergeSameItem() {
     SetItemCell(*_dragCell);
     // The top-level merge pays its energy for a video through the ad-reward window.
-    GridWindows::Show(GridWindows::kAdRewardWindow, {ERewardType::Energy, _tuning.MaxLevelEnergy});
+    GridWindows::Show<GridWindows::AdRewardWindow>(
+        {.type = ERewardType::Energy, .count = _tuning.MaxLevelEnergy});
 }
 
 void PackageGrid::ShowDragItem() {

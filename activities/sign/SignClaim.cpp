@@ -12,7 +12,6 @@
 #include "rewards/GetFreeEnergyView.h"
 #include "rewards/GetMoneyView.h"
 
-#include <any>
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -36,13 +35,21 @@ SignClaim::Offer SignClaim::MakeSignOffer(PlayerData& player, std::function<void
     const std::int32_t count = row.rewardCount;
     switch (row.rewardType) {
         case SignTbl::RewardType_Money:
-            return {GetMoneyView::kName, {count, EGetMoneyType::Sign, std::any{}, grant, grant}};
+            return {
+                GetMoneyView::kName,
+                GetMoneyView::Args{
+                    .coins = count, .type = EGetMoneyType::Sign, .onGet = grant, .onAdGet = grant}
+                    .Pack()};
         case SignTbl::RewardType_Energy:
-            return {GetFreeEnergyView::kName, {true, count, grant}};
+            return {GetFreeEnergyView::kName,
+                    GetFreeEnergyView::Args{.free = true, .count = count, .onTake = grant}.Pack()};
         case SignTbl::RewardType_Box:
-            return {GetBoxView::kName, {true, count, grant}};
+            return {GetBoxView::kName,
+                    GetBoxView::Args{.free = true, .count = count, .onTake = grant}.Pack()};
         case SignTbl::RewardType_AuditMoney:
-            return {GetMoneyView::kAuditName, {count, EGetMoneyType::Sell, std::any{}, grant}};
+            return {GetMoneyView::kAuditName,
+                    GetMoneyView::Args{.coins = count, .type = EGetMoneyType::Sell, .onGet = grant}
+                        .Pack()};
         default:
             grant();
             return {};
@@ -78,8 +85,11 @@ SignClaim::Offer SignClaim::MakeOnlineOffer(PlayerData& player, std::size_t inde
     };
     switch (row.rewardType) {
         case SignOnlineRewardTbl::RewardType_Money:
-            return {GetMoneyView::kName,
-                    {count, EGetMoneyType::OnlineReward, std::any{}, grant, grant}};
+            return {GetMoneyView::kName, GetMoneyView::Args{.coins = count,
+                                                            .type = EGetMoneyType::OnlineReward,
+                                                            .onGet = grant,
+                                                            .onAdGet = grant}
+                                             .Pack()};
         case SignOnlineRewardTbl::RewardType_Energy: {
             // Closing the pop-up still pays the milestone's energy, once: the recording check
             // keeps a late second grant from paying again.
@@ -93,7 +103,10 @@ SignClaim::Offer SignClaim::MakeOnlineOffer(PlayerData& player, std::size_t inde
                     refill();
                 }
             };
-            return {GetFreeEnergyView::kName, {true, count, grant, onClose}};
+            return {GetFreeEnergyView::kName,
+                    GetFreeEnergyView::Args{
+                        .free = true, .count = count, .onTake = grant, .onClose = onClose}
+                        .Pack()};
         }
         default:
             engine::Log::Warning("online milestone of " + std::to_string(min) +

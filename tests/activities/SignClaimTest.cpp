@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -113,7 +114,7 @@ TEST_F(SignClaimTest, SigningInOnASkippedDayPaysThatDayOnceWhenThePopUpGrantsIt)
     int refills = 0;
     const SignClaim::Offer offer = SignClaim::MakeSignOffer(Player(), [&] { ++refills; });
     EXPECT_EQ(offer.window, "ui_getmoney");
-    EXPECT_EQ(offer.args.Get<std::int32_t>(0), 130);
+    EXPECT_EQ(offer.args.Get<std::int64_t>(0), 130);
     EXPECT_EQ(offer.args.Get<EGetMoneyType>(1), EGetMoneyType::Sign);
     EXPECT_FALSE(offer.args.Has(2)) << "closing the offer records nothing";
     EXPECT_TRUE(Player().SignData->IsCanSign(false));
@@ -150,7 +151,11 @@ TEST_F(SignClaimTest, EachRewardKindOpensItsPopUpWithTheGrantInIt) {
         Player().SignData->SignTimeList.clear();
         const SignClaim::Offer offer = SignClaim::MakeSignOffer(Player(), {});
         EXPECT_EQ(offer.window, c.window);
-        EXPECT_EQ(offer.args.Get<std::int32_t>(1, offer.args.Get<std::int32_t>(0)), c.count);
+        // The money offer carries its amount first, the energy and box offers after the free flag.
+        const std::int64_t count = offer.args.Holds<std::int64_t>(0)
+                                       ? offer.args.Get<std::int64_t>(0)
+                                       : offer.args.Get<std::int32_t>(1);
+        EXPECT_EQ(count, c.count);
         Action(offer, c.grant)();
         EXPECT_TRUE(Player().SignData->Signed());
     }
@@ -207,7 +212,7 @@ TEST_F(SignClaimTest, MilestonesReachedAreTakenOnceEachAndKeepTheOnlineTime) {
 
     const SignClaim::Offer offer = SignClaim::MakeOnlineOffer(Player(), 0, {});
     EXPECT_EQ(offer.window, "ui_getmoney");
-    EXPECT_EQ(offer.args.Get<std::int32_t>(0), 50);
+    EXPECT_EQ(offer.args.Get<std::int64_t>(0), 50);
     EXPECT_EQ(offer.args.Get<EGetMoneyType>(1), EGetMoneyType::OnlineReward);
     EXPECT_FALSE(offer.args.Has(2));
     EXPECT_TRUE(sign.IsCanOnline(0)) << "nothing is taken before the pop-up grants it";
