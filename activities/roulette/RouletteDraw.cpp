@@ -96,12 +96,13 @@ RouletteDraw::Offer RouletteDraw::MakeOffer(const RouletteConfig& prize) {
     const std::int32_t count = prize.count;
     switch (static_cast<RouletteRewardType>(prize.rewardType)) {
         case RouletteRewardType::Energy:
-            return {GetFreeEnergyView::kName, {!prize.Ad(), count}};
+            return {GetFreeEnergyView::kName,
+                    GetFreeEnergyView::Args{.free = !prize.Ad(), .count = count}.Pack()};
         case RouletteRewardType::RedPocket:
             return {GetMoneyView::kName,
                     GetMoneyView::Args{.coins = count, .type = EGetMoneyType::Roulette}.Pack()};
         case RouletteRewardType::Box:
-            return {GetBoxView::kName, {true, count}};
+            return {GetBoxView::kName, GetBoxView::Args{.free = true, .count = count}.Pack()};
         case RouletteRewardType::AuditMoney:
             return {GetMoneyView::kAuditName, GetMoneyView::Args{.coins = count}.Pack()};
     }
