@@ -5,7 +5,7 @@
 #include "engine/crypto/Crypto.h"
 #include "engine/json/Json.h"
 #include "engine/log/Log.h"
-#include "player/PlayerData.h"
+#include "player/PlayerDataRecords.h"
 
 #include <fstream>
 #include <numeric>

@@ -19,6 +19,7 @@
 #include "engine/ui/Image.h"
 #include "player/ETaskType.h"
 #include "player/PlayerData.h"
+#include "player/SevenGoalData.h"
 #include "player/SevenGoalType.h"
 
 #include <algorithm>
@@ -250,7 +251,7 @@ void Enemy::Die() {
         Live->SetActive(false);
     }
     if (PlayerData* player = BattleRecord::Player()) {
-        player->SevenGoalDatas.AddTaskProgress(SevenGoalType::Enemy, 1);
+        player->SevenGoalDatas->AddTaskProgress(SevenGoalType::Enemy, 1);
         player->AddTaskCount(ETaskType::KillEnemy, 1);
     }
     // The reward is fixed now: the enemy may be reused before the packet lands.

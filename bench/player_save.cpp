@@ -9,9 +9,11 @@
 #include "engine/json/JsonWriter.h"
 #include "engine/log/Log.h"
 #include "engine/storage/Prefs.h"
-#include "player/PlayerData.h"
+#include "player/PlayerDataRecords.h"
 #include "player/PlayerFactory.h"
 #include "player/PlayerStore.h"
+#include "player/SaveCodec.h"
+#include "player/SaveStore.h"
 #include "tests/support/TestSaveKey.h"
 
 #include <benchmark/benchmark.h>
@@ -42,30 +44,30 @@ PlayerData FullRecord(int moneyLog) {
     }
     for (int day = 1; day <= 7; ++day) {
         for (int type = 1; type <= 5; ++type) {
-            player.SevenGoalDatas.Goals.push_back({day, type, 10, 20, 1});
+            player.SevenGoalDatas->Goals.push_back({day, type, 10, 20, 1});
         }
-        player.SignData.SignTimeList.push_back("2026-03-0" + std::to_string(day));
+        player.SignData->SignTimeList.push_back("2026-03-0" + std::to_string(day));
     }
     for (int id = 1; id <= 6; ++id) {
-        player.SevenGoalDatas.WithDraws.push_back({id, 0});
+        player.SevenGoalDatas->WithDraws.push_back({id, 0});
         player.WithDrawVideoDataList.push_back({id, 0.5F, false, 2});
-        player.WinPhoneData.DrawCountList.push_back({id, 3});
-        player.WithDrawData.WithDrawList.push_back({id, 1});
+        player.WinPhoneData->DrawCountList.push_back({id, 3});
+        player.WithDrawData->WithDrawList.push_back({id, 1});
     }
     for (int task = 0; task < 40; ++task) {
-        player.TaskData.Tasks.push_back({"task_" + std::to_string(task), task, task % 2 == 0});
+        player.TaskData->Tasks.push_back({"task_" + std::to_string(task), task, task % 2 == 0});
     }
     for (int entry = 0; entry < 50; ++entry) {
-        player.WithDrawData.WithDrawRecordList.push_back({"2026-03-09", -0.3F, 10});
+        player.WithDrawData->WithDrawRecordList.push_back({"2026-03-09", -0.3F, 10});
     }
     for (int item = 1; item <= 12; ++item) {
-        player.TechData.Datas.push_back({item, 1, 2, 1773144000.5});
+        player.TechData->Datas.push_back({item, 1, 2, 1773144000.5});
     }
     for (int level = 1; level <= 30; ++level) {
-        player.LevelUpRewardData.RewardRecords.push_back(level);
+        player.LevelUpRewardData->RewardRecords.push_back(level);
     }
     player.BossRedPocketList = {120, 300, 450};
-    player.SignData.OnlineRewardGet = {5, 10, 30};
+    player.SignData->OnlineRewardGet = {5, 10, 30};
     return player;
 }
 

@@ -7,7 +7,7 @@
 #include "config/BuildSettings.h"
 #include "engine/log/Log.h"
 #include "engine/storage/Prefs.h"
-#include "player/PlayerData.h"
+#include "player/PlayerDataRecords.h"
 #include "player/PlayerStore.h"
 #include "player/SaveCodec.h"
 #include "player/SaveStore.h"

@@ -5,7 +5,7 @@
 #include "config/BuildSettings.h"
 #include "engine/json/Json.h"
 #include "engine/log/Log.h"
-#include "player/PlayerData.h"
+#include "player/PlayerDataRecords.h"
 #include "player/PublicData.h"
 #include "player/SaveCodec.h"
 

@@ -23,7 +23,9 @@
 #include "player/ELevelUpExpType.h"
 #include "player/ERewardType.h"
 #include "player/ETaskType.h"
+#include "player/MoneyWindow.h"
 #include "player/PlayerData.h"
+#include "player/SevenGoalData.h"
 #include "player/SevenGoalType.h"
 #include "ui/AudioManager.h"
 #include "ui/LocalizationManager.h"
@@ -31,7 +33,6 @@
 #include "ui/TipsView.h"
 #include "ui/UIManager.h"
 
-#include <any>
 #include <charconv>
 #include <exception>
 #include <functional>
@@ -181,13 +182,12 @@ void PackageGrid::OnClickBuyBtn() {
     Need<AudioManager>().Buy();
     PackageItemContainer& container = PackageItemContainer::Instance();
     if (!container.CheckPackageEmpty()) {
-        GridWindows::Show(
-            TipsPage::kName,
-            TipsPage::Args{Need<LocalizationManager>().GetString("tipsView_full")}.Pack());
+        GridWindows::Show<TipsPage>({Need<LocalizationManager>().GetString("tipsView_full")});
         return;
     }
     if (_player->Energy <= 0) {
-        GridWindows::Show(GridWindows::kOutOfEnergyWindow, {false, _tuning.MaxEnergy});
+        GridWindows::Show<GridWindows::OutOfEnergyWindow>(
+            {.free = false, .count = _tuning.MaxEnergy});
         return;
     }
     _player->UseEnergy(1);
@@ -329,8 +329,8 @@ void PackageGrid::SellItem() {
         remove();
         return;
     }
-    GridWindows::Show(GridWindows::kMoneyWindow,
-                      {static_cast<int>(dragged.Level), EGetMoneyType::Sell, putBack, remove});
+    GridWindows::Show<MoneyWindow>(
+        {.coins = dragged.Level, .type = EGetMoneyType::Sell, .onClose = putBack, .onGet = remove});
 }
 
 void PackageGrid::MergeItem(PackageItem& target) {
@@ -341,22 +341,24 @@ void PackageGrid::MergeItem(PackageItem& target) {
     }
     _player->AddExp(ELevelUpExpType::Merge);
     // The seven-day step first: the task count saves the record with both.
-    _player->SevenGoalDatas.AddTaskProgress(SevenGoalType::Compose, 1);
+    _player->SevenGoalDatas->AddTaskProgress(SevenGoalType::Compose, 1);
     _player->AddTaskCount(ETaskType::Merge, 1);
     Need<AudioManager>().Merge();
     const bool newTopLevel = _player->Level < level + 1;
     if (newTopLevel) {
         _player->Level = level + 1;
         _player->AddExp(ELevelUpExpType::MaxLevel);
-        _player->SevenGoalDatas.AddTaskProgress(SevenGoalType::Level, 1);
-        _player->SevenGoalDatas.AddTaskProgress(SevenGoalType::MaxLevel, 1);
+        _player->SevenGoalDatas->AddTaskProgress(SevenGoalType::Level, 1);
+        _player->SevenGoalDatas->AddTaskProgress(SevenGoalType::MaxLevel, 1);
         _player->SetTaskCount(ETaskType::TowerMaxLevel, _player->Level);
         if (_player->Level > _tuning.RewardEnergLevel && !_isAudit) {
-            GridWindows::Show(GridWindows::kEnergyWindow, {true, kNewTopLevelEnergy});
+            GridWindows::Show<GridWindows::EnergyWindow>(
+                {.free = true, .count = kNewTopLevelEnergy});
         }
     } else if (GetFreeEnergy()) {
         if (!_isAudit) {
-            GridWindows::Show(GridWindows::kEnergyWindow, {true, _tuning.MergeEnergy});
+            GridWindows::Show<GridWindows::EnergyWindow>(
+                {.free = true, .count = _tuning.MergeEnergy});
         }
     } else {
         CheckMergeRedPocket();
@@ -402,7 +404,7 @@ void PackageGrid::CheckMergeRedPocket() {
         return;
     }
     const int amount = Utils::RandomRange(row->MergeRedPocketMin, row->MergeRedPocketMax);
-    GridWindows::Show(GridWindows::kMoneyWindow, {amount, EGetMoneyType::Merge});
+    GridWindows::Show<MoneyWindow>({.coins = amount, .type = EGetMoneyType::Merge});
 }
 
 void PackageGrid::OnMergeFinished(bool newTopLevel) {
@@ -430,7 +432,8 @@ void PackageGrid::LevelUpLowCell() {
 void PackageGrid::MergeSameItem() {
     SetItemCell(*_dragCell);
     // The top-level merge pays its energy for a video through the ad-reward window.
-    GridWindows::Show(GridWindows::kAdRewardWindow, {ERewardType::Energy, _tuning.MaxLevelEnergy});
+    GridWindows::Show<GridWindows::AdRewardWindow>(
+        {.type = ERewardType::Energy, .count = _tuning.MaxLevelEnergy});
 }
 
 void PackageGrid::ShowDragItem() {

@@ -18,12 +18,12 @@
 #include "grid/GridWindows.h"
 #include "grid/PackageItemContainer.h"
 #include "player/EGetMoneyType.h"
+#include "player/MoneyWindow.h"
 #include "player/PlayerData.h"
 #include "ui/AtlasManager.h"
 #include "ui/TipsView.h"
 
 #include <algorithm>
-#include <any>
 #include <string>
 #include <utility>
 
@@ -203,8 +203,8 @@ void PackageItem::OnClickBag() {
             cell->CollectBag();
         }
     };
-    GridWindows::Show(GridWindows::kMoneyWindow,
-                      {amount, EGetMoneyType::Board, std::any(), collect, collect});
+    GridWindows::Show<MoneyWindow>(
+        {.coins = amount, .type = EGetMoneyType::Board, .onGet = collect, .onAdGet = collect});
 }
 
 void PackageItem::CollectBag() {

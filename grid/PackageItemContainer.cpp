@@ -4,6 +4,8 @@
 #include "config/tables/HeroTbl.h"
 #include "engine/log/Log.h"
 #include "grid/PackageItem.h"
+#include "player/ItemData.h"
+#include "player/PackageData.h"
 #include "player/PlayerData.h"
 #include "ui/TipsView.h"
 

@@ -32,7 +32,15 @@
 #include "engine/ui/Text.h"
 #include "host/SDKManager.h"
 #include "player/DataManager.h"
+#include "player/LevelUpRewardData.h"
+#include "player/OnlineRewardData.h"
 #include "player/PlayerData.h"
+#include "player/PublicData.h"
+#include "player/SevenGoalData.h"
+#include "player/SignData.h"
+#include "player/TaskData.h"
+#include "player/WinPhoneData.h"
+#include "player/WithDrawVideoData.h"
 #include "rewards/BossGetMoneyView.h"
 #include "rewards/GetFreeEnergyView.h"
 #include "rewards/GetMoneyView.h"
@@ -94,7 +102,7 @@ void MainPage::RefreshOnlineReward() {
     _refreshOnlineReward = true;
     const auto* table = TableManager::GetTable<OnlineRewardTbl>();
     _nextOnlineRewardConfig =
-        table && _player ? table->NextReward(_player->OnlineRewardData.RewardedId) : nullptr;
+        table && _player ? table->NextReward(_player->OnlineRewardData->RewardedId) : nullptr;
 }
 
 void MainPage::Awake() {
@@ -255,7 +263,7 @@ void MainPage::ShowOneTimeWindows() {
     if (_player->IsNewPlayer || _player->InGuide || !windows.Inited() || windows.ShowingUI()) {
         return;
     }
-    if (_showSign && !_player->SignData.Signed()) {
+    if (_showSign && !_player->SignData->Signed()) {
         _showSign = false;
         Open(SignView::kName);
     } else if (_showRoulette && !InAudit() && _roulette && _roulette->LeaveCount() > 0) {
@@ -315,7 +323,7 @@ void MainPage::UpdateOnlineReward() {
         return;
     }
     const auto remaining = static_cast<long long>(_nextOnlineRewardConfig->seconds -
-                                                  _player->OnlineRewardData.OnlineTime);
+                                                  _player->OnlineRewardData->OnlineTime);
     if (remaining > 0) {
         SceneRefs::SetText(LeaveTime, TwoDigits(remaining / 60) + ":" + TwoDigits(remaining % 60));
         SceneRefs::SetShown(CanRewardOnline, false);
@@ -344,8 +352,8 @@ void MainPage::UpdateCash() {
 
 void MainPage::UpdateRedPoint() {
     // A claimable goal of an event that is over can no longer be claimed: no dot then.
-    const auto& goals = _player->SevenGoalDatas.Goals;
-    SceneRefs::SetShown(SevenRed, !_player->SevenGoalDatas.IsEnd &&
+    const auto& goals = _player->SevenGoalDatas->Goals;
+    SceneRefs::SetShown(SevenRed, !_player->SevenGoalDatas->IsEnd &&
                                       std::any_of(goals.begin(), goals.end(), [](const auto& goal) {
                                           return goal.Status == 1;
                                       }));
@@ -355,12 +363,13 @@ void MainPage::UpdateRedPoint() {
                             return !video.Finished && video.Progress >= 1.0f;
                         }));
     SceneRefs::SetShown(PigRed, _player->HasRedPoint_Pig());
-    SceneRefs::SetShown(WinPhoneRed, _player->WinPhoneData.HasRedPoint(_player->WinPhoneTurnCount));
+    SceneRefs::SetShown(WinPhoneRed,
+                        _player->WinPhoneData->HasRedPoint(_player->WinPhoneTurnCount));
     SceneRefs::SetShown(LevelUpRewardRed,
-                        _player->LevelUpRewardData.HasRedPoint(_player->PlayerLevel, InAudit()));
-    const SignData& sign = _player->SignData;
+                        _player->LevelUpRewardData->HasRedPoint(_player->PlayerLevel, InAudit()));
+    const SignData& sign = *_player->SignData;
     SceneRefs::SetShown(SignTask, sign.IsCanSign(false) || (!InAudit() && sign.IsCanOnline()));
-    SceneRefs::SetShown(TaskRed, _player->TaskData.ShowRedPoint());
+    SceneRefs::SetShown(TaskRed, _player->TaskData->ShowRedPoint());
     SceneRefs::SetShown(RouletteRed, _roulette && _roulette->LeaveCount() > 0);
 }
 
@@ -387,7 +396,7 @@ void MainPage::UpdateFlyReward() {
 
 void MainPage::ClickOnlineReward() {
     const OnlineRewardConfig* row = _nextOnlineRewardConfig;
-    if (!_player || !row || row->seconds > _player->OnlineRewardData.OnlineTime) {
+    if (!_player || !row || row->seconds > _player->OnlineRewardData->OnlineTime) {
         return;
     }
     // The reward's time and id change only when it is taken, so closing the offer loses nothing
@@ -399,7 +408,7 @@ void MainPage::ClickOnlineReward() {
         if (!page || !page->_player) {
             return;
         }
-        page->_player->OnlineRewardData.Reward(id);
+        page->_player->OnlineRewardData->Reward(id);
         page->Need<DataManager>().SavePlayerData();
         page->RefreshOnlineReward();
     };
@@ -435,7 +444,7 @@ void MainPage::ClickBossRedPocket() {
 }
 
 void MainPage::ClickSevenGoal() {
-    if (_player && _player->SevenGoalDatas.NowDay() == -1) {
+    if (_player && _player->SevenGoalDatas->NowDay() == -1) {
         Need<DataManager>().SavePlayerData();
         TipsView::TipByKey("seven_end");
         return;

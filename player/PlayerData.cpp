@@ -11,6 +11,7 @@
 #include "engine/math/SaturatingMath.h"
 #include "engine/random/Random.h"
 #include "engine/time/Clock.h"
+#include "player/PlayerDataRecords.h"
 #include "player/SevenGoalType.h"
 #include "player/Tuning.h"
 
@@ -62,6 +63,13 @@ std::int64_t DrawCoins(std::string_view minKey, std::string_view maxKey) {
 
 }  // namespace
 
+PlayerData::PlayerData() = default;
+PlayerData::PlayerData(const PlayerData& other) = default;
+PlayerData::PlayerData(PlayerData&& other) noexcept = default;
+PlayerData& PlayerData::operator=(const PlayerData& other) = default;
+PlayerData& PlayerData::operator=(PlayerData&& other) noexcept = default;
+PlayerData::~PlayerData() = default;
+
 std::int64_t PlayerData::AddMoney(std::int64_t addMoney, EGetMoneyType type) {
     if (addMoney < 0) {
         return Money;
@@ -74,7 +82,7 @@ std::int64_t PlayerData::AddMoney(std::int64_t addMoney, EGetMoneyType type) {
         _services.host->GetRedPocket(static_cast<float>(addMoney));
     }
     if (type == EGetMoneyType::Board) {
-        SevenGoalDatas.AddTaskProgress(SevenGoalType::DropRedPocket, 1);
+        SevenGoalDatas->AddTaskProgress(SevenGoalType::DropRedPocket, 1);
     }
     AddTaskCount(ETaskType::TotalMoney, addMoney);
     return Money;
@@ -128,12 +136,12 @@ void PlayerData::AddAdCount() {
 }
 
 void PlayerData::AddTaskCount(ETaskType type, std::int64_t count) {
-    TaskData.AddTaskCount(type, count);
+    TaskData->AddTaskCount(type, count);
     Save();
 }
 
 void PlayerData::SetTaskCount(ETaskType type, std::int64_t count) {
-    TaskData.SetTaskCount(type, count);
+    TaskData->SetTaskCount(type, count);
     Save();
 }
 
@@ -262,11 +270,11 @@ bool PlayerData::ShowSevenDayRedPoint(int day) const {
         return false;
     }
     for (const SevenGoalConfig* row : table->GetSevenGoalItemByDay(day)) {
-        const bool claimable = std::any_of(SevenGoalDatas.Goals.begin(), SevenGoalDatas.Goals.end(),
-                                           [row](const SevenGoalItemData& goal) {
-                                               return goal.Type == row->type &&
-                                                      goal.Day == row->day && goal.Status == 1;
-                                           });
+        const bool claimable = std::any_of(
+            SevenGoalDatas->Goals.begin(), SevenGoalDatas->Goals.end(),
+            [row](const SevenGoalItemData& goal) {
+                return goal.Type == row->type && goal.Day == row->day && goal.Status == 1;
+            });
         if (claimable) {
             return true;
         }
@@ -275,14 +283,14 @@ bool PlayerData::ShowSevenDayRedPoint(int day) const {
 }
 
 void PlayerData::DailyRefresh() {
-    if (!engine::Clock::ParseDate(SevenGoalDatas.StartTime)) {
+    if (!engine::Clock::ParseDate(SevenGoalDatas->StartTime)) {
         engine::Log::Warning("seven-day goals without a start date; the event starts today");
-        SevenGoalDatas.Init();
+        SevenGoalDatas->Init();
     }
-    SevenGoalDatas.NowDay();
-    SevenGoalDatas.CheckTask(Level);
-    WithDrawData.CheckDate();
-    SignData.Check();
+    SevenGoalDatas->NowDay();
+    SevenGoalDatas->CheckTask(Level);
+    WithDrawData->CheckDate();
+    SignData->Check();
     FlyRedPocketTime = 0;
     const std::optional<engine::Ticks> login = engine::Clock::ParseDateTime(LoginDateTime);
     if (login && !TimeUtils::IsDailyFirst(*login)) {
@@ -296,11 +304,11 @@ void PlayerData::DailyRefresh() {
     WinPhoneTurnCount = kDailyWinPhoneTurns;
     TodayOnlineTime = 0;
     LoginDateTime = engine::Clock::FormatDateTime(engine::Clock::Now());
-    TaskData.ResetDailyTask();
-    OnlineRewardData.Reset();
-    SignData.ResetDaily();
+    TaskData->ResetDailyTask();
+    OnlineRewardData->Reset();
+    SignData->ResetDaily();
     DailyAdCoin = 0;
-    TechData.newDay();
+    TechData->newDay();
     TodayEnergyCount = energyDailyCount;
     FlyRedPocketDailyCount = 0;
 }
@@ -309,8 +317,8 @@ void PlayerData::UpdateTime(double t) {
     FlyRedPocketTime += t;
     TodayOnlineTime += t;
     TotalOnlineTime += t;
-    OnlineRewardData.UpdateTime(t);
-    SignData.UpdateTime(t);
+    OnlineRewardData->UpdateTime(t);
+    SignData->UpdateTime(t);
     if (DailyFLBtnCountDown > 0) {
         DailyFLBtnCountDown -= static_cast<float>(t);
     }

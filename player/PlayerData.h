@@ -1,22 +1,11 @@
 #pragma once
 
+#include "engine/json/Boxed.h"
 #include "engine/json/Json.h"
 #include "player/EGetMoneyType.h"
 #include "player/ELevelUpExpType.h"
 #include "player/ETaskType.h"
-#include "player/LevelUpRewardData.h"
-#include "player/OnlineRewardData.h"
-#include "player/PackageData.h"
 #include "player/PlayerServices.h"
-#include "player/RedPocketRecord.h"
-#include "player/RouletteData.h"
-#include "player/SevenGoalData.h"
-#include "player/SignData.h"
-#include "player/TaskData.h"
-#include "player/TechonologyData.h"
-#include "player/WinPhoneData.h"
-#include "player/WithDrawData.h"
-#include "player/WithDrawVideoData.h"
 
 #include <array>
 #include <cstdint>
@@ -25,10 +14,29 @@
 
 namespace zeph {
 
+struct ItemData;
+struct LevelUpRewardData;
+struct OnlineRewardData;
+struct PackageData;
+struct RedPocketRecord;
+struct RouletteData;
+struct SevenGoalData;
+struct SignData;
+struct TaskData;
+struct TechonologyData;
+struct WinPhoneData;
+struct WithDrawData;
+struct WithDrawVideoData;
+
 // The single local player's record: every field is stored, in this order, and the operations on
 // its currencies and progression keep their side effects (money log, host reports) in one place.
 // A parsed record has zeros where the text lacks a member; PlayerFactory gives a new player's
 // values. Operations change the record in memory; callers save unless an operation says so.
+//
+// Each activity's record is held in a box (engine::Boxed) and the list entries' types are only
+// declared here, so a change to one of their headers rebuilds only the sources that use it: a
+// source includes the header of each record it uses (player/SignData.h...). The record's copy,
+// move and destruction are defined in PlayerData.cpp, where every member type is complete.
 class PlayerData {
 public:
     // Coins in one yuan.
@@ -40,53 +48,53 @@ public:
     // Free energy of each day when the tuning table does not say.
     static constexpr int kDefaultEnergyDailyCount = 50;
 
-    bool IsNewPlayer = false;                              // created in this run of the game
-    std::int32_t PlayerLevel = 0;                          // key of the experience curve
-    std::int32_t Level = 0;                                // highest hero level on the grid
-    std::int32_t GameLevel = 0;                            // current battle level
-    std::int32_t TopGameLevel = 0;                         // highest battle level reached
-    std::int32_t Exp = 0;                                  // experience within the player level
-    std::string Id;                                        // player number shown to the player
-    std::string NickName;                                  // display name
-    std::string HeadName;                                  // avatar picture name
-    std::int64_t Money = 0;                                // coins
-    std::int32_t Energy = 0;                               // energy points
-    double TodayOnlineTime = 0;                            // seconds played today
-    double TotalOnlineTime = 0;                            // seconds played in total
-    std::string LoginDateTime;                             // last daily reset, local time
-    std::int32_t TodayEnergyCount = 0;                     // free energy still available today
-    float DailyFLBtnCountDown = 0;                         // daily-benefit button cool-down
-    std::vector<WithDrawVideoData> WithDrawVideoDataList;  // video cash-out progress
-    SevenGoalData SevenGoalDatas;                          // seven-day goals
-    zeph::TaskData TaskData;                               // tasks
-    zeph::RouletteData RouletteData;                       // roulette counters
-    zeph::OnlineRewardData OnlineRewardData;               // main screen online reward
-    zeph::LevelUpRewardData LevelUpRewardData;             // claimed level-up rewards
-    std::vector<PackageData> ItemDatas;                    // the merge grid
-    zeph::SignData SignData;                               // sign-in and online milestones
-    zeph::WithDrawData WithDrawData;                       // cash-out counters and records
-    zeph::WinPhoneData WinPhoneData;                       // win-a-phone state
-    std::int32_t WinPhoneTurnCount = 0;                    // win-a-phone turns left today
-    TechonologyData TechData;                              // study timers
-    bool InGuide = false;                                  // the tutorial is running
-    std::int32_t GuideStep = 0;                            // tutorial step
-    std::string GUID;                                      // identity for the servers
-    bool BindWeChat = false;                               // a WeChat account is bound
-    std::int32_t TotalADCount = 0;                         // rewarded ads counted in total
-    std::int32_t DailyAdCoin = 0;                          // ad coins earned today
-    std::string OpenId;                                    // WeChat open id
-    std::string UserId;                                    // WeChat user id
-    std::int64_t EndTime = 0;                              // local ticks of the last save
-    std::int32_t PigLevel = 0;                             // piggy bank level
-    std::int32_t PigExp = 0;                               // piggy bank progress
-    std::int32_t AdCoin = 0;                               // ad coins, paid for cash-outs
-    std::int32_t AdConut = 0;                              // ad count feeding the piggy bank
-    std::int32_t FlyRedPocketDailyCount = 0;               // flying red pockets taken today
-    double FlyRedPocketTime = 0;                           // seconds since the last one
-    std::vector<std::int32_t> BossRedPocketList;           // pending boss red pockets, coins
-    std::vector<RedPocketRecord> RedRecordList;            // log of money changes
-    std::vector<std::string> AddressList;                  // delivery name, phone, address
-    std::vector<ItemData> BoxQueue;                        // gift boxes waiting for a free cell
+    bool IsNewPlayer = false;                                  // created in this run of the game
+    std::int32_t PlayerLevel = 0;                              // key of the experience curve
+    std::int32_t Level = 0;                                    // highest hero level on the grid
+    std::int32_t GameLevel = 0;                                // current battle level
+    std::int32_t TopGameLevel = 0;                             // highest battle level reached
+    std::int32_t Exp = 0;                                      // experience within the player level
+    std::string Id;                                            // player number shown to the player
+    std::string NickName;                                      // display name
+    std::string HeadName;                                      // avatar picture name
+    std::int64_t Money = 0;                                    // coins
+    std::int32_t Energy = 0;                                   // energy points
+    double TodayOnlineTime = 0;                                // seconds played today
+    double TotalOnlineTime = 0;                                // seconds played in total
+    std::string LoginDateTime;                                 // last daily reset, local time
+    std::int32_t TodayEnergyCount = 0;                         // free energy still available today
+    float DailyFLBtnCountDown = 0;                             // daily-benefit button cool-down
+    std::vector<WithDrawVideoData> WithDrawVideoDataList;      // video cash-out progress
+    engine::Boxed<SevenGoalData> SevenGoalDatas;               // seven-day goals
+    engine::Boxed<zeph::TaskData> TaskData;                    // tasks
+    engine::Boxed<zeph::RouletteData> RouletteData;            // roulette counters
+    engine::Boxed<zeph::OnlineRewardData> OnlineRewardData;    // main screen online reward
+    engine::Boxed<zeph::LevelUpRewardData> LevelUpRewardData;  // claimed level-up rewards
+    std::vector<PackageData> ItemDatas;                        // the merge grid
+    engine::Boxed<zeph::SignData> SignData;                    // sign-in and online milestones
+    engine::Boxed<zeph::WithDrawData> WithDrawData;            // cash-out counters and records
+    engine::Boxed<zeph::WinPhoneData> WinPhoneData;            // win-a-phone state
+    std::int32_t WinPhoneTurnCount = 0;                        // win-a-phone turns left today
+    engine::Boxed<TechonologyData> TechData;                   // study timers
+    bool InGuide = false;                                      // the tutorial is running
+    std::int32_t GuideStep = 0;                                // tutorial step
+    std::string GUID;                                          // identity for the servers
+    bool BindWeChat = false;                                   // a WeChat account is bound
+    std::int32_t TotalADCount = 0;                             // rewarded ads counted in total
+    std::int32_t DailyAdCoin = 0;                              // ad coins earned today
+    std::string OpenId;                                        // WeChat open id
+    std::string UserId;                                        // WeChat user id
+    std::int64_t EndTime = 0;                                  // local ticks of the last save
+    std::int32_t PigLevel = 0;                                 // piggy bank level
+    std::int32_t PigExp = 0;                                   // piggy bank progress
+    std::int32_t AdCoin = 0;                                   // ad coins, paid for cash-outs
+    std::int32_t AdConut = 0;                                  // ad count feeding the piggy bank
+    std::int32_t FlyRedPocketDailyCount = 0;                   // flying red pockets taken today
+    double FlyRedPocketTime = 0;                               // seconds since the last one
+    std::vector<std::int32_t> BossRedPocketList;               // pending boss red pockets, coins
+    std::vector<RedPocketRecord> RedRecordList;                // log of money changes
+    std::vector<std::string> AddressList;                      // delivery name, phone, address
+    std::vector<ItemData> BoxQueue;                            // gift boxes waiting for a free cell
 
     ZEPH_RECORD(PlayerData, IsNewPlayer, PlayerLevel, Level, GameLevel, TopGameLevel, Exp, Id,
                 NickName, HeadName, Money, Energy, TodayOnlineTime, TotalOnlineTime, LoginDateTime,
@@ -96,6 +104,19 @@ public:
                 BindWeChat, TotalADCount, DailyAdCoin, OpenId, UserId, EndTime, PigLevel, PigExp,
                 AdCoin, AdConut, FlyRedPocketDailyCount, FlyRedPocketTime, BossRedPocketList,
                 RedRecordList, AddressList, BoxQueue)
+
+    // A record of zeros (see PlayerFactory for a new player's values).
+    PlayerData();
+    // Copies every field, the boxed records deeply.
+    PlayerData(const PlayerData& other);
+    // Takes every field; the boxes of `other` are left empty (it may only be assigned or
+    // destroyed).
+    PlayerData(PlayerData&& other) noexcept;
+    // Copies every field, the boxed records deeply.
+    PlayerData& operator=(const PlayerData& other);
+    // Takes every field, as the move constructor.
+    PlayerData& operator=(PlayerData&& other) noexcept;
+    ~PlayerData();
 
     // Connects the record to the services its operations call.
     void Bind(PlayerServices services) { _services = std::move(services); }

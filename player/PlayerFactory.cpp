@@ -3,7 +3,11 @@
 #include "engine/random/Random.h"
 #include "engine/time/Clock.h"
 #include "player/PlayerData.h"
+#include "player/RouletteData.h"
+#include "player/SevenGoalData.h"
+#include "player/SignData.h"
 #include "player/Tuning.h"
+#include "player/WinPhoneData.h"
 
 #include <string>
 
@@ -27,10 +31,10 @@ PlayerData PlayerFactory::CreatePlayerData(IPlayerHost* host) {
     player.GuideStep = 1;
     player.PigLevel = 1;
     player.AddressList = {"", "", ""};
-    player.SevenGoalDatas.Init();
-    player.WinPhoneData.Init();
-    player.SignData.Init();
-    player.RouletteData.CheckReset(engine::Clock::Now());
+    player.SevenGoalDatas->Init();
+    player.WinPhoneData->Init();
+    player.SignData->Init();
+    player.RouletteData->CheckReset(engine::Clock::Now());
     player.GUID = MakeGuid(host);
     if (host) {
         host->SDKRegister(player.GUID);

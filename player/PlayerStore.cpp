@@ -3,8 +3,10 @@
 #include "core/Utils.h"
 #include "engine/log/Log.h"
 #include "engine/time/Clock.h"
-#include "player/PlayerData.h"
+#include "player/PlayerDataRecords.h"
 #include "player/PlayerFactory.h"
+#include "player/PublicData.h"
+#include "player/SaveStore.h"
 #include "player/Tuning.h"
 
 #include <algorithm>
@@ -31,9 +33,17 @@ std::string BackupNote(const std::string& backupKey) {
 }  // namespace
 
 PlayerStore::PlayerStore(engine::Prefs& prefs, IPlayerHost* host, IPlayerWindows* windows)
-    : _prefs(prefs), _host(host), _windows(windows), _player(std::make_unique<PlayerData>()) {}
+    : _prefs(prefs),
+      _host(host),
+      _windows(windows),
+      _player(std::make_unique<PlayerData>()),
+      _public(std::make_unique<PublicData>()) {}
 
 PlayerStore::~PlayerStore() = default;
+
+const SaveCodec* PlayerStore::Codec() const {
+    return _store ? &_store->Codec() : nullptr;
+}
 
 bool PlayerStore::Init(std::string_view saveKey) {
     std::optional<SaveCodec> codec = SaveCodec::Create(saveKey);
@@ -43,12 +53,12 @@ bool PlayerStore::Init(std::string_view saveKey) {
             "overwritten");
         _store.reset();
         *_player = PlayerFactory::CreatePlayerData(nullptr);
-        _public = PublicData{};
+        *_public = PublicData{};
         BindPlayer();
         _loaded = true;
         return false;
     }
-    _store.emplace(_prefs, std::move(*codec));
+    _store = std::make_unique<SaveStore>(_prefs, std::move(*codec));
     LoadPlayerData();
     LoadPublicData();
     return true;
@@ -78,7 +88,7 @@ void PlayerStore::LoadPublicData() {
     if (loaded.status == SaveStore::Status::Unreadable) {
         LogRecordError("load", "publicdata", loaded.error, BackupNote(loaded.backupKey));
     }
-    _public = std::move(loaded.record);
+    *_public = std::move(loaded.record);
     SavePublicData();
 }
 
@@ -102,7 +112,7 @@ bool PlayerStore::SavePublicData() {
         LogRecordError("save", "publicdata", error, "the earlier stored text stays");
         return false;
     }
-    const bool saved = _store->Save(kPublicKey, _public, error);
+    const bool saved = _store->Save(kPublicKey, *_public, error);
     if (!saved) {
         LogRecordError("save", "publicdata", error, "the earlier stored text stays");
     }

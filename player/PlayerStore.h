@@ -3,16 +3,16 @@
 #include "engine/storage/Prefs.h"
 #include "player/IPlayerHost.h"
 #include "player/IPlayerWindows.h"
-#include "player/PublicData.h"
-#include "player/SaveStore.h"
 
 #include <memory>
-#include <optional>
 #include <string_view>
 
 namespace zeph {
 
 class PlayerData;
+class SaveCodec;
+class SaveStore;
+struct PublicData;
 
 // The player's stored state without a scene: loads, creates and saves the player and public
 // records, refreshes the day, regenerates offline energy, keeps the advertisement cool-down and
@@ -61,9 +61,9 @@ public:
     // The player record; valid after Init.
     PlayerData& Player() { return *_player; }
     // The public record; valid after Init.
-    PublicData& Public() { return _public; }
+    PublicData& Public() { return *_public; }
     // The save cipher, or nullptr before a successful Init.
-    const SaveCodec* Codec() const { return _store ? &_store->Codec() : nullptr; }
+    const SaveCodec* Codec() const;
 
     // The stored configuration version, 0 when unreadable, else the host application's version.
     int Version() const { return Version(_prefs, _host); }
@@ -97,9 +97,11 @@ private:
     engine::Prefs& _prefs;
     IPlayerHost* _host;
     IPlayerWindows* _windows;
-    std::optional<SaveStore> _store;
-    std::unique_ptr<PlayerData> _player;  // held apart so the header need not define it
-    PublicData _public;
+    // The records and the store are held apart so that this header (and DataManager.h over it)
+    // need not define them: a change to them rebuilds only the sources that include them.
+    std::unique_ptr<SaveStore> _store;
+    std::unique_ptr<PlayerData> _player;
+    std::unique_ptr<PublicData> _public;
     bool _loaded = false;
     float _adCDTimes = 0;
     bool _playerPending = false;  // the player record's last save failed

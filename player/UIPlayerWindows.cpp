@@ -1,11 +1,12 @@
 #include "player/UIPlayerWindows.h"
 
 #include "engine/log/Log.h"
+#include "player/MoneyWindow.h"
 #include "ui/TipsView.h"
 #include "ui/UIManager.h"
 
-#include <any>
 #include <string>
+#include <utility>
 
 namespace zeph {
 
@@ -21,6 +22,12 @@ void Open(std::string_view name, UIArgs args) {
     windows->ShowUI(name, std::move(args));
 }
 
+// Opens a window of the contract `Window` (its name and Args) with typed arguments.
+template <class Window>
+void Open(const typename Window::Args& args) {
+    Open(Window::kName, args.Pack());
+}
+
 }  // namespace
 
 bool UIPlayerWindows::ShowingUI() const {
@@ -33,17 +40,12 @@ void UIPlayerWindows::ShowBossMoney() {
 }
 
 void UIPlayerWindows::ShowGetMoney(std::int64_t coins, EGetMoneyType type) {
-    Open(kMoneyWindow, {coins, type});
+    Open<MoneyWindow>({.coins = coins, .type = type});
 }
 
 void UIPlayerWindows::ShowAuditMoney(std::int64_t coins, EGetMoneyType type,
                                      std::function<void()> onDone) {
-    UIArgs args{coins, type};
-    if (onDone) {
-        args.Add(std::any{});
-        args.Add(std::move(onDone));
-    }
-    Open(kAuditMoneyWindow, std::move(args));
+    Open<AuditMoneyWindow>({.coins = coins, .type = type, .onGet = std::move(onDone)});
 }
 
 bool UIPlayerWindows::ShowTip(std::string_view key) {

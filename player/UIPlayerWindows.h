@@ -1,21 +1,18 @@
 #pragma once
 
-#include <string_view>
-
 #include "player/IPlayerWindows.h"
+
+#include <string_view>
 
 namespace zeph {
 
-// The player record's reward windows opened through the scene's window manager. The windows get
-// their arguments in this order: "ui_getmoney" {std::int64_t coins, EGetMoneyType type};
-// "ui_getAuditMoney" {std::int64_t coins, EGetMoneyType type, none, std::function<void()> done}
-// (done is left out when there is none). Without a window manager nothing opens (logged).
+// The player record's reward windows opened through the scene's window manager: the money offers
+// with their typed arguments (MoneyWindow, AuditMoneyWindow; an audit offer's done action is its
+// onGet), the boss red pocket without any. Without a window manager nothing opens (logged).
 class UIPlayerWindows : public IPlayerWindows {
 public:
-    // The names of the reward windows the player record opens (they live on a higher floor).
+    // The name of the boss red pocket window (it lives on a higher floor).
     static constexpr std::string_view kBossMoneyWindow = "ui_getbossmoney";
-    static constexpr std::string_view kMoneyWindow = "ui_getmoney";
-    static constexpr std::string_view kAuditMoneyWindow = "ui_getAuditMoney";
     bool ShowingUI() const override;
     void ShowBossMoney() override;
     void ShowGetMoney(std::int64_t coins, EGetMoneyType type) override;

@@ -44,7 +44,7 @@ void GetBoxView::Init() {
 }
 
 UIArgs GetBoxView::Args::Pack() const {
-    return {free, count, PackAction(onTake)};
+    return {free, count, UIArgs::Action(onTake)};
 }
 
 GetBoxView::Args GetBoxView::Args::Unpack(const UIArgs& args) {

@@ -53,7 +53,7 @@ void GetFreeEnergyView::Init() {
 }
 
 UIArgs GetFreeEnergyView::Args::Pack() const {
-    return {free, count, PackAction(onTake), PackAction(onClose)};
+    return {free, count, UIArgs::Action(onTake), UIArgs::Action(onClose)};
 }
 
 GetFreeEnergyView::Args GetFreeEnergyView::Args::Unpack(const UIArgs& args) {

@@ -58,7 +58,7 @@ void GetMoneyView::Init() {
 }
 
 UIArgs GetMoneyView::Args::Pack() const {
-    return {coins, type, PackAction(onClose), PackAction(onGet), PackAction(onAdGet)};
+    return {coins, type, UIArgs::Action(onClose), UIArgs::Action(onGet), UIArgs::Action(onAdGet)};
 }
 
 GetMoneyView::Args GetMoneyView::Args::Unpack(const UIArgs& args) {

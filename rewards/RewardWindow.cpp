@@ -147,10 +147,6 @@ int RewardWindow::CountArg(const UIArgs& args, std::size_t index) {
     return static_cast<int>(std::clamp<std::int64_t>(count, 0, kMaxCount));
 }
 
-std::any RewardWindow::PackAction(const std::function<void()>& action) {
-    return action ? std::any(action) : std::any{};
-}
-
 std::function<void()> RewardWindow::ActionArg(const UIArgs& args, std::size_t index) {
     return args.Optional<std::function<void()>>(index);
 }

@@ -4,7 +4,6 @@
 #include "player/ERewardType.h"
 #include "ui/UIBase.h"
 
-#include <any>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -79,8 +78,6 @@ protected:
     // A count argument given as a 32- or 64-bit integer, kept within 0 and kMaxCount; 0 when it
     // is missing or of another type.
     static int CountArg(const UIArgs& args, std::size_t index);
-    // An action as an argument: none for an empty action.
-    static std::any PackAction(const std::function<void()>& action);
     // An action argument; empty when it is missing, none or of another type.
     static std::function<void()> ActionArg(const UIArgs& args, std::size_t index);
 

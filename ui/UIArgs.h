@@ -2,6 +2,7 @@
 
 #include <any>
 #include <cstddef>
+#include <functional>
 #include <initializer_list>
 #include <optional>
 #include <string>
@@ -58,6 +59,10 @@ public:
     }
     // Appends an element.
     void Add(std::any value) { _values.push_back(std::move(value)); }
+    // An action as an element: none for an empty action (what Optional reads back as empty).
+    static std::any Action(const std::function<void()>& action) {
+        return action ? std::any(action) : std::any{};
+    }
 
     // Names the window these arguments open, for the errors of the readers.
     void SetWindow(std::string_view window) { _window = window; }

@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 #include "player/DataManager.h"
 #include "player/PlayerData.h"
+#include "player/WithDrawVideoData.h"
 #include "ui/AtlasManager.h"
 #include "ui/LocalizationManager.h"
 #include "ui/TipsView.h"

@@ -14,6 +14,7 @@
 #include "player/DataManager.h"
 #include "player/EGetMoneyType.h"
 #include "player/PlayerData.h"
+#include "player/WithDrawData.h"
 #include "ui/AtlasManager.h"
 #include "ui/LocalizationManager.h"
 #include "ui/SceneRefs.h"
@@ -42,8 +43,8 @@ constexpr float kOptionRowHeight = 140;
         player.Money = 23'650;
         player.AdCoin = 12;
         player.BindWeChat = true;
-        player.WithDrawData.WithDrawList = {{1, 1}};
-        player.WithDrawData.WithDrawRecordList = {{"2026-12-24 20:15:03", -0.3f, 10}};
+        player.WithDrawData->WithDrawList = {{1, 1}};
+        player.WithDrawData->WithDrawRecordList = {{"2026-12-24 20:15:03", -0.3f, 10}};
     }
 });
 
@@ -117,7 +118,7 @@ void WithDrawView::BuildOptions() {
                  kOptionRowHeight);
         copy->SetActive(true);
         _withDrawToggles.push_back(toggle);
-        toggle->BindData(option, _player->WithDrawData, *this);
+        toggle->BindData(option, *_player->WithDrawData, *this);
     }
     FitRows(Content->Transform(), static_cast<int>(_withDrawToggles.size()), kOptionColumns,
             kOptionRowHeight);
@@ -128,12 +129,12 @@ void WithDrawView::BuildRecords() {
         item->Object().Destroy();
     }
     _recordItems.clear();
-    const std::size_t count = _player ? _player->WithDrawData.WithDrawRecordList.size() : 0;
+    const std::size_t count = _player ? _player->WithDrawData->WithDrawRecordList.size() : 0;
     SceneRefs::SetShown(RecordEmpty, count == 0);
     if (!_player || !RecordItemObject || !RecordContent) {
         return;
     }
-    const auto& records = _player->WithDrawData.WithDrawRecordList;
+    const auto& records = _player->WithDrawData->WithDrawRecordList;
     // Newest first.
     for (auto record = records.rbegin(); record != records.rend(); ++record) {
         engine::GameObject* copy =
@@ -169,7 +170,7 @@ void WithDrawView::Select(int id) {
     if (!_player || !option) {
         return;
     }
-    const WithDrawData& made = _player->WithDrawData;
+    const WithDrawData& made = *_player->WithDrawData;
     if (const WithDrawConfig* blocking = made.GetBlockingOption(id)) {
         SceneRefs::SetText(LimitAdTxt,
                            LocalizationManager::FormatOf("withdraw_needPrior", {blocking->amount}));
@@ -218,11 +219,11 @@ void WithDrawView::OnGetMoney(int id) {
         return;
     }
     if (id > kMaxOptionId ||
-        !_player->WithDrawData.isCanWithDraw(id, _player->Money, _player->AdCoin)) {
+        !_player->WithDrawData->isCanWithDraw(id, _player->Money, _player->AdCoin)) {
         return;
     }
     const WithDrawConfig option = *TableManager::GetTable<WithDrawTbl>()->GetDrawItemById(id);
-    const std::optional<std::int32_t> withdrawId = _player->WithDrawData.NextWithdrawId(option);
+    const std::optional<std::int32_t> withdrawId = _player->WithDrawData->NextWithdrawId(option);
     if (!withdrawId) {
         return;
     }
@@ -256,8 +257,8 @@ void WithDrawView::RecordCashOut(const WithDrawConfig& option) {
         return;
     }
     player->UseMoney(option.amount, EGetMoneyType::WithDraw);
-    player->WithDrawData.AddWithDraw(option.id);
-    player->WithDrawData.WithDrawRecordList.push_back(
+    player->WithDrawData->AddWithDraw(option.id);
+    player->WithDrawData->WithDrawRecordList.push_back(
         RedPocketRecord{engine::Clock::FormatDateTime(engine::Clock::Now()), -option.amount,
                         static_cast<std::int32_t>(EGetMoneyType::WithDraw)});
     TipsView::TipByKey("withdraw_success");

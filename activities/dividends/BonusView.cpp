@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 #include "player/DataManager.h"
 #include "player/PlayerData.h"
+#include "player/PublicData.h"
 #include "ui/LocalizationManager.h"
 #include "ui/UIGallery.h"
 #include "ui/UIManager.h"

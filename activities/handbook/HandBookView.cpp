@@ -16,6 +16,7 @@
 #include "engine/ui/Text.h"
 #include "player/DataManager.h"
 #include "player/PlayerData.h"
+#include "player/PublicData.h"
 #include "ui/AuditMode.h"
 #include "ui/FormatArg.h"
 #include "ui/LocalizationManager.h"

@@ -4,6 +4,7 @@
 #include "core/SceneContext.h"
 #include "engine/log/Log.h"
 #include "player/DataManager.h"
+#include "player/LevelUpRewardData.h"
 #include "player/PlayerData.h"
 
 #include <cstdint>
@@ -16,7 +17,7 @@ LevelUpRewardClaim::Outcome LevelUpRewardClaim::Check(const LevelUpConfig& row,
     if (player.PlayerLevel < row.Level) {
         return Outcome::NotReached;
     }
-    if (player.LevelUpRewardData.IsClaimed(row.Level)) {
+    if (player.LevelUpRewardData->IsClaimed(row.Level)) {
         return Outcome::Claimed;
     }
     return Outcome::Offered;
@@ -44,10 +45,10 @@ LevelUpRewardClaim::Offer LevelUpRewardClaim::MakeOffer(const LevelUpConfig& row
 }
 
 void LevelUpRewardClaim::MarkClaimed(const LevelUpConfig& row, PlayerData& player) {
-    if (player.LevelUpRewardData.IsClaimed(row.Level)) {
+    if (player.LevelUpRewardData->IsClaimed(row.Level)) {
         return;
     }
-    player.LevelUpRewardData.RewardRecords.push_back(row.Level);
+    player.LevelUpRewardData->RewardRecords.push_back(row.Level);
     player.AddExp(row.LevelUpAddExp);
     SceneContext::Get<DataManager>().SavePlayerData();
 }

@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "player/DataManager.h"
+#include "player/LevelUpRewardData.h"
 #include "player/PlayerData.h"
 #include "ui/AtlasManager.h"
 #include "ui/LocalizationManager.h"
@@ -74,7 +75,7 @@ void LevelUpRewardItem::Awake() {
 void LevelUpRewardItem::Init(const LevelUpConfig& config, std::function<void()> rewardFinish) {
     _config = config;
     _player = DataManager::LoadedPlayer();
-    _data = _player ? &_player->LevelUpRewardData : nullptr;
+    _data = _player ? &*_player->LevelUpRewardData : nullptr;
     _rewardFinish = std::move(rewardFinish);
     BindValue();
 }

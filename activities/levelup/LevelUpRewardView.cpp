@@ -9,6 +9,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "player/DataManager.h"
+#include "player/LevelUpRewardData.h"
 #include "player/PlayerData.h"
 #include "ui/AuditMode.h"
 #include "ui/LocalizationManager.h"
@@ -25,7 +26,7 @@ namespace {
 [[maybe_unused]] const bool kInGallery = UIGallery::Add(LevelUpRewardView::kName, {}, [] {
     if (const DataManager& data = SceneContext::Get<DataManager>(); data.Store()) {
         data.Player().PlayerLevel = 4;
-        data.Player().LevelUpRewardData.RewardRecords = {2};
+        data.Player().LevelUpRewardData->RewardRecords = {2};
     }
 });
 
@@ -89,7 +90,7 @@ void LevelUpRewardView::FitList(const std::vector<LevelUpConfig>& rows) {
     const auto count = static_cast<int>(std::min(rows.size(), Items.size()));
     FitRows(*List->content, count, 1, kRowHeight);
     const std::int32_t level = _player->PlayerLevel;
-    const std::vector<std::int32_t>& claimed = _player->LevelUpRewardData.RewardRecords;
+    const std::vector<std::int32_t>& claimed = _player->LevelUpRewardData->RewardRecords;
     const auto reached = [level](const LevelUpConfig& row) { return row.Level <= level; };
     const auto claimable = [&](const LevelUpConfig& row) {
         return reached(row) &&

@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 #include "player/DataManager.h"
 #include "player/PlayerData.h"
+#include "player/RouletteData.h"
 #include "ui/AtlasManager.h"
 #include "ui/UIGallery.h"
 
@@ -21,8 +22,8 @@ namespace {
 [[maybe_unused]] const bool kInGallery = UIGallery::Add(LuckDrawView::kName, {}, [] {
     if (const DataManager& data = SceneContext::Get<DataManager>(); data.Store()) {
         // Three draws made in this period: two left, the next one after a video.
-        data.Player().RouletteData.CheckReset(engine::Clock::Now());
-        data.Player().RouletteData.TodayCount = 3;
+        data.Player().RouletteData->CheckReset(engine::Clock::Now());
+        data.Player().RouletteData->TodayCount = 3;
     }
 });
 

@@ -7,6 +7,7 @@
 #include "host/SDKManager.h"
 #include "player/DataManager.h"
 #include "player/PlayerData.h"
+#include "player/RouletteData.h"
 #include "ui/AudioManager.h"
 #include "ui/LocalizationManager.h"
 #include "ui/TipsView.h"
@@ -26,7 +27,7 @@ void PrizeDrawWindow::OnBack() {
 
 void PrizeDrawWindow::TakeRecord() {
     _player = DataManager::LoadedPlayer();
-    _rouletteData = _player ? &_player->RouletteData : nullptr;
+    _rouletteData = _player ? &*_player->RouletteData : nullptr;
     Lang = &Need<LocalizationManager>();
     if (_player) {
         _draw.emplace(*_player);

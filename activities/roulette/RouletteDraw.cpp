@@ -13,6 +13,8 @@
 #include "player/ELevelUpExpType.h"
 #include "player/ETaskType.h"
 #include "player/PlayerData.h"
+#include "player/RouletteData.h"
+#include "player/SevenGoalData.h"
 #include "player/SevenGoalType.h"
 #include "player/Tuning.h"
 #include "rewards/GetBoxView.h"
@@ -47,14 +49,14 @@ RouletteDraw::RouletteDraw(PlayerData& player)
     : _player(player), _count(Tuning::Or("RouletteCount", kDefaultCount)), _adDraws(AdDraws()) {}
 
 int RouletteDraw::LeaveCount() {
-    if (_player.RouletteData.CheckReset(engine::Clock::Now())) {
+    if (_player.RouletteData->CheckReset(engine::Clock::Now())) {
         Save();
     }
-    return _count - _player.RouletteData.TodayCount;
+    return _count - _player.RouletteData->TodayCount;
 }
 
 bool RouletteDraw::IsAdRoulette() const {
-    const int next = _player.RouletteData.TodayCount + 1;
+    const int next = _player.RouletteData->TodayCount + 1;
     return std::find(_adDraws.begin(), _adDraws.end(), next) != _adDraws.end();
 }
 
@@ -71,8 +73,8 @@ const RouletteConfig* RouletteDraw::Start(std::mt19937* generator) {
         engine::Log::Error("RouletteDraw: the roulette table has no prize to draw");
         return nullptr;
     }
-    _player.RouletteData.TodayCount += 1;
-    _player.SevenGoalDatas.AddTaskProgress(SevenGoalType::Roulette, 1);
+    _player.RouletteData->TodayCount += 1;
+    _player.SevenGoalDatas->AddTaskProgress(SevenGoalType::Roulette, 1);
     Save();
     return generator ? table->Random(*generator) : table->Random();
 }
@@ -95,12 +97,13 @@ RouletteDraw::Offer RouletteDraw::MakeOffer(const RouletteConfig& prize) {
     const std::int32_t count = prize.count;
     switch (static_cast<RouletteRewardType>(prize.rewardType)) {
         case RouletteRewardType::Energy:
-            return {GetFreeEnergyView::kName, {!prize.Ad(), count}};
+            return {GetFreeEnergyView::kName,
+                    GetFreeEnergyView::Args{.free = !prize.Ad(), .count = count}.Pack()};
         case RouletteRewardType::RedPocket:
             return {GetMoneyView::kName,
                     GetMoneyView::Args{.coins = count, .type = EGetMoneyType::Roulette}.Pack()};
         case RouletteRewardType::Box:
-            return {GetBoxView::kName, {true, count}};
+            return {GetBoxView::kName, GetBoxView::Args{.free = true, .count = count}.Pack()};
         case RouletteRewardType::AuditMoney:
             return {GetMoneyView::kAuditName, GetMoneyView::Args{.coins = count}.Pack()};
     }

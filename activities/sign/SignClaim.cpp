@@ -6,12 +6,13 @@
 #include "engine/time/Clock.h"
 #include "player/DataManager.h"
 #include "player/PlayerData.h"
+#include "player/SevenGoalData.h"
 #include "player/SevenGoalType.h"
+#include "player/SignData.h"
 #include "rewards/GetBoxView.h"
 #include "rewards/GetFreeEnergyView.h"
 #include "rewards/GetMoneyView.h"
 
-#include <any>
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -20,7 +21,7 @@ namespace zeph {
 
 SignClaim::Offer SignClaim::MakeSignOffer(PlayerData& player, std::function<void()> refill) {
     const SignTbl* table = TableManager::GetTable<SignTbl>();
-    const int day = player.SignData.GetCurDayNum();
+    const int day = player.SignData->GetCurDayNum();
     if (!table || table->list.size() < static_cast<std::size_t>(day)) {
         engine::Log::Error("sign-in table has no record for cycle day " + std::to_string(day));
         return {};
@@ -35,13 +36,21 @@ SignClaim::Offer SignClaim::MakeSignOffer(PlayerData& player, std::function<void
     const std::int32_t count = row.rewardCount;
     switch (row.rewardType) {
         case SignTbl::RewardType_Money:
-            return {GetMoneyView::kName, {count, EGetMoneyType::Sign, std::any{}, grant, grant}};
+            return {
+                GetMoneyView::kName,
+                GetMoneyView::Args{
+                    .coins = count, .type = EGetMoneyType::Sign, .onGet = grant, .onAdGet = grant}
+                    .Pack()};
         case SignTbl::RewardType_Energy:
-            return {GetFreeEnergyView::kName, {true, count, grant}};
+            return {GetFreeEnergyView::kName,
+                    GetFreeEnergyView::Args{.free = true, .count = count, .onTake = grant}.Pack()};
         case SignTbl::RewardType_Box:
-            return {GetBoxView::kName, {true, count, grant}};
+            return {GetBoxView::kName,
+                    GetBoxView::Args{.free = true, .count = count, .onTake = grant}.Pack()};
         case SignTbl::RewardType_AuditMoney:
-            return {GetMoneyView::kAuditName, {count, EGetMoneyType::Sell, std::any{}, grant}};
+            return {GetMoneyView::kAuditName,
+                    GetMoneyView::Args{.coins = count, .type = EGetMoneyType::Sell, .onGet = grant}
+                        .Pack()};
         default:
             grant();
             return {};
@@ -49,13 +58,13 @@ SignClaim::Offer SignClaim::MakeSignOffer(PlayerData& player, std::function<void
 }
 
 bool SignClaim::CompleteSign(PlayerData& player) {
-    if (player.SignData.Signed()) {
+    if (player.SignData->Signed()) {
         return false;
     }
     player.AddExp(ELevelUpExpType::Sign);
     player.AddTaskCount(ETaskType::Sign, 1);
-    player.SignData.SignTimeList.push_back(engine::Clock::FormatDate(engine::Clock::Now()));
-    player.SevenGoalDatas.AddTaskProgress(SevenGoalType::Sign, 1);
+    player.SignData->SignTimeList.push_back(engine::Clock::FormatDate(engine::Clock::Now()));
+    player.SevenGoalDatas->AddTaskProgress(SevenGoalType::Sign, 1);
     Save();
     return true;
 }
@@ -63,7 +72,7 @@ bool SignClaim::CompleteSign(PlayerData& player) {
 SignClaim::Offer SignClaim::MakeOnlineOffer(PlayerData& player, std::size_t index,
                                             std::function<void()> refill) {
     const SignOnlineRewardTbl* table = TableManager::GetTable<SignOnlineRewardTbl>();
-    if (!table || !player.SignData.IsCanOnline(index) || table->list[index].rewardCount <= 0) {
+    if (!table || !player.SignData->IsCanOnline(index) || table->list[index].rewardCount <= 0) {
         return {};
     }
     const SignOnlineRewardConfig& row = table->list[index];
@@ -77,13 +86,16 @@ SignClaim::Offer SignClaim::MakeOnlineOffer(PlayerData& player, std::size_t inde
     };
     switch (row.rewardType) {
         case SignOnlineRewardTbl::RewardType_Money:
-            return {GetMoneyView::kName,
-                    {count, EGetMoneyType::OnlineReward, std::any{}, grant, grant}};
+            return {GetMoneyView::kName, GetMoneyView::Args{.coins = count,
+                                                            .type = EGetMoneyType::OnlineReward,
+                                                            .onGet = grant,
+                                                            .onAdGet = grant}
+                                             .Pack()};
         case SignOnlineRewardTbl::RewardType_Energy: {
             // Closing the pop-up still pays the milestone's energy, once: the recording check
             // keeps a late second grant from paying again.
             const std::function<void()> onClose = [&player, min, count, refill] {
-                if (player.SignData.OnlineTaken(min)) {
+                if (player.SignData->OnlineTaken(min)) {
                     return;
                 }
                 player.AddEnergy(count);
@@ -92,7 +104,10 @@ SignClaim::Offer SignClaim::MakeOnlineOffer(PlayerData& player, std::size_t inde
                     refill();
                 }
             };
-            return {GetFreeEnergyView::kName, {true, count, grant, onClose}};
+            return {GetFreeEnergyView::kName,
+                    GetFreeEnergyView::Args{
+                        .free = true, .count = count, .onTake = grant, .onClose = onClose}
+                        .Pack()};
         }
         default:
             engine::Log::Warning("online milestone of " + std::to_string(min) +
@@ -103,10 +118,10 @@ SignClaim::Offer SignClaim::MakeOnlineOffer(PlayerData& player, std::size_t inde
 }
 
 bool SignClaim::TakeOnline(PlayerData& player, std::int32_t min) {
-    if (player.SignData.OnlineTaken(min)) {
+    if (player.SignData->OnlineTaken(min)) {
         return false;
     }
-    player.SignData.OnlineRewardGet.push_back(min);
+    player.SignData->OnlineRewardGet.push_back(min);
     Save();
     return true;
 }

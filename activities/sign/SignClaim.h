@@ -29,7 +29,7 @@ public:
     };
 
     // The pop-up paying the current cycle day's sign-in, its grant actions recording the
-    // sign-in (CompleteSign) and then running `refill`: "ui_getmoney" {coins (int32), Sign, none,
+    // sign-in (CompleteSign) and then running `refill`: "ui_getmoney" {coins, Sign, none,
     // grant, grant}, "ui_getEnergy" and "ui_getBox" {true, count, grant}, "ui_getAuditMoney"
     // {coins, Sell, none, grant}. A kind without a pop-up records the sign-in at once and opens
     // nothing; so does nothing at all when the day has no sign-in record (logged).
@@ -40,7 +40,7 @@ public:
     static bool CompleteSign(PlayerData& player);
 
     // The pop-up paying milestone `index` when it can be taken (reached, not taken today, a
-    // reward above 0), else no window: money opens "ui_getmoney" {coins (int32), OnlineReward,
+    // reward above 0), else no window: money opens "ui_getmoney" {coins, OnlineReward,
     // none, grant, grant}; energy opens "ui_getEnergy" {true, count, grant, on-close}, where the
     // pop-up pays the energy when taken and the on-close action pays the same energy when the
     // pop-up is closed, so the milestone's energy is paid exactly once either way. Each grant

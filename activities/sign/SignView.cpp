@@ -13,6 +13,7 @@
 #include "engine/ui/RectTransform.h"
 #include "player/DataManager.h"
 #include "player/PlayerData.h"
+#include "player/SignData.h"
 #include "ui/AtlasManager.h"
 #include "ui/AuditMode.h"
 #include "ui/TipsView.h"
@@ -35,7 +36,7 @@ namespace {
     }
     constexpr engine::Ticks kDay = engine::Clock::kTicksPerDay;
     const engine::Ticks today = engine::Clock::Today();
-    SignData& sign = data.Player().SignData;
+    SignData& sign = *data.Player().SignData;
     sign.StartTime = engine::Clock::FormatDate(today - 2 * kDay);
     sign.SignTimeList = {sign.StartTime};
     sign.OnlineTime = 20 * 60;
@@ -83,7 +84,7 @@ std::span<const ManagerNeed> SignView::NeededManagers() const {
 
 void SignView::OnEnter(const UIArgs& /*args*/) {
     _player = DataManager::LoadedPlayer();
-    if (_player && _player->SignData.Check()) {
+    if (_player && _player->SignData->Check()) {
         Need<DataManager>().SavePlayerData();
     }
     Fill();
@@ -106,14 +107,14 @@ void SignView::Fill() {
     FillDays(audit);
     const auto* milestones = TableManager::GetTable<SignOnlineRewardTbl>();
     if (OnlineProcessItem && milestones) {
-        OnlineProcessItem->Bind(_player->SignData, *milestones);
+        OnlineProcessItem->Bind(*_player->SignData, *milestones);
     }
-    EnableButton(SignButton, !_player->SignData.Signed());
-    EnableButton(OnlineButton, _player->SignData.IsCanOnline());
+    EnableButton(SignButton, !_player->SignData->Signed());
+    EnableButton(OnlineButton, _player->SignData->IsCanOnline());
 }
 
 void SignView::FillDays(bool audit) {
-    const SignData& sign = _player->SignData;
+    const SignData& sign = *_player->SignData;
     const auto* table = TableManager::GetTable<SignTbl>();
     const std::size_t rows = table ? table->list.size() : 0;
     if (rows < SignDayItemList.size()) {
@@ -137,7 +138,7 @@ void SignView::FillDays(bool audit) {
 }
 
 void SignView::ClickSign() {
-    if (!_player || !_player->SignData.IsCanSign(true)) {
+    if (!_player || !_player->SignData->IsCanSign(true)) {
         return;
     }
     const engine::Handle<SignView> self(this);
@@ -155,7 +156,7 @@ void SignView::ClickOnline() {
     const auto* table = TableManager::GetTable<SignOnlineRewardTbl>();
     const std::size_t count = table ? table->list.size() : 0;
     for (std::size_t k = 0; k < count; ++k) {
-        if (_player->SignData.IsCanOnline(k)) {
+        if (_player->SignData->IsCanOnline(k)) {
             TakeOnline(k);
             return;
         }

@@ -23,7 +23,7 @@ namespace {
     if (!data.Store()) {
         return;
     }
-    TechonologyData& studies = data.Player().TechData;
+    TechonologyData& studies = *data.Player().TechData;
     TechonologyItemData& counting = studies.GetData(StudyTable::Technology, 1);
     counting.StudyState = static_cast<std::int32_t>(BookItemState::UnderStudy);
     counting.TodayCurrentStudyCount = 1;

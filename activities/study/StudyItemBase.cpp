@@ -51,9 +51,9 @@ TechonologyItemData* StudyItemBase::Record() const {
     if (!player || !_bound) {
         return nullptr;
     }
-    const std::size_t before = player->TechData.Datas.size();
-    TechonologyItemData& entry = player->TechData.GetData(Table(), ID);
-    if (player->TechData.Datas.size() != before) {
+    const std::size_t before = player->TechData->Datas.size();
+    TechonologyItemData& entry = player->TechData->GetData(Table(), ID);
+    if (player->TechData->Datas.size() != before) {
         SavePlayer();
     }
     return &entry;

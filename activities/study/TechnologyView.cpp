@@ -22,7 +22,7 @@ namespace {
 [[maybe_unused]] const bool kInGallery = UIGallery::Add(TechnologyView::kName, {}, [] {
     if (const DataManager& data = SceneContext::Get<DataManager>(); data.Store()) {
         data.Player().Money = 1280;
-        data.Player().TechData.GetData(StudyTable::Shop, 1).TodayCurrentStudyCount = 5;
+        data.Player().TechData->GetData(StudyTable::Shop, 1).TodayCurrentStudyCount = 5;
     }
 });
 

@@ -5,6 +5,7 @@
 #include "engine/log/Log.h"
 #include "player/DataManager.h"
 #include "player/PlayerData.h"
+#include "player/SevenGoalData.h"
 #include "ui/TipsView.h"
 #include "wechat/WeChatUtil.h"
 
@@ -28,7 +29,7 @@ void MarkPaid(int milestoneId) {
                            " paid with no player record loaded");
         return;
     }
-    SevenGoalData& goals = data.Player().SevenGoalDatas;
+    SevenGoalData& goals = *data.Player().SevenGoalDatas;
     WithDrawInfo* entry = goals.GetWithDrawInfo(milestoneId);
     if (!entry) {
         goals.WithDraws.push_back(WithDrawInfo{milestoneId, 0});
@@ -51,7 +52,7 @@ int SevenGoalCashOut::WithdrawIdOf(const SevenGoalWithDrawItemConfig& milestone)
 }
 
 bool SevenGoalCashOut::Paid(const SevenGoalWithDrawItemConfig& milestone, PlayerData& player) {
-    const WithDrawInfo* entry = player.SevenGoalDatas.GetWithDrawInfo(milestone.id);
+    const WithDrawInfo* entry = player.SevenGoalDatas->GetWithDrawInfo(milestone.id);
     return entry && entry->Status == kPaid;
 }
 
@@ -66,7 +67,7 @@ SevenGoalCashOut::Outcome SevenGoalCashOut::Request(const SevenGoalWithDrawItemC
         TipsView::TipByKey("withdraw_haveDone");
         return Outcome::Taken;
     }
-    if (player.SevenGoalDatas.CurrentProgress < milestone.maxProgress) {
+    if (player.SevenGoalDatas->CurrentProgress < milestone.maxProgress) {
         TipsView::TipByKey("withdraw_processNotEnough");
         return Outcome::ProgressShort;
     }

@@ -6,6 +6,7 @@
 #include "player/DataManager.h"
 #include "player/ETaskType.h"
 #include "player/PlayerData.h"
+#include "player/SevenGoalData.h"
 
 #include <string>
 
@@ -20,7 +21,7 @@ constexpr std::int32_t kClaimed = 2;
 }  // namespace
 
 bool SevenGoalClaim::CanClaim(const SevenGoalConfig& row, PlayerData& player) {
-    const SevenGoalItemData* goal = player.SevenGoalDatas.GetByDayType(row.type, row.day);
+    const SevenGoalItemData* goal = player.SevenGoalDatas->GetByDayType(row.type, row.day);
     return goal && goal->CurrentProgress >= row.maxProgress && goal->Status == kClaimable;
 }
 
@@ -49,7 +50,7 @@ void SevenGoalClaim::MarkClaimed(const SevenGoalConfig& row, PlayerData& player)
     if (!CanClaim(row, player)) {
         return;
     }
-    SevenGoalData& goals = player.SevenGoalDatas;
+    SevenGoalData& goals = *player.SevenGoalDatas;
     goals.GetByDayType(row.type, row.day)->Status = kClaimed;
     goals.CurrentProgress = engine::SaturatingMath::Add(goals.CurrentProgress, row.score);
     SceneContext::Get<DataManager>().SavePlayerData();

@@ -12,6 +12,7 @@
 #include "host/SDKManager.h"
 #include "player/DataManager.h"
 #include "player/PlayerData.h"
+#include "player/SevenGoalData.h"
 #include "player/SevenGoalType.h"
 #include "ui/AuditMode.h"
 #include "ui/LocalizationManager.h"
@@ -121,7 +122,7 @@ void SevenGoalItem::Goto() {
             const engine::Handle<SevenGoalItem> self(this);
             SceneContext::Get<SDKManager>().PlayVideoAd(AdType::Seven, [self] {
                 if (PlayerData* player = Player()) {
-                    player->SevenGoalDatas.AddTaskProgress(SevenGoalType::Ad, 1);
+                    player->SevenGoalDatas->AddTaskProgress(SevenGoalType::Ad, 1);
                     SceneContext::Get<DataManager>().SavePlayerData();
                 }
                 if (SevenGoalItem* item = self.Get(); item && item->_changed) {

@@ -17,6 +17,7 @@
 #include "host/SDKManager.h"
 #include "player/DataManager.h"
 #include "player/PlayerData.h"
+#include "player/SevenGoalData.h"
 #include "player/SevenGoalType.h"
 #include "ui/AuditMode.h"
 #include "ui/FormatArg.h"
@@ -41,7 +42,7 @@ namespace {
     if (!data.Store()) {
         return;
     }
-    SevenGoalData& goals = data.Player().SevenGoalDatas;
+    SevenGoalData& goals = *data.Player().SevenGoalDatas;
     goals.StartTime =
         engine::Clock::FormatDate(engine::Clock::Today() - 2 * engine::Clock::kTicksPerDay);
     goals.AddTaskProgress(SevenGoalType::Compose, 20);
@@ -100,14 +101,14 @@ void SevenGoalView::InitData() {
     if (!_player) {
         return;
     }
-    const int today = _player->SevenGoalDatas.NowDay();
+    const int today = _player->SevenGoalDatas->NowDay();
     if (today == -1) {
         UpdateDayDots();
         Need<DataManager>().SavePlayerData();
         return;
     }
     _today = today;
-    _countDown = _player->SevenGoalDatas.CountDownTime();
+    _countDown = _player->SevenGoalDatas->CountDownTime();
     _shownSeconds = -1;
     if (DayContent) {
         DayContent->anchoredPosition.x = today >= kShiftFromDay ? -kDayShift : 0;
@@ -123,7 +124,7 @@ void SevenGoalView::BindDraw() {
     if (!milestone || AuditMode::IsOn()) {
         return;
     }
-    _shownScore = _player->SevenGoalDatas.CurrentProgress;
+    _shownScore = _player->SevenGoalDatas->CurrentProgress;
     const int target = std::max(milestone->maxProgress, 1);
     if (DrawSlider) {
         DrawSlider->SetValue(
@@ -148,7 +149,7 @@ void SevenGoalView::ShowTaskByDay(int day) {
     }
     int index = 0;
     for (const SevenGoalItemContent& content :
-         SevenGoalItemContent::ForDay(_player->SevenGoalDatas, day)) {
+         SevenGoalItemContent::ForDay(*_player->SevenGoalDatas, day)) {
         engine::GameObject* row = engine::GameObject::Instantiate(*GoalItem, Grid);
         row->SetName("Goal" + std::to_string(content.type));
         row->SetActive(true);

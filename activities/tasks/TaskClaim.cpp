@@ -5,13 +5,14 @@
 #include "player/DataManager.h"
 #include "player/ETaskType.h"
 #include "player/PlayerData.h"
+#include "player/TaskData.h"
 
 #include <string>
 
 namespace zeph {
 
 TaskClaim::Outcome TaskClaim::Check(const TaskConfig& row, PlayerData& player) {
-    const TaskItemData& task = player.TaskData.GetTask(row.taskId);
+    const TaskItemData& task = player.TaskData->GetTask(row.taskId);
     if (!TaskData::Finished(task)) {
         return Outcome::NotFinished;
     }
@@ -39,7 +40,7 @@ void TaskClaim::MarkClaimed(const TaskConfig& row, PlayerData& player) {
     if (Check(row, player) != Outcome::Offered) {
         return;
     }
-    player.TaskData.GetTask(row.taskId).Rewarded = true;
+    player.TaskData->GetTask(row.taskId).Rewarded = true;
     player.AddExp(ELevelUpExpType::Task);
     if (row.tabType == static_cast<int>(ETaskTabType::DailyTask)) {
         player.AddTaskCount(ETaskType::DailyTask, 1);

@@ -11,6 +11,7 @@
 #include "engine/ui/Text.h"
 #include "player/DataManager.h"
 #include "player/PlayerData.h"
+#include "player/TaskData.h"
 #include "ui/AuditMode.h"
 #include "ui/LocalizationManager.h"
 #include "ui/TipsView.h"
@@ -40,7 +41,7 @@ void TaskGridItem::BindValue() {
     if (!_player) {
         return;
     }
-    const TaskItemData& task = _player->TaskData.GetTask(_row.taskId);
+    const TaskItemData& task = _player->TaskData->GetTask(_row.taskId);
     if (Desc) {
         Desc->text = _row.desc;
     }

@@ -9,6 +9,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "player/DataManager.h"
 #include "player/PlayerData.h"
+#include "player/TaskData.h"
 #include "ui/AuditMode.h"
 #include "ui/LocalizationManager.h"
 #include "ui/UIGallery.h"
@@ -25,11 +26,11 @@ namespace {
 [[maybe_unused]] const bool kInGallery = UIGallery::Add(TaskView::kName, {}, [] {
     if (const DataManager& data = SceneContext::Get<DataManager>(); data.Store()) {
         PlayerData& player = data.Player();
-        player.TaskData.AddTaskCount(ETaskType::Merge, 30);
-        player.TaskData.AddTaskCount(ETaskType::Sign, 1);
-        player.TaskData.GetTask("1006").Rewarded = true;
-        player.TaskData.AddTaskCount(ETaskType::KillEnemy, 87);
-        player.TaskData.AddTaskCount(ETaskType::Tower, 12);
+        player.TaskData->AddTaskCount(ETaskType::Merge, 30);
+        player.TaskData->AddTaskCount(ETaskType::Sign, 1);
+        player.TaskData->GetTask("1006").Rewarded = true;
+        player.TaskData->AddTaskCount(ETaskType::KillEnemy, 87);
+        player.TaskData->AddTaskCount(ETaskType::Tower, 12);
     }
 });
 
@@ -60,7 +61,7 @@ void TaskView::Init() {
 void TaskView::OnEnter(const UIArgs& /*args*/) {
     _player = DataManager::LoadedPlayer();
     if (_player) {
-        TaskList::CreateEntries(_player->TaskData);
+        TaskList::CreateEntries(*_player->TaskData);
     }
     SelectTab(ETaskTabType::DailyTask);
     PlayBannerAd();
@@ -79,7 +80,7 @@ void TaskView::InitGrid() {
     for (const auto& row : Grid->Children()) {
         row->Destroy();
     }
-    const std::vector<const TaskConfig*> rows = TaskList::Shown(_player->TaskData, _tab);
+    const std::vector<const TaskConfig*> rows = TaskList::Shown(*_player->TaskData, _tab);
     int index = 0;
     for (const TaskConfig* task : rows) {
         engine::GameObject* row = engine::GameObject::Instantiate(*TaskItem, Grid);
@@ -110,7 +111,7 @@ void TaskView::BindTab() {
             continue;
         }
         const ETaskTabType type = TabAt(i);
-        tab->Bind(type == _tab, TaskList::HasReward(_player->TaskData, type));
+        tab->Bind(type == _tab, TaskList::HasReward(*_player->TaskData, type));
         if (type == ETaskTabType::Bonus) {
             tab->Object().SetActive(!audit);
         }

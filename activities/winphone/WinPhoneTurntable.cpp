@@ -4,7 +4,9 @@
 #include "config/tables/WinPhoneMiscTbl.h"
 #include "engine/log/Log.h"
 #include "player/PlayerData.h"
+#include "player/SevenGoalData.h"
 #include "player/SevenGoalType.h"
+#include "player/WinPhoneData.h"
 
 #include <algorithm>
 
@@ -36,7 +38,7 @@ std::optional<WinPhoneTurntable> WinPhoneTurntable::Loaded(PlayerData& player) {
 }
 
 bool WinPhoneTurntable::IsOpen() const {
-    return _misc.IsOpen(_player.SevenGoalDatas.StartTime, _player.SevenGoalDatas.NowDay());
+    return _misc.IsOpen(_player.SevenGoalDatas->StartTime, _player.SevenGoalDatas->NowDay());
 }
 
 std::int32_t WinPhoneTurntable::TurnsLeft() const {
@@ -48,7 +50,7 @@ bool WinPhoneTurntable::NextTurnIsFree() const {
 }
 
 bool WinPhoneTurntable::AdvancePool() {
-    WinPhoneData& data = _player.WinPhoneData;
+    WinPhoneData& data = *_player.WinPhoneData;
     const std::int32_t round = std::clamp(data.CurrentRound, 1, _pool.MaxRound());
     const bool moved = round != data.CurrentRound;
     if (moved) {
@@ -68,7 +70,7 @@ bool WinPhoneTurntable::AdvancePool() {
 std::vector<const WinPhoneTurntableRewardsConfig*> WinPhoneTurntable::RoundPrizes() const {
     std::vector<const WinPhoneTurntableRewardsConfig*> prizes;
     for (const WinPhoneTurntableRewardsConfig& record : _pool.list) {
-        if (record.round == _player.WinPhoneData.CurrentRound) {
+        if (record.round == _player.WinPhoneData->CurrentRound) {
             prizes.push_back(&record);
         }
     }
@@ -83,7 +85,7 @@ WinPhoneTurntable::Spin WinPhoneTurntable::Turn() {
         return Ended(Outcome::NoTurns);
     }
     AdvancePool();
-    WinPhoneData& data = _player.WinPhoneData;
+    WinPhoneData& data = *_player.WinPhoneData;
     const WinPhoneTurntableRewardsConfig* prize =
         _pool.RandomTurntableReward(data.DrawState(), _misc);
     if (!prize) {
@@ -95,7 +97,7 @@ WinPhoneTurntable::Spin WinPhoneTurntable::Turn() {
         return Ended(Outcome::NoPrize);
     }
     _player.WinPhoneTurnCount -= 1;
-    _player.SevenGoalDatas.AddTaskProgress(SevenGoalType::DH, 1);
+    _player.SevenGoalDatas->AddTaskProgress(SevenGoalType::DH, 1);
     data.DoPlay(*prize);
     Spin spin = Ended(Outcome::Spun);
     spin.prize = *prize;

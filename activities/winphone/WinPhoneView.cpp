@@ -18,6 +18,8 @@
 #include "host/SDKManager.h"
 #include "player/DataManager.h"
 #include "player/PlayerData.h"
+#include "player/SevenGoalData.h"
+#include "player/WinPhoneData.h"
 #include "rewards/RewardView.h"
 #include "ui/LocalizationManager.h"
 #include "ui/TipsView.h"
@@ -38,7 +40,7 @@ namespace {
     if (const DataManager& data = SceneContext::Get<DataManager>(); data.Store()) {
         PlayerData& player = data.Player();
         player.WinPhoneTurnCount = 7;
-        WinPhoneData& chips = player.WinPhoneData;
+        WinPhoneData& chips = *player.WinPhoneData;
         chips.PhoneChipCount1 = 35;
         chips.JDChipCount1 = 60;
         chips.JDChipCount2 = 24;
@@ -140,7 +142,7 @@ void WinPhoneView::OnEnter(const UIArgs& /*args*/) {
     FillTurns();
     FillProgress();
     if (TimeText) {
-        const std::string& start = _player->SevenGoalDatas.StartTime;
+        const std::string& start = _player->SevenGoalDatas->StartTime;
         const std::optional<engine::Ticks> first = engine::Clock::ParseDate(start);
         TimeText->text =
             "活动时间:" + start + "~" +
@@ -295,7 +297,7 @@ void WinPhoneView::FillProgress() {
     const auto& kinds = ChipKinds::All();
     for (std::size_t i = 0; i < DHRedItems.size() && i < kinds.size(); ++i) {
         if (DHRedItems[i]) {
-            const std::int32_t* chips = _player->WinPhoneData.ChipCounter(kinds[i].kind);
+            const std::int32_t* chips = _player->WinPhoneData->ChipCounter(kinds[i].kind);
             DHRedItems[i]->Show(kinds[i], chips ? *chips : 0);
         }
     }

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include <cmath>
+#include <concepts>
 #include <limits>
 #include <map>
 #include <optional>
@@ -140,23 +141,28 @@ std::string RecordToText(const T& record) {
 // unknown members are ignored when reading, missing members keep the field's value (zero), and a
 // member of the wrong type, or a number out of the range of an integer field or of an integer in
 // a list or map field, is an error (see ReadJsonValue). Up to 64 fields.
+// to_json and from_json are templates over the JSON type, so they are compiled only where a
+// record is read or written: a record may then hold engine::Boxed members of types its header
+// only declares, as long as the sources that read or write it include their definitions.
 // zeph_visit_fields(record, visitor) calls visitor(key, field) for each field in order, `key`
 // being a string literal of the member's key as JSON writes it ("name":), so its length is known
 // when compiling (JsonWriter writes records with it).
-#define ZEPH_RECORD(Type, ...)                                                              \
-    friend void to_json(::engine::Json& zeph_json_out, const Type& zeph_json_record) {      \
-        zeph_json_out = ::engine::Json::object();                                           \
-        NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(ZEPH_JSON_WRITE_FIELD, __VA_ARGS__))       \
-    }                                                                                       \
-    friend void from_json(const ::engine::Json& zeph_json_in, Type& zeph_json_record) {     \
-        if (!zeph_json_in.is_object()) {                                                    \
-            throw ::nlohmann::json::type_error::create(302, #Type " must be a JSON object", \
-                                                       &zeph_json_in);                      \
-        }                                                                                   \
-        NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(ZEPH_JSON_READ_FIELD, __VA_ARGS__))        \
-    }                                                                                       \
-    template <class ZephJsonVisitor>                                                        \
-    friend void zeph_visit_fields(const Type& zeph_json_record,                             \
-                                  ZephJsonVisitor& zeph_json_visitor) {                     \
-        NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(ZEPH_JSON_VISIT_FIELD, __VA_ARGS__))       \
+#define ZEPH_RECORD(Type, ...)                                                        \
+    template <std::same_as<::engine::Json> ZephJson>                                  \
+    friend void to_json(ZephJson& zeph_json_out, const Type& zeph_json_record) {      \
+        zeph_json_out = ZephJson::object();                                           \
+        NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(ZEPH_JSON_WRITE_FIELD, __VA_ARGS__)) \
+    }                                                                                 \
+    template <std::same_as<::engine::Json> ZephJson>                                  \
+    friend void from_json(const ZephJson& zeph_json_in, Type& zeph_json_record) {     \
+        if (!zeph_json_in.is_object()) {                                              \
+            throw ZephJson::type_error::create(302, #Type " must be a JSON object",   \
+                                               &zeph_json_in);                        \
+        }                                                                             \
+        NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(ZEPH_JSON_READ_FIELD, __VA_ARGS__))  \
+    }                                                                                 \
+    template <class ZephJsonVisitor>                                                  \
+    friend void zeph_visit_fields(const Type& zeph_json_record,                       \
+                                  ZephJsonVisitor& zeph_json_visitor) {               \
+        NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(ZEPH_JSON_VISIT_FIELD, __VA_ARGS__)) \
     }

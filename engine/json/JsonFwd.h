@@ -8,4 +8,8 @@ namespace engine {
 // headers that only name it in declarations (engine/json/Json.h defines it fully).
 using Json = nlohmann::ordered_json;
 
+// Reads a JSON value into `out`, range-checking every integer (defined in engine/json/Json.h).
+template <class T>
+void ReadJsonValue(const Json& value, T& out);
+
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/json/Boxed.h"
 #include "engine/json/Json.h"
 #include "engine/json/JsonListCache.h"
 
@@ -223,6 +224,12 @@ private:
         }
         room[size + 1] = '"';
         _used += size + 2;
+    }
+
+    // A boxed value is written as the value itself.
+    template <class T>
+    void Value(const Boxed<T>& box) {
+        Value(*box);
     }
 
     // A list of records outside any other has a place in the record (its order among them); a

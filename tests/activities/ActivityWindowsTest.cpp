@@ -13,6 +13,8 @@
 #include "engine/ui/Text.h"
 #include "host/SDKManager.h"
 #include "player/DataManager.h"
+#include "player/LevelUpRewardData.h"
+#include "player/PublicData.h"
 #include "tests/support/CaseName.h"
 #include "ui/AudioManager.h"
 #include "ui/UIManager.h"
@@ -71,7 +73,7 @@ TEST_F(ActivityWindowsTest, ALevelUpMoneyRewardIsClaimedWhenTakenAndNotWhenClose
     WaitForButtons();
     Press("CloseBtn");
     EXPECT_EQ(ShownName(), "ui_levelupreward");
-    EXPECT_TRUE(Player().LevelUpRewardData.RewardRecords.empty());
+    EXPECT_TRUE(Player().LevelUpRewardData->RewardRecords.empty());
 
     const std::int64_t money = Player().Money;
     row.GetComponent<LevelUpRewardItem>()->OnClickGetAward();
@@ -80,7 +82,7 @@ TEST_F(ActivityWindowsTest, ALevelUpMoneyRewardIsClaimedWhenTakenAndNotWhenClose
     Press("SmallGetBtn");
     EXPECT_EQ(ShownName(), "ui_reward");
     EXPECT_EQ(Player().Money, money + 120);
-    EXPECT_EQ(Stored().LevelUpRewardData.RewardRecords, (std::vector<std::int32_t>{2}));
+    EXPECT_EQ(Stored().LevelUpRewardData->RewardRecords, (std::vector<std::int32_t>{2}));
     WaitForButtons();
     Press("SureButton");
     EXPECT_EQ(ShownName(), "ui_levelupreward");
@@ -96,7 +98,7 @@ TEST_F(ActivityWindowsTest, AClaimedLevelUpRowShowsWhatItGave) {
         engine::Prefs::SetCurrent(engine::Prefs::InMemory());
         OpenScene([&](PlayerData& player) {
             player.PlayerLevel = 3;
-            player.LevelUpRewardData.RewardRecords = claimed;
+            player.LevelUpRewardData->RewardRecords = claimed;
         });
         Show("ui_levelupreward");
         const engine::GameObject& row = Find("UI/ui_levelupreward/Panel/List/Content/Row98");
@@ -113,7 +115,7 @@ TEST_P(LevelUpListTest, TheListOpensAtTheRowToClaimAndScrollsToBothEnds) {
     const LevelUpListCase& param = GetParam();
     OpenScene([&](PlayerData& player) {
         player.PlayerLevel = param.level;
-        player.LevelUpRewardData.RewardRecords = param.claimed;
+        player.LevelUpRewardData->RewardRecords = param.claimed;
     });
     Show("ui_levelupreward");
     const std::string list = "UI/ui_levelupreward/Panel/List";

@@ -3,6 +3,7 @@
 #include "activities/levelup/LevelUpRewardClaim.h"
 #include "config/TableManager.h"
 #include "config/tables/LevelUpTbl.h"
+#include "player/LevelUpRewardData.h"
 #include "tests/support/CaseName.h"
 
 #include <gtest/gtest.h>
@@ -73,18 +74,18 @@ TEST_P(LevelUpClaimByTypeTest, ClosingTheOfferLeavesItAndTakingClaimsItOnce) {
     EXPECT_EQ(CountOf(offer.args), c.count);
 
     // Opened and closed: nothing is granted, so nothing is claimed.
-    EXPECT_FALSE(Player().LevelUpRewardData.IsClaimed(c.level));
-    EXPECT_TRUE(Player().LevelUpRewardData.HasRedPoint(6, false));
+    EXPECT_FALSE(Player().LevelUpRewardData->IsClaimed(c.level));
+    EXPECT_TRUE(Player().LevelUpRewardData->HasRedPoint(6, false));
 
     // Every grant the pop-up may run (a money offer's plain and video takes): claimed once.
     for (std::size_t position : c.grants) {
         offer.args.Get<std::function<void()>>(position)();
     }
-    EXPECT_TRUE(Player().LevelUpRewardData.IsClaimed(c.level));
+    EXPECT_TRUE(Player().LevelUpRewardData->IsClaimed(c.level));
     EXPECT_EQ(Player().Exp, c.bonusExp);
     EXPECT_EQ(LevelUpRewardClaim::Check(Row(c.level), Player()), Outcome::Claimed);
     const PlayerData stored = StoredPlayer();
-    EXPECT_EQ(stored.LevelUpRewardData.RewardRecords, (std::vector<std::int32_t>{c.level}));
+    EXPECT_EQ(stored.LevelUpRewardData->RewardRecords, (std::vector<std::int32_t>{c.level}));
     EXPECT_EQ(stored.Exp, c.bonusExp);
 }
 
@@ -116,7 +117,7 @@ TEST_F(LevelUpClaimTest, AnUnreachedLevelCannotBeClaimed) {
 }
 
 TEST_F(LevelUpClaimTest, TheRedPointFollowsTheRewardsLeftToClaim) {
-    LevelUpRewardData& claims = Player().LevelUpRewardData;
+    LevelUpRewardData& claims = *Player().LevelUpRewardData;
     EXPECT_FALSE(claims.HasRedPoint(1, false));  // level 1 carries no reward
     EXPECT_TRUE(claims.HasRedPoint(2, false));
     claims.RewardRecords = {2};

@@ -9,6 +9,8 @@
 #include "config/tables/RouletteTbl.h"
 #include "engine/json/Json.h"
 #include "player/EGetMoneyType.h"
+#include "player/RouletteData.h"
+#include "player/SevenGoalData.h"
 #include "player/SevenGoalItemData.h"
 #include "tests/support/CaseName.h"
 
@@ -107,8 +109,8 @@ TEST_F(RouletteDrawTest, ADrawIsCountedAndSavedBeforeItsPrizeAndTheCountComesBac
         draw.Start(nullptr);
     }
     PlayerData stored = StoredPlayer();
-    EXPECT_EQ(stored.RouletteData.TodayCount, 5) << "saved with each draw";
-    const SevenGoalItemData* goal = stored.SevenGoalDatas.GetByDayType(4, 1);
+    EXPECT_EQ(stored.RouletteData->TodayCount, 5) << "saved with each draw";
+    const SevenGoalItemData* goal = stored.SevenGoalDatas->GetByDayType(4, 1);
     ASSERT_NE(goal, nullptr);
     EXPECT_EQ(goal->CurrentProgress, 5) << "each start counts towards the seven-day goal";
     EXPECT_EQ(draw.LeaveCount(), 0);
@@ -117,8 +119,8 @@ TEST_F(RouletteDrawTest, ADrawIsCountedAndSavedBeforeItsPrizeAndTheCountComesBac
     Launch(At(2026, 3, 10, 12, 0));
     RouletteDraw noon(Player());
     EXPECT_EQ(noon.LeaveCount(), 5);
-    EXPECT_EQ(StoredPlayer().RouletteData.TodayCount, 0) << "the restart is saved";
-    EXPECT_EQ(StoredPlayer().RouletteData.LastResetHour, 12);
+    EXPECT_EQ(StoredPlayer().RouletteData->TodayCount, 0) << "the restart is saved";
+    EXPECT_EQ(StoredPlayer().RouletteData->LastResetHour, 12);
 
     noon.Start(nullptr);
     Launch(At(2026, 3, 11, 12, 30));
@@ -130,7 +132,7 @@ TEST_F(RouletteDrawTest, WithoutATableNothingIsDrawnOrCounted) {
     TableManager::RefreshTbl("Roulette", "[]");
     RouletteDraw draw(Player());
     EXPECT_EQ(draw.Start(nullptr), nullptr);
-    EXPECT_EQ(Player().RouletteData.TodayCount, 0);
+    EXPECT_EQ(Player().RouletteData->TodayCount, 0);
     EXPECT_TRUE(log->Contains(engine::LogLevel::Error, "no prize to draw"));
 }
 
@@ -176,7 +178,7 @@ TEST_F(RouletteDrawTest, TheDrawRulesTakeTheSeededPrizeInOrder) {
         slots.push_back(draw.Start(&generator)->index);
     }
     EXPECT_EQ(slots, expected);
-    EXPECT_EQ(Player().RouletteData.TodayCount, 10);
+    EXPECT_EQ(Player().RouletteData->TodayCount, 10);
 }
 
 TEST(RouletteOfferTest, EachKindOfPrizeGoesToItsPopUp) {

@@ -16,6 +16,9 @@
 #include "engine/ui/Text.h"
 #include "host/SDKManager.h"
 #include "player/ETaskType.h"
+#include "player/PackageData.h"
+#include "player/RouletteData.h"
+#include "player/TaskData.h"
 #include "ui/TipsView.h"
 #include "ui/UIManager.h"
 
@@ -59,7 +62,7 @@ protected:
     std::int64_t RouletteTaskCount() const {
         for (const TaskConfig& row : TableManager::GetTable<TaskTbl>()->list) {
             if (row.taskType == static_cast<int>(ETaskType::Roulette)) {
-                return Player().TaskData.GetTask(row.taskId).Count;
+                return Player().TaskData->GetTask(row.taskId).Count;
             }
         }
         ADD_FAILURE() << "no roulette task in the shipped table";
@@ -96,13 +99,13 @@ TEST_F(RouletteWindowsTest, ASpinTurnsTheWheelOntoTheDrawnSlotWhileInputIsBlocke
     Press("Go");
     EXPECT_TRUE(InWindow("BigMask").ActiveSelf());
     EXPECT_EQ(TextAt("LeaveCount"), "剩余次数：4");
-    EXPECT_EQ(Stored().RouletteData.TodayCount, 1) << "counted and saved before the prize";
+    EXPECT_EQ(Stored().RouletteData->TodayCount, 1) << "counted and saved before the prize";
     Seconds(1);
     Press("Go");
     Press("BackBtn");
     UIManager::Instance()->OnBack();
     EXPECT_EQ(ShownName(), "ui_roulette") << "neither the buttons nor the back key act";
-    EXPECT_EQ(Player().RouletteData.TodayCount, 1);
+    EXPECT_EQ(Player().RouletteData->TodayCount, 1);
 
     auto& view = dynamic_cast<RouletteView&>(*Shown());
     std::vector<float> angles;
@@ -185,7 +188,7 @@ TEST_P(LuckDrawPrizeTest, ThePrizeIsPaidOnlyWhenItsPopUpGrantsIt) {
     EXPECT_EQ(ShownName(), c.window[0] ? c.window : "ui_luckdraw");
     EXPECT_EQ(RouletteTaskCount(), tasks + 1);
     EXPECT_TRUE(Player().Exp != exp || Player().PlayerLevel > level) << "the draw's experience";
-    EXPECT_EQ(Player().RouletteData.TodayCount, 1);
+    EXPECT_EQ(Player().RouletteData->TodayCount, 1);
     if (!c.window[0]) {
         EXPECT_EQ(TextAt("Count"), "4") << "a prize of no known kind still redraws the window";
         return;
@@ -235,7 +238,7 @@ TEST_F(RouletteWindowsTest, ASeededLuckyDrawOffersThePrizesOfItsGenerator) {
 }
 
 TEST_F(RouletteWindowsTest, TheFourthDrawStartsOnlyWhenItsVideoPays) {
-    OpenScene([](PlayerData& player) { player.RouletteData.TodayCount = 3; });
+    OpenScene([](PlayerData& player) { player.RouletteData->TodayCount = 3; });
     OnlyPrize(0, 1, 10);
     Show("ui_roulette");
     EXPECT_TRUE(InWindow("Go/GoVideo").ActiveSelf()) << "the go button shows the film";
@@ -249,15 +252,15 @@ TEST_F(RouletteWindowsTest, TheFourthDrawStartsOnlyWhenItsVideoPays) {
     EXPECT_TRUE(InWindow("GetBtn/GetVideo").ActiveSelf());
     Press("GetBtn");
     EXPECT_TRUE(SDKManager::Instance()->VideoPending());
-    EXPECT_EQ(Player().RouletteData.TodayCount, 3);
+    EXPECT_EQ(Player().RouletteData->TodayCount, 3);
     AnswerVideo(false);
     EXPECT_FALSE(view->Drawing());
-    EXPECT_EQ(Player().RouletteData.TodayCount, 3) << "an unwatched video draws nothing";
+    EXPECT_EQ(Player().RouletteData->TodayCount, 3) << "an unwatched video draws nothing";
 
     Press("GetBtn");
     AnswerVideo(true);
     EXPECT_TRUE(view->Drawing());
-    EXPECT_EQ(Player().RouletteData.TodayCount, 4);
+    EXPECT_EQ(Player().RouletteData->TodayCount, 4);
     Seconds(0.7);
     EXPECT_EQ(ShownName(), "ui_getEnergy");
 
@@ -271,7 +274,7 @@ TEST_F(RouletteWindowsTest, TheFourthDrawStartsOnlyWhenItsVideoPays) {
 }
 
 TEST_F(RouletteWindowsTest, WithoutDrawsLeftTheButtonsAreGreyAndARequestOnlyTips) {
-    OpenScene([](PlayerData& player) { player.RouletteData.TodayCount = 5; });
+    OpenScene([](PlayerData& player) { player.RouletteData->TodayCount = 5; });
     Show("ui_luckdraw");
     EXPECT_EQ(TextAt("Count"), "0");
     EXPECT_FALSE(Pressable("GetBtn"));
@@ -281,7 +284,7 @@ TEST_F(RouletteWindowsTest, WithoutDrawsLeftTheButtonsAreGreyAndARequestOnlyTips
     EXPECT_TRUE(TipsView::Instance()->Showing());
     EXPECT_EQ(TipsView::Instance()->TipsText->text, "抽奖次数已用完，请稍后再来");
     EXPECT_FALSE(view->Drawing());
-    EXPECT_EQ(Player().RouletteData.TodayCount, 5);
+    EXPECT_EQ(Player().RouletteData->TodayCount, 5);
     UIManager::Instance()->CloseUI();
     Show("ui_roulette");
     EXPECT_FALSE(Pressable("Go"));

@@ -6,10 +6,15 @@
 #include "activities/sign/SignClaim.h"
 #include "config/TableManager.h"
 #include "player/DataManager.h"
+#include "player/OnlineRewardData.h"
+#include "player/SevenGoalData.h"
 #include "player/SevenGoalType.h"
+#include "player/SignData.h"
+#include "player/TaskData.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -62,12 +67,12 @@ protected:
     static engine::Ticks Start() { return At(2026, 3, 10, 12); }
     // The count of a task.
     std::int32_t TaskCount(const std::string& taskId) const {
-        return Player().TaskData.GetTask(taskId).Count;
+        return Player().TaskData->GetTask(taskId).Count;
     }
 };
 
 TEST_F(SignClaimTest, ANewPlayerStartsACycleToday) {
-    const SignData& sign = Player().SignData;
+    const SignData& sign = *Player().SignData;
     EXPECT_EQ(sign.StartTime, "2026-03-10");
     EXPECT_TRUE(sign.SignTimeList.empty());
     EXPECT_EQ(sign.GetCurDayNum(), 1);
@@ -85,15 +90,15 @@ class SignCycleTest : public SignClaimTest, public testing::WithParamInterface<C
 
 TEST_P(SignCycleTest, TheCycleDayCountsFromItsFirstDayAndTheEighthStartsANewCycle) {
     const CycleCase& c = GetParam();
-    Player().SignData.SignTimeList = {"2026-03-10"};
+    Player().SignData->SignTimeList = {"2026-03-10"};
     data->SavePlayerData();
     Launch(Start() + c.daysLater * kDay - 11 * engine::Clock::kTicksPerSecond * 3600);
-    const SignData& sign = Player().SignData;
+    const SignData& sign = *Player().SignData;
     EXPECT_EQ(sign.GetCurDayNum(), c.day);
     EXPECT_EQ(sign.StartTime, c.newCycle ? engine::Clock::FormatDate(engine::Clock::Now())
                                          : std::string("2026-03-10"));
     EXPECT_EQ(sign.SignTimeList.empty(), c.newCycle);
-    EXPECT_EQ(StoredPlayer().SignData.StartTime, sign.StartTime);
+    EXPECT_EQ(StoredPlayer().SignData->StartTime, sign.StartTime);
 }
 
 INSTANTIATE_TEST_SUITE_P(Days, SignCycleTest,
@@ -109,15 +114,15 @@ TEST_F(SignClaimTest, SigningInOnASkippedDayPaysThatDayOnceWhenThePopUpGrantsIt)
     int refills = 0;
     const SignClaim::Offer offer = SignClaim::MakeSignOffer(Player(), [&] { ++refills; });
     EXPECT_EQ(offer.window, "ui_getmoney");
-    EXPECT_EQ(offer.args.Get<std::int32_t>(0), 130);
+    EXPECT_EQ(offer.args.Get<std::int64_t>(0), 130);
     EXPECT_EQ(offer.args.Get<EGetMoneyType>(1), EGetMoneyType::Sign);
     EXPECT_FALSE(offer.args.Has(2)) << "closing the offer records nothing";
-    EXPECT_TRUE(Player().SignData.IsCanSign(false));
+    EXPECT_TRUE(Player().SignData->IsCanSign(false));
 
     // The plain take and the video take are both grants; a second one records nothing more.
     Action(offer, 3)();
     Action(offer, 4)();
-    const SignData& sign = Player().SignData;
+    const SignData& sign = *Player().SignData;
     EXPECT_EQ(sign.SignTimeList, (std::vector<std::string>{"2026-03-12"}));
     EXPECT_FALSE(sign.IsCanSign(false));
     EXPECT_FALSE(sign.SignedOn(sign.DateOfDay(2))) << "a skipped day is not made up";
@@ -125,9 +130,9 @@ TEST_F(SignClaimTest, SigningInOnASkippedDayPaysThatDayOnceWhenThePopUpGrantsIt)
     EXPECT_EQ(Player().Exp, 3);
     EXPECT_EQ(TaskCount("d1"), 1);
     EXPECT_EQ(TaskCount("a1"), 1);
-    EXPECT_EQ(Player().SevenGoalDatas.GetTaskProgress(SevenGoalType::Sign, 3), 1);
+    EXPECT_EQ(Player().SevenGoalDatas->GetTaskProgress(SevenGoalType::Sign, 3), 1);
     const PlayerData stored = StoredPlayer();
-    EXPECT_EQ(stored.SignData.SignTimeList, sign.SignTimeList);
+    EXPECT_EQ(stored.SignData->SignTimeList, sign.SignTimeList);
     EXPECT_EQ(stored.Exp, 3);
 }
 
@@ -141,23 +146,27 @@ TEST_F(SignClaimTest, EachRewardKindOpensItsPopUpWithTheGrantInIt) {
     for (const Case c : {Case{2, "ui_getEnergy", 5, 2}, Case{4, "ui_getBox", 1, 2},
                          Case{7, "ui_getAuditMoney", 170, 3}}) {
         SCOPED_TRACE(c.window);
-        Player().SignData.StartTime =
+        Player().SignData->StartTime =
             engine::Clock::FormatDate(engine::Clock::Today() - (c.day - 1) * kDay);
-        Player().SignData.SignTimeList.clear();
+        Player().SignData->SignTimeList.clear();
         const SignClaim::Offer offer = SignClaim::MakeSignOffer(Player(), {});
         EXPECT_EQ(offer.window, c.window);
-        EXPECT_EQ(offer.args.Get<std::int32_t>(1, offer.args.Get<std::int32_t>(0)), c.count);
+        // The money offer carries its amount first, the energy and box offers after the free flag.
+        const std::int64_t count = offer.args.Holds<std::int64_t>(0)
+                                       ? offer.args.Get<std::int64_t>(0)
+                                       : offer.args.Get<std::int32_t>(1);
+        EXPECT_EQ(count, c.count);
         Action(offer, c.grant)();
-        EXPECT_TRUE(Player().SignData.Signed());
+        EXPECT_TRUE(Player().SignData->Signed());
     }
 }
 
 TEST_F(SignClaimTest, ATableShorterThanTheCycleDayOffersNothingAndSignsNothing) {
     TableManager::RefreshTbl("Sign", R"([{"day":1,"rewardType":1,"rewardCount":110}])");
-    Player().SignData.StartTime = "2026-03-08";  // day 3
+    Player().SignData->StartTime = "2026-03-08";  // day 3
     const SignClaim::Offer offer = SignClaim::MakeSignOffer(Player(), {});
     EXPECT_TRUE(offer.window.empty());
-    EXPECT_FALSE(Player().SignData.Signed());
+    EXPECT_FALSE(Player().SignData->Signed());
     EXPECT_TRUE(
         log->Contains(engine::LogLevel::Error, "sign-in table has no record for cycle day 3"));
 }
@@ -192,7 +201,7 @@ TEST_F(SignClaimTest, ABarOverATableOutOfOrderStaysEmpty) {
 }
 
 TEST_F(SignClaimTest, MilestonesReachedAreTakenOnceEachAndKeepTheOnlineTime) {
-    SignData& sign = Player().SignData;
+    SignData& sign = *Player().SignData;
     sign.OnlineTime = 15 * 60 + 30;
     EXPECT_EQ(sign.OnlineMinute(), 15);
     EXPECT_TRUE(sign.IsCanOnline(0));
@@ -203,7 +212,7 @@ TEST_F(SignClaimTest, MilestonesReachedAreTakenOnceEachAndKeepTheOnlineTime) {
 
     const SignClaim::Offer offer = SignClaim::MakeOnlineOffer(Player(), 0, {});
     EXPECT_EQ(offer.window, "ui_getmoney");
-    EXPECT_EQ(offer.args.Get<std::int32_t>(0), 50);
+    EXPECT_EQ(offer.args.Get<std::int64_t>(0), 50);
     EXPECT_EQ(offer.args.Get<EGetMoneyType>(1), EGetMoneyType::OnlineReward);
     EXPECT_FALSE(offer.args.Has(2));
     EXPECT_TRUE(sign.IsCanOnline(0)) << "nothing is taken before the pop-up grants it";
@@ -214,20 +223,20 @@ TEST_F(SignClaimTest, MilestonesReachedAreTakenOnceEachAndKeepTheOnlineTime) {
     EXPECT_FALSE(sign.IsCanOnline(0));
     EXPECT_TRUE(sign.IsCanOnline());
     EXPECT_TRUE(SignClaim::MakeOnlineOffer(Player(), 0, {}).window.empty()) << "taken";
-    EXPECT_EQ(StoredPlayer().SignData.OnlineRewardGet, sign.OnlineRewardGet);
+    EXPECT_EQ(StoredPlayer().SignData->OnlineRewardGet, sign.OnlineRewardGet);
 }
 
 TEST_F(SignClaimTest, AMilestoneWithoutRewardIsNeverTakenAndKeepsOneDue) {
     TableManager::RefreshTbl("SignOnlineReward",
                              R"([{"min":5,"rewardType":1,"rewardCount":0},{"min":10},)"
                              R"({"min":20},{"min":30}])");
-    Player().SignData.OnlineTime = 6 * 60;
+    Player().SignData->OnlineTime = 6 * 60;
     EXPECT_TRUE(SignClaim::MakeOnlineOffer(Player(), 0, {}).window.empty());
-    EXPECT_TRUE(Player().SignData.IsCanOnline());
+    EXPECT_TRUE(Player().SignData->IsCanOnline());
 }
 
 TEST_F(SignClaimTest, AnEnergyMilestonePaysItsEnergyOnceWhenItsPopUpIsClosed) {
-    Player().SignData.OnlineTime = 10 * 60;
+    Player().SignData->OnlineTime = 10 * 60;
     const std::int32_t energy = Player().Energy;
     const SignClaim::Offer offer = SignClaim::MakeOnlineOffer(Player(), 1, {});
     EXPECT_EQ(offer.window, "ui_getEnergy");
@@ -237,7 +246,7 @@ TEST_F(SignClaimTest, AnEnergyMilestonePaysItsEnergyOnceWhenItsPopUpIsClosed) {
 
     Action(offer, 3)();  // closed without taking
     EXPECT_EQ(Player().Energy, energy + 8);
-    EXPECT_TRUE(Player().SignData.OnlineTaken(10));
+    EXPECT_TRUE(Player().SignData->OnlineTaken(10));
     Action(offer, 3)();
     Action(offer, 2)();
     EXPECT_EQ(Player().Energy, energy + 8) << "never twice";
@@ -247,40 +256,40 @@ TEST_F(SignClaimTest, AnEnergyMilestonePaysItsEnergyOnceWhenItsPopUpIsClosed) {
 TEST_F(SignClaimTest, TheDailyPartResetsAtTheFirstLaunchAfterMidnight) {
     Launch(At(2026, 3, 10, 23, 50));
     Pass(60);
-    SignData& sign = Player().SignData;
+    SignData& sign = *Player().SignData;
     EXPECT_GT(sign.OnlineTime, 0) << "the frames count the time played";
     sign.OnlineTime = 5 * 60;
     Action(SignClaim::MakeSignOffer(Player(), {}), 3)();
     Action(SignClaim::MakeOnlineOffer(Player(), 0, {}), 3)();
-    Player().OnlineRewardData.Reward(1);
+    Player().OnlineRewardData->Reward(1);
     data->SavePlayerData();
 
     // Still running after midnight: today's record stays until the next launch.
     Pass(15 * 60);
     EXPECT_EQ(engine::Clock::FormatDate(engine::Clock::Now()), "2026-03-11");
-    EXPECT_EQ(Player().SignData.OnlineRewardGet, (std::vector<std::int32_t>{5}));
-    EXPECT_GT(Player().SignData.OnlineTime, 5 * 60);
+    EXPECT_EQ(Player().SignData->OnlineRewardGet, (std::vector<std::int32_t>{5}));
+    EXPECT_GT(Player().SignData->OnlineTime, 5 * 60);
     data->SavePlayerData();
 
     Launch(At(2026, 3, 11, 0, 7));
-    const SignData& next = Player().SignData;
+    const SignData& next = *Player().SignData;
     EXPECT_TRUE(next.OnlineRewardGet.empty());
     EXPECT_DOUBLE_EQ(next.OnlineTime, 0);
-    EXPECT_EQ(Player().OnlineRewardData.RewardedId, 0);
-    EXPECT_DOUBLE_EQ(Player().OnlineRewardData.OnlineTime, 0);
+    EXPECT_EQ(Player().OnlineRewardData->RewardedId, 0);
+    EXPECT_DOUBLE_EQ(Player().OnlineRewardData->OnlineTime, 0);
     EXPECT_EQ(next.GetCurDayNum(), 2);
     EXPECT_TRUE(next.IsCanSign(false));
     EXPECT_EQ(next.SignTimeList, (std::vector<std::string>{"2026-03-10"}));
-    EXPECT_TRUE(StoredPlayer().SignData.OnlineRewardGet.empty());
+    EXPECT_TRUE(StoredPlayer().SignData->OnlineRewardGet.empty());
 }
 
 TEST_F(SignClaimTest, AStartDateThatDoesNotParseStartsACycleToday) {
-    Player().SignData.StartTime = "not a date";
-    Player().SignData.SignTimeList = {"2026-03-09"};
+    Player().SignData->StartTime = "not a date";
+    Player().SignData->SignTimeList = {"2026-03-09"};
     data->SavePlayerData();
     Launch(At(2026, 3, 11, 8));
-    EXPECT_EQ(Player().SignData.StartTime, "2026-03-11");
-    EXPECT_TRUE(Player().SignData.SignTimeList.empty());
+    EXPECT_EQ(Player().SignData->StartTime, "2026-03-11");
+    EXPECT_TRUE(Player().SignData->SignTimeList.empty());
     EXPECT_TRUE(log->Contains(engine::LogLevel::Warning,
                               "sign-in: StartTime \"not a date\" does not parse; a new cycle "
                               "starts today"));

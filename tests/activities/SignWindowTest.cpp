@@ -11,6 +11,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "host/SDKManager.h"
+#include "player/SignData.h"
 #include "ui/TipsView.h"
 #include "ui/UIManager.h"
 
@@ -46,7 +47,7 @@ TEST_F(SignWindowTest, SigningInPaysTheDayOnceAndAClosedOfferLeavesItToSign) {
     WaitForButtons();
     Press("CloseBtn");
     EXPECT_EQ(ShownName(), "ui_sign");
-    EXPECT_TRUE(Player().SignData.SignTimeList.empty());
+    EXPECT_TRUE(Player().SignData->SignTimeList.empty());
     EXPECT_TRUE(Enabled("SignButton"));
 
     const std::int64_t money = Player().Money;
@@ -54,7 +55,7 @@ TEST_F(SignWindowTest, SigningInPaysTheDayOnceAndAClosedOfferLeavesItToSign) {
     WaitForButtons();
     Press("SmallGetBtn");
     EXPECT_EQ(Player().Money, money + 200);
-    EXPECT_EQ(Stored().SignData.SignTimeList, (std::vector<std::string>{"2026-03-10"}));
+    EXPECT_EQ(Stored().SignData->SignTimeList, (std::vector<std::string>{"2026-03-10"}));
     ASSERT_EQ(ShownName(), "ui_reward");
     WaitForButtons();
     Press("SureButton");
@@ -75,8 +76,8 @@ TEST_F(SignWindowTest, AnEnergyMilestoneGivesItsEnergyOnceTakenOrClosed) {
     for (const char* button : {"FreeSureBtn", "CloseBtn"}) {
         SCOPED_TRACE(button);
         OpenScene([](PlayerData& player) {
-            player.SignData.OnlineTime = 16 * 60;  // the shipped 5 and 15 minute milestones
-            player.SignData.OnlineRewardGet = {5};
+            player.SignData->OnlineTime = 16 * 60;  // the shipped 5 and 15 minute milestones
+            player.SignData->OnlineRewardGet = {5};
         });
         Show("ui_sign");
         EXPECT_TRUE(Enabled("OnlineObj/OnlineButton"));
@@ -86,7 +87,7 @@ TEST_F(SignWindowTest, AnEnergyMilestoneGivesItsEnergyOnceTakenOrClosed) {
         WaitForButtons();
         Press(button);
         EXPECT_EQ(Player().Energy, energy + 10);
-        EXPECT_EQ(Stored().SignData.OnlineRewardGet, (std::vector<std::int32_t>{5, 15}));
+        EXPECT_EQ(Stored().SignData->OnlineRewardGet, (std::vector<std::int32_t>{5, 15}));
         UIManager* windows = UIManager::Instance();
         while (ShownName() != "ui_sign" && windows->CurrentUI()) {
             windows->CloseUI();
@@ -101,7 +102,7 @@ TEST_F(SignWindowTest, AnEnergyMilestoneGivesItsEnergyOnceTakenOrClosed) {
 }
 
 TEST_F(SignWindowTest, TheOnlineButtonSaysWhenNoMilestoneIsDue) {
-    OpenScene([](PlayerData& player) { player.SignData.OnlineTime = 60; });
+    OpenScene([](PlayerData& player) { player.SignData->OnlineTime = 60; });
     Show("ui_sign");
     EXPECT_FALSE(Enabled("OnlineObj/OnlineButton"));
     Press("OnlineObj/OnlineButton");

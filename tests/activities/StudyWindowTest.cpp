@@ -81,11 +81,11 @@ protected:
     static std::string Tip() { return TipsView::Instance()->TipsText->text; }
     // The stored entry of an item.
     TechonologyItemData StoredEntry(StudyTable table, int id) const {
-        return Stored().TechData.GetData(table, id);
+        return Stored().TechData->GetData(table, id);
     }
     // The live entry of an item.
     TechonologyItemData& Entry(StudyTable table, int id) const {
-        return Player().TechData.GetData(table, id);
+        return Player().TechData->GetData(table, id);
     }
 };
 
@@ -187,7 +187,7 @@ TEST_F(StudyWindowTest, TheDailyCountAllowsExactlyItsNumberOfStudies) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         OpenScene([&c](PlayerData& player) {
-            TechonologyItemData& entry = player.TechData.GetData(StudyTable::Technology, c.id);
+            TechonologyItemData& entry = player.TechData->GetData(StudyTable::Technology, c.id);
             entry = {c.id, 0, c.countBefore, 0, StudyTable::Technology};
         });
         ShowList("ui_technology");
@@ -227,10 +227,10 @@ TEST_F(StudyWindowTest, AStudyWhoseTimeRanOutMeanwhileShowsFinishedAtOnce) {
     OpenScene([](PlayerData& player) {
         const double now = Utils::GetNowGreenwichTotalSeconds();
         const auto under = static_cast<std::int32_t>(BookItemState::UnderStudy);
-        player.TechData.GetData(StudyTable::Technology, 1) = {1, under, 1, now - 1000,
-                                                              StudyTable::Technology};
-        player.TechData.GetData(StudyTable::Technology, 3) = {3, under, 0, now - 10,
-                                                              StudyTable::Technology};
+        player.TechData->GetData(StudyTable::Technology, 1) = {1, under, 1, now - 1000,
+                                                               StudyTable::Technology};
+        player.TechData->GetData(StudyTable::Technology, 3) = {3, under, 0, now - 10,
+                                                               StudyTable::Technology};
     });
     ShowList("ui_technology");
     // Long over, and exactly over at the first tick (10 s + 1 - 10 s = 1, lowered to 0).
@@ -290,7 +290,7 @@ TEST_F(StudyWindowTest, AnExchangeIsPaidOnlyWhenItsPopUpGrants) {
 TEST_F(StudyWindowTest, TheEnergyExchangeIsNotCountedAndItsCountKeepsApartFromTheStudy) {
     OpenScene([](PlayerData& player) {
         player.Money = 1000;
-        player.TechData.GetData(StudyTable::Technology, 1).TodayCurrentStudyCount = 1;
+        player.TechData->GetData(StudyTable::Technology, 1).TodayCurrentStudyCount = 1;
     });
     ShowList("ui_shop");
     EXPECT_FALSE(Find("UI/ui_shop/Panel/List/Content/TechnologyItem1/studyCount").ActiveSelf())
@@ -368,7 +368,7 @@ TEST_P(ExchangeLimitTest, TheDailyCountHoldsForTheVideoExchangeOnlyAndExactly) {
                                          .dump());
     OpenScene([&](PlayerData& player) {
         player.Money = 100;
-        player.TechData.GetData(StudyTable::Shop, 1).TodayCurrentStudyCount = c.madeToday;
+        player.TechData->GetData(StudyTable::Shop, 1).TodayCurrentStudyCount = c.madeToday;
     });
     ShowList("ui_shop");
     Press(video ? "List/Content/TechnologyItem1/AdBuyButton"

@@ -9,7 +9,9 @@
 #include "config/TableManager.h"
 #include "config/tables/SevenGoalTbl.h"
 #include "config/tables/TaskTbl.h"
+#include "player/SevenGoalData.h"
 #include "player/SevenGoalType.h"
+#include "player/TaskData.h"
 
 #include <gtest/gtest.h>
 
@@ -55,7 +57,7 @@ protected:
     // The ids of the tasks a tab lists, in order.
     std::vector<std::string> Shown(ETaskTabType tab) const {
         std::vector<std::string> ids;
-        for (const TaskConfig* row : TaskList::Shown(Player().TaskData, tab)) {
+        for (const TaskConfig* row : TaskList::Shown(*Player().TaskData, tab)) {
             ids.push_back(row->taskId);
         }
         return ids;
@@ -86,12 +88,12 @@ TEST_F(TaskClaimTest, AchievementsUnlockOneAfterAnother) {
         << "finished is not enough: the step must be claimed";
     Grant(TaskClaim::MakeOffer(Row("a1"), Player()));
     EXPECT_EQ(Shown(ETaskTabType::Archivement), (std::vector<std::string>{"a2"}));
-    EXPECT_EQ(Player().TaskData.GetTask("a2").Count, 3) << "the steps count together";
+    EXPECT_EQ(Player().TaskData->GetTask("a2").Count, 3) << "the steps count together";
     EXPECT_EQ(TaskClaim::Check(Row("a2"), Player()), TaskClaim::Outcome::NotFinished);
     Player().AddTaskCount(ETaskType::Merge, 1);
     Grant(TaskClaim::MakeOffer(Row("a2"), Player()));
     EXPECT_EQ(Shown(ETaskTabType::Archivement), (std::vector<std::string>{"a3"}));
-    EXPECT_EQ(Player().TaskData.GetTask("a3").Count, 4);
+    EXPECT_EQ(Player().TaskData->GetTask("a3").Count, 4);
 }
 
 TEST_F(TaskClaimTest, TheListRunsClaimableThenClaimedThenInProgress) {
@@ -100,8 +102,8 @@ TEST_F(TaskClaimTest, TheListRunsClaimableThenClaimedThenInProgress) {
     Grant(TaskClaim::MakeOffer(Row("d3"), Player()));
     // d1 claimable; d3 claimed; d2 and d9 in progress, by their order.
     EXPECT_EQ(Shown(ETaskTabType::DailyTask), (std::vector<std::string>{"d1", "d3", "d2", "d9"}));
-    EXPECT_TRUE(TaskList::HasReward(Player().TaskData, ETaskTabType::DailyTask));
-    EXPECT_FALSE(TaskList::HasReward(Player().TaskData, ETaskTabType::Bonus));
+    EXPECT_TRUE(TaskList::HasReward(*Player().TaskData, ETaskTabType::DailyTask));
+    EXPECT_FALSE(TaskList::HasReward(*Player().TaskData, ETaskTabType::Bonus));
 }
 
 struct TaskRewardCase {
@@ -125,14 +127,14 @@ TEST_P(TaskRewardTest, ATaskIsRewardedOnceAndOnlyWhenItsPopUpGrantsIt) {
     const std::int64_t count = offer.args.Holds<std::int64_t>(0) ? offer.args.Get<std::int64_t>(0)
                                                                  : offer.args.Get<std::int32_t>(1);
     EXPECT_EQ(count, c.count);
-    EXPECT_FALSE(Player().TaskData.GetTask(c.task).Rewarded) << "offered, not granted";
+    EXPECT_FALSE(Player().TaskData->GetTask(c.task).Rewarded) << "offered, not granted";
 
     const std::int32_t exp = Player().Exp;
     Grant(offer);
     Grant(offer);  // a second press, or the plain and the video take of one offer
-    EXPECT_TRUE(StoredPlayer().TaskData.GetTask(c.task).Rewarded);
+    EXPECT_TRUE(StoredPlayer().TaskData->GetTask(c.task).Rewarded);
     EXPECT_EQ(Player().Exp, exp + 3) << "the task experience once";
-    EXPECT_EQ(Player().TaskData.GetTask("d9").Count, c.daily ? 1 : 0);
+    EXPECT_EQ(Player().TaskData->GetTask("d9").Count, c.daily ? 1 : 0);
     EXPECT_EQ(TaskClaim::Check(Row(c.task), Player()), TaskClaim::Outcome::Rewarded);
 }
 
@@ -147,7 +149,7 @@ INSTANTIATE_TEST_SUITE_P(EveryRewardType, TaskRewardTest,
                          });
 
 TEST_F(TaskClaimTest, ASevenDayGoalIsClaimedOnceAndOnlyWhenItsPopUpGrantsIt) {
-    SevenGoalData& goals = Player().SevenGoalDatas;
+    SevenGoalData& goals = *Player().SevenGoalDatas;
     EXPECT_FALSE(SevenGoalClaim::CanClaim(Goal(SevenGoalType::Compose), Player()));
     goals.AddTaskProgress(SevenGoalType::Compose, 2);
     ASSERT_TRUE(SevenGoalClaim::CanClaim(Goal(SevenGoalType::Compose), Player()));
@@ -161,7 +163,7 @@ TEST_F(TaskClaimTest, ASevenDayGoalIsClaimedOnceAndOnlyWhenItsPopUpGrantsIt) {
     Grant(cash);
     Grant(cash);
     EXPECT_EQ(goals.GetByDayType(SevenGoalType::Compose, 1)->Status, 2);
-    EXPECT_EQ(StoredPlayer().SevenGoalDatas.CurrentProgress, 5) << "the goal's points once";
+    EXPECT_EQ(StoredPlayer().SevenGoalDatas->CurrentProgress, 5) << "the goal's points once";
 
     // In audit mode each goal offers its own reward kind.
     const struct {
@@ -181,19 +183,19 @@ TEST_F(TaskClaimTest, DailyTasksStartAgainAtTheFirstLaunchAfterMidnight) {
     Grant(TaskClaim::MakeOffer(Row("d1"), Player()));
     Grant(TaskClaim::MakeOffer(Row("a1"), Player()));
     Pass(120);  // past midnight while playing: nothing resets
-    EXPECT_TRUE(Player().TaskData.GetTask("d1").Rewarded);
+    EXPECT_TRUE(Player().TaskData->GetTask("d1").Rewarded);
 
     Launch(At(2026, 5, 2, 0, 5));
     PlayerData copy = StoredPlayer();
-    EXPECT_EQ(copy.TaskData.GetTask("d1").Count, 0);
-    EXPECT_FALSE(copy.TaskData.GetTask("d1").Rewarded);
-    EXPECT_EQ(copy.TaskData.GetTask("d9").Count, 0);
-    EXPECT_TRUE(copy.TaskData.GetTask("a1").Rewarded) << "achievements never reset";
-    EXPECT_EQ(copy.TaskData.GetTask("a2").Count, 2);
+    EXPECT_EQ(copy.TaskData->GetTask("d1").Count, 0);
+    EXPECT_FALSE(copy.TaskData->GetTask("d1").Rewarded);
+    EXPECT_EQ(copy.TaskData->GetTask("d9").Count, 0);
+    EXPECT_TRUE(copy.TaskData->GetTask("a1").Rewarded) << "achievements never reset";
+    EXPECT_EQ(copy.TaskData->GetTask("a2").Count, 2);
 
     Player().AddTaskCount(ETaskType::Merge, 1);
     Launch(At(2026, 5, 2, 18, 0));
-    EXPECT_EQ(Player().TaskData.GetTask("d1").Count, 1) << "a later launch of the same day keeps";
+    EXPECT_EQ(Player().TaskData->GetTask("d1").Count, 1) << "a later launch of the same day keeps";
 }
 
 }  // namespace

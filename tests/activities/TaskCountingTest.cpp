@@ -7,7 +7,9 @@
 #include "battle/Combat.h"
 #include "battle/Enemy.h"
 #include "battle/EnemyState.h"
+#include "player/SevenGoalData.h"
 #include "player/SevenGoalType.h"
+#include "player/TaskData.h"
 
 #include <gtest/gtest.h>
 
@@ -30,10 +32,10 @@ struct Counts {
 
 Counts CountsOf(const PlayerData& player) {
     Counts counts;
-    for (const TaskItemData& task : player.TaskData.Tasks) {
+    for (const TaskItemData& task : player.TaskData->Tasks) {
         counts.tasks[task.TaskId] = task.Count;
     }
-    for (const SevenGoalItemData& goal : player.SevenGoalDatas.Goals) {
+    for (const SevenGoalItemData& goal : player.SevenGoalDatas->Goals) {
         counts.goals[{goal.Type, goal.Day}] = goal.CurrentProgress;
     }
     return counts;
@@ -63,8 +65,8 @@ protected:
             player.InGuide = false;
             player.Level = 7;
             player.Energy = 10;
-            player.SevenGoalDatas.StartTime = "2026-03-08";
-            TaskList::CreateEntries(player.TaskData);
+            player.SevenGoalDatas->StartTime = "2026-03-08";
+            TaskList::CreateEntries(*player.TaskData);
         });
     }
 

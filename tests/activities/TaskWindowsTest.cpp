@@ -13,7 +13,10 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "host/SDKManager.h"
+#include "player/RedPocketRecord.h"
+#include "player/SevenGoalData.h"
 #include "player/SevenGoalType.h"
+#include "player/TaskData.h"
 #include "ui/TipsView.h"
 #include "ui/UIManager.h"
 
@@ -67,7 +70,7 @@ protected:
 TEST_F(TaskWindowsTest, ADailyTaskFinishedByMergingIsClaimedOnceThroughItsPopUp) {
     OpenScene([](PlayerData& player) {
         player.Level = 7;
-        player.TaskData.GetTask("1001").Count = 29;  // one merge short of 30
+        player.TaskData->GetTask("1001").Count = 29;  // one merge short of 30
     });
     Place(0, ItemType::Item, 3);
     Place(1, ItemType::Item, 3);
@@ -89,7 +92,7 @@ TEST_F(TaskWindowsTest, ADailyTaskFinishedByMergingIsClaimedOnceThroughItsPopUp)
     WaitForButtons();
     Press("CloseBtn");
     ASSERT_EQ(ShownName(), "ui_task");
-    EXPECT_FALSE(Player().TaskData.GetTask("1001").Rewarded) << "closed: still to claim";
+    EXPECT_FALSE(Player().TaskData->GetTask("1001").Rewarded) << "closed: still to claim";
     EXPECT_TRUE(Part("List/Content/1001/GetBtn").ActiveSelf());
 
     const std::int64_t money = Player().Money;
@@ -103,8 +106,8 @@ TEST_F(TaskWindowsTest, ADailyTaskFinishedByMergingIsClaimedOnceThroughItsPopUp)
     EXPECT_FLOAT_EQ(Player().RedRecordList.back().Rmb, 200);
     EXPECT_EQ(Player().RedRecordList.back().RedPocketType, static_cast<int>(EGetMoneyType::Task));
     EXPECT_GT(Player().Exp, exp) << "task experience";
-    EXPECT_TRUE(Stored().TaskData.GetTask("1001").Rewarded);
-    EXPECT_EQ(Stored().TaskData.GetTask("1008").Count, 1) << "one daily task claimed";
+    EXPECT_TRUE(Stored().TaskData->GetTask("1001").Rewarded);
+    EXPECT_EQ(Stored().TaskData->GetTask("1008").Count, 1) << "one daily task claimed";
     ASSERT_EQ(ShownName(), "ui_reward");
     WaitForButtons();
     Press("SureButton");
@@ -118,7 +121,7 @@ TEST_F(TaskWindowsTest, ADailyTaskFinishedByMergingIsClaimedOnceThroughItsPopUp)
 }
 
 TEST_F(TaskWindowsTest, TheTabsListTheirTasksAndAuditModeHasNoBonusTab) {
-    OpenScene([](PlayerData& player) { player.TaskData.AddTaskCount(ETaskType::KillEnemy, 500); });
+    OpenScene([](PlayerData& player) { player.TaskData->AddTaskCount(ETaskType::KillEnemy, 500); });
     Show("ui_task");
     EXPECT_TRUE(Part("Tabs/DailyTab/Selected").ActiveSelf());
     EXPECT_TRUE(Part("Tabs/AchievementTab/RedPoint").ActiveSelf()) << "500 kills: claimable";
@@ -159,7 +162,7 @@ TEST_F(TaskWindowsTest, ASevenDayGoalMovesAfterKillsAndIsClaimedThroughItsPopUp)
     EXPECT_FALSE(Part("OAudit/Days/DayContent/Day1/RedPoint").ActiveSelf());
     UIManager::Instance()->CloseUI();
 
-    Player().SevenGoalDatas.AddTaskProgress(SevenGoalType::Enemy, 98);
+    Player().SevenGoalDatas->AddTaskProgress(SevenGoalType::Enemy, 98);
     Show("ui_sevengoal");
     EXPECT_EQ(TextAt("OAudit/AuditBg/Grid/Goal8/Desc"), "击败100个敌人(100/100)")
         << "progress past the target shows the target";
@@ -172,7 +175,7 @@ TEST_F(TaskWindowsTest, ASevenDayGoalMovesAfterKillsAndIsClaimedThroughItsPopUp)
     WaitForButtons();
     Press("CloseBtn");
     ASSERT_EQ(ShownName(), "ui_sevengoal");
-    EXPECT_EQ(Player().SevenGoalDatas.GetByDayType(SevenGoalType::Enemy, 1)->Status, 1)
+    EXPECT_EQ(Player().SevenGoalDatas->GetByDayType(SevenGoalType::Enemy, 1)->Status, 1)
         << "closed: still to claim";
 
     Press("OAudit/AuditBg/Grid/Goal8/GetBtn");
@@ -181,8 +184,8 @@ TEST_F(TaskWindowsTest, ASevenDayGoalMovesAfterKillsAndIsClaimedThroughItsPopUp)
     ASSERT_FALSE(Player().RedRecordList.empty());
     EXPECT_FLOAT_EQ(Player().RedRecordList.back().Rmb, 300);
     EXPECT_EQ(Player().RedRecordList.back().RedPocketType, static_cast<int>(EGetMoneyType::Seven));
-    EXPECT_EQ(Stored().SevenGoalDatas.GetByDayType(SevenGoalType::Enemy, 1)->Status, 2);
-    EXPECT_EQ(Stored().SevenGoalDatas.CurrentProgress, 5);
+    EXPECT_EQ(Stored().SevenGoalDatas->GetByDayType(SevenGoalType::Enemy, 1)->Status, 2);
+    EXPECT_EQ(Stored().SevenGoalDatas->CurrentProgress, 5);
     WaitForButtons();
     Press("SureButton");
     ASSERT_EQ(ShownName(), "ui_sevengoal");
@@ -236,7 +239,7 @@ TEST_F(TaskWindowsTest, TheEventRunsFromItsFirstDayToItsSeventh) {
 
     // The eighth day: the event is over; the main screen's button tells so and opens nothing,
     // and a goal left unclaimed no longer lights its dot.
-    Player().SevenGoalDatas.AddTaskProgress(SevenGoalType::Sign, 1);
+    Player().SevenGoalDatas->AddTaskProgress(SevenGoalType::Sign, 1);
     Seconds(1);
     const std::string dot = "Main/MainPage/Drawer/Panel/SevenGoalBtn/SevenRed";
     EXPECT_TRUE(Find(dot).ActiveSelf());
@@ -245,14 +248,14 @@ TEST_F(TaskWindowsTest, TheEventRunsFromItsFirstDayToItsSeventh) {
     Tap(Find("Main/MainPage/Drawer/Panel/SevenGoalBtn"));
     EXPECT_EQ(ShownName(), "");
     EXPECT_EQ(Tip(), "七日活动已结束");
-    EXPECT_TRUE(Stored().SevenGoalDatas.IsEnd);
+    EXPECT_TRUE(Stored().SevenGoalDatas->IsEnd);
     Seconds(1);
     EXPECT_FALSE(Find(dot).ActiveSelf());
 }
 
 TEST_F(TaskWindowsTest, AuditModeHidesTheCashAndOpensEveryDay) {
     OpenScene([](PlayerData& player) {
-        player.SevenGoalDatas.AddTaskProgress(SevenGoalType::Compose, 20);
+        player.SevenGoalDatas->AddTaskProgress(SevenGoalType::Compose, 20);
     });
     SDKManager::Instance()->SetInAudit(true);
     Show("ui_sevengoal");
@@ -268,14 +271,14 @@ TEST_F(TaskWindowsTest, AuditModeHidesTheCashAndOpensEveryDay) {
 }
 
 TEST_F(TaskWindowsTest, AnAdvertisementGoalCountsTheVideoItOffers) {
-    OpenScene([](PlayerData& player) { player.SevenGoalDatas.StartTime = "2026-03-08"; });
+    OpenScene([](PlayerData& player) { player.SevenGoalDatas->StartTime = "2026-03-08"; });
     Show("ui_sevengoal");
     ASSERT_TRUE(Part("OAudit/Days/DayContent/Day3/Selected").ActiveSelf());
     Press("OAudit/AuditBg/Grid/Goal1/GotoBtn");
     AnswerVideo(true);
-    EXPECT_EQ(Stored().SevenGoalDatas.GetTaskProgress(SevenGoalType::Ad, 3), 1);
+    EXPECT_EQ(Stored().SevenGoalDatas->GetTaskProgress(SevenGoalType::Ad, 3), 1);
     EXPECT_EQ(TextAt("OAudit/AuditBg/Grid/Goal1/Desc"), "观看3次视频(1/3)");
-    EXPECT_EQ(Stored().SevenGoalDatas.GetTaskProgress(SevenGoalType::Ad, 7), 0)
+    EXPECT_EQ(Stored().SevenGoalDatas->GetTaskProgress(SevenGoalType::Ad, 7), 0)
         << "a later day's advertisement goal waits for its day";
 }
 

@@ -5,7 +5,9 @@
 #include "engine/random/Random.h"
 #include "engine/time/Clock.h"
 #include "player/PlayerData.h"
+#include "player/SevenGoalData.h"
 #include "player/SevenGoalType.h"
+#include "player/WinPhoneData.h"
 #include "tests/support/CaseName.h"
 
 #include <gtest/gtest.h>
@@ -78,9 +80,9 @@ protected:
              .maxDrawCount = -1},
         };
         player.WinPhoneTurnCount = PlayerData::kDailyWinPhoneTurns;
-        player.WinPhoneData.Init();
-        player.SevenGoalDatas.Init();
-        player.SevenGoalDatas.StartTime = "2026-03-09";
+        player.WinPhoneData->Init();
+        player.SevenGoalDatas->Init();
+        player.SevenGoalDatas->StartTime = "2026-03-09";
     }
     void TearDown() override { engine::Clock::UseSystemClock(); }
 
@@ -101,18 +103,18 @@ TEST_F(WinPhoneTurntableRulesTest, TheFirstTurnIsFreeAndEachTurnIsSpentOnlyBySpi
         ASSERT_EQ(rules.Turn().outcome, Outcome::Spun);
         EXPECT_EQ(rules.TurnsLeft(), left);
     }
-    EXPECT_EQ(player.WinPhoneData.PlayCount, 10);
+    EXPECT_EQ(player.WinPhoneData->PlayCount, 10);
     EXPECT_EQ(rules.Turn().outcome, Outcome::NoTurns);
     EXPECT_EQ(rules.TurnsLeft(), 0) << "never below zero";
-    EXPECT_EQ(player.WinPhoneData.PlayCount, 10);
+    EXPECT_EQ(player.WinPhoneData->PlayCount, 10);
 
     player.WinPhoneTurnCount = 3;
-    player.SevenGoalDatas.StartTime = "2026-03-11";  // the event starts tomorrow
+    player.SevenGoalDatas->StartTime = "2026-03-11";  // the event starts tomorrow
     EXPECT_FALSE(rules.IsOpen());
     EXPECT_EQ(rules.Turn().outcome, Outcome::NotOpen);
     EXPECT_EQ(rules.TurnsLeft(), 3) << "a spin that cannot happen spends no turn";
     misc.list[0].openFunction = false;
-    player.SevenGoalDatas.StartTime = "2026-03-09";
+    player.SevenGoalDatas->StartTime = "2026-03-09";
     EXPECT_EQ(rules.Turn().outcome, Outcome::NotOpen);
     EXPECT_EQ(rules.TurnsLeft(), 3);
 }
@@ -121,7 +123,7 @@ TEST_F(WinPhoneTurntableRulesTest, DrawLimitsHoldAndTheRoundMovesOnWhenTheLimite
     WinPhoneTurntable rules = Rules();
     std::set<int> drawn;
     bool advanced = false;
-    while (player.WinPhoneData.CurrentRound == 1) {
+    while (player.WinPhoneData->CurrentRound == 1) {
         ASSERT_GT(player.WinPhoneTurnCount, 0) << "round 1 should end within ten turns";
         const WinPhoneTurntable::Spin spin = rules.Turn();
         ASSERT_EQ(spin.outcome, Outcome::Spun);
@@ -133,25 +135,25 @@ TEST_F(WinPhoneTurntableRulesTest, DrawLimitsHoldAndTheRoundMovesOnWhenTheLimite
     }
     EXPECT_TRUE(advanced) << "the spin that used up the round reports the advance";
     EXPECT_EQ(drawn, (std::set<int>{0, 1, 2}));
-    EXPECT_EQ(player.WinPhoneData.CurrentRound, 2);
-    EXPECT_TRUE(player.WinPhoneData.DrawCountList.empty());
-    EXPECT_EQ(player.WinPhoneData.PhoneChipCount1, 60) << "twice 30: the limit of 2";
-    EXPECT_EQ(player.WinPhoneData.AIRChipCount, 7) << "once: the limit of 1";
+    EXPECT_EQ(player.WinPhoneData->CurrentRound, 2);
+    EXPECT_TRUE(player.WinPhoneData->DrawCountList.empty());
+    EXPECT_EQ(player.WinPhoneData->PhoneChipCount1, 60) << "twice 30: the limit of 2";
+    EXPECT_EQ(player.WinPhoneData->AIRChipCount, 7) << "once: the limit of 1";
     ASSERT_EQ(rules.RoundPrizes().size(), 2u);
     EXPECT_EQ(rules.RoundPrizes()[0]->round, 2);
 
     // Round 2 holds no limited prize: drawn once each, it moves on to the last round, which
     // never moves.
     player.WinPhoneTurnCount = PlayerData::kDailyWinPhoneTurns;
-    while (player.WinPhoneData.CurrentRound == 2 && player.WinPhoneTurnCount > 0) {
+    while (player.WinPhoneData->CurrentRound == 2 && player.WinPhoneTurnCount > 0) {
         rules.Turn();
     }
-    EXPECT_EQ(player.WinPhoneData.CurrentRound, 3);
+    EXPECT_EQ(player.WinPhoneData->CurrentRound, 3);
     player.WinPhoneTurnCount = 5;
     for (int i = 0; i < 5; ++i) {
         EXPECT_FALSE(rules.Turn().roundAdvanced);
     }
-    EXPECT_EQ(player.WinPhoneData.CurrentRound, 3);
+    EXPECT_EQ(player.WinPhoneData->CurrentRound, 3);
 }
 
 TEST_F(WinPhoneTurntableRulesTest, ChipsStopAt99AndAFullRoundGivesItsCashPrize) {
@@ -173,13 +175,13 @@ TEST_F(WinPhoneTurntableRulesTest, ChipsStopAt99AndAFullRoundGivesItsCashPrize) 
         EXPECT_EQ(data.DrawCountList[0].Id, 4);
     }
     // Every kind of round 1 full: the spin still pays the round's cash prize.
-    player.WinPhoneData.PhoneChipCount1 = 99;
-    player.WinPhoneData.AIRChipCount = 99;
-    player.WinPhoneData.RMBChipCount = 99;
+    player.WinPhoneData->PhoneChipCount1 = 99;
+    player.WinPhoneData->AIRChipCount = 99;
+    player.WinPhoneData->RMBChipCount = 99;
     const WinPhoneTurntable::Spin spin = Rules().Turn();
     ASSERT_EQ(spin.outcome, Outcome::Spun);
     EXPECT_EQ(spin.prize->rewardType, kCash);
-    EXPECT_EQ(player.WinPhoneData.RMBChipCount, 99);
+    EXPECT_EQ(player.WinPhoneData->RMBChipCount, 99);
 }
 
 TEST_F(WinPhoneTurntableRulesTest, TurnsCountForTheSevenDayGoalOnlyWhenTheySpin) {
@@ -187,22 +189,22 @@ TEST_F(WinPhoneTurntableRulesTest, TurnsCountForTheSevenDayGoalOnlyWhenTheySpin)
     goal.Type = SevenGoalType::DH;
     goal.Day = 1;
     goal.MaxProgress = 5;
-    player.SevenGoalDatas.Goals = {goal};
+    player.SevenGoalDatas->Goals = {goal};
     WinPhoneTurntable rules = Rules();
     rules.Turn();
     rules.Turn();
     player.WinPhoneTurnCount = 0;
     rules.Turn();
-    EXPECT_EQ(player.SevenGoalDatas.Goals[0].CurrentProgress, 2);
+    EXPECT_EQ(player.SevenGoalDatas->Goals[0].CurrentProgress, 2);
 }
 
 TEST_F(WinPhoneTurntableRulesTest, ARoundOutsideTheTableIsBroughtBackIntoIt) {
     for (const auto& [stored, used] : {std::pair{0, 1}, std::pair{-4, 1}, std::pair{9, 3}}) {
-        player.WinPhoneData.CurrentRound = stored;
-        player.WinPhoneData.DrawCountList = {{.Id = 0, .Count = 1}};
+        player.WinPhoneData->CurrentRound = stored;
+        player.WinPhoneData->DrawCountList = {{.Id = 0, .Count = 1}};
         EXPECT_TRUE(Rules().AdvancePool()) << stored;
-        EXPECT_EQ(player.WinPhoneData.CurrentRound, used);
-        EXPECT_TRUE(player.WinPhoneData.DrawCountList.empty());
+        EXPECT_EQ(player.WinPhoneData->CurrentRound, used);
+        EXPECT_TRUE(player.WinPhoneData->DrawCountList.empty());
     }
     EXPECT_FALSE(Rules().AdvancePool()) << "nothing to change";
 }
@@ -222,11 +224,11 @@ TEST_P(WinPhoneRedPointTest, ShowsBeforeTheDayOfTheStoredTimeElseWhileTurnsAreLe
     const RedPointCase& c = GetParam();
     const std::string text = c.lastSignTime;
     const engine::Ticks now = engine::Clock::Now();
-    player.WinPhoneData.LastSignTime =
+    player.WinPhoneData->LastSignTime =
         text == "yesterday" ? engine::Clock::FormatDateTime(now - engine::Clock::kTicksPerDay)
         : text == "today"   ? engine::Clock::FormatDateTime(now)
                             : text;
-    EXPECT_EQ(player.WinPhoneData.HasRedPoint(c.turnsLeft), c.shown);
+    EXPECT_EQ(player.WinPhoneData->HasRedPoint(c.turnsLeft), c.shown);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, WinPhoneRedPointTest,
@@ -239,18 +241,18 @@ INSTANTIATE_TEST_SUITE_P(Cases, WinPhoneRedPointTest,
 
 TEST_F(WinPhoneTurntableRulesTest, ANewPlayersStoredTimeIsADayAgoSoTheRedPointShowsFromTheStart) {
     PlayerData fresh;
-    fresh.WinPhoneData.Init();
-    EXPECT_TRUE(fresh.WinPhoneData.HasRedPoint(0));
+    fresh.WinPhoneData->Init();
+    EXPECT_TRUE(fresh.WinPhoneData->HasRedPoint(0));
     const std::optional<engine::Ticks> stored =
-        engine::Clock::ParseDateTime(fresh.WinPhoneData.LastSignTime);
+        engine::Clock::ParseDateTime(fresh.WinPhoneData->LastSignTime);
     ASSERT_TRUE(stored.has_value());
     EXPECT_EQ(*stored, engine::Clock::Now() - engine::Clock::kTicksPerDay);
     // Spins change neither the stored time nor the sign-in count.
-    const std::string before = player.WinPhoneData.LastSignTime;
+    const std::string before = player.WinPhoneData->LastSignTime;
     WinPhoneTurntable rules = Rules();
     ASSERT_EQ(rules.Turn().outcome, Outcome::Spun);
-    EXPECT_EQ(player.WinPhoneData.LastSignTime, before);
-    EXPECT_EQ(player.WinPhoneData.HasSignCount, 0);
+    EXPECT_EQ(player.WinPhoneData->LastSignTime, before);
+    EXPECT_EQ(player.WinPhoneData->HasSignCount, 0);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "player/DataManager.h"
+#include "player/WinPhoneData.h"
 #include "ui/TipsView.h"
 
 #include <gtest/gtest.h>
@@ -79,12 +80,12 @@ protected:
 
 TEST_F(WinPhoneViewTest, AFreeSpinTurnsTheWheelOntoThePrizeItConfirms) {
     OpenTurntable();
-    const std::string signedAt = Player().WinPhoneData.LastSignTime;
+    const std::string signedAt = Player().WinPhoneData->LastSignTime;
     Seconds(0.5);
     ASSERT_EQ(ShownName(), "ui_winPhone") << "opening grants no sign-in chips";
-    EXPECT_EQ(Player().WinPhoneData.PhoneChipCount1, 0);
-    EXPECT_EQ(Player().WinPhoneData.HasSignCount, 0);
-    EXPECT_EQ(Player().WinPhoneData.LastSignTime, signedAt) << "written only when created";
+    EXPECT_EQ(Player().WinPhoneData->PhoneChipCount1, 0);
+    EXPECT_EQ(Player().WinPhoneData->HasSignCount, 0);
+    EXPECT_EQ(Player().WinPhoneData->LastSignTime, signedAt) << "written only when created";
     EXPECT_EQ(TextAt("Progress/Item0/ClipCount"), "0/100");
     EXPECT_EQ(TextAt("TurnCount"), "剩余次数：10");
     EXPECT_EQ(TextAt("TurnBtn/TurnLabel"), "免费抽奖");
@@ -104,8 +105,8 @@ TEST_F(WinPhoneViewTest, AFreeSpinTurnsTheWheelOntoThePrizeItConfirms) {
     const int slot = SpinToRest();
     EXPECT_EQ(Player().WinPhoneTurnCount, 9);
     EXPECT_EQ(Stored().WinPhoneTurnCount, 9) << "saved";
-    ASSERT_EQ(Player().WinPhoneData.DrawCountList.size(), 1u);
-    EXPECT_EQ(Player().WinPhoneData.DrawCountList[0].Id, slot) << "it rests on the drawn slot";
+    ASSERT_EQ(Player().WinPhoneData->DrawCountList.size(), 1u);
+    EXPECT_EQ(Player().WinPhoneData->DrawCountList[0].Id, slot) << "it rests on the drawn slot";
     ASSERT_EQ(ShownName(), "ui_reward");
     EXPECT_EQ(RewardText("Num"), std::to_string(Prize(1, slot).count));
     WaitForButtons();
@@ -122,7 +123,7 @@ TEST_F(WinPhoneViewTest, LaterTurnsSpinOnlyAfterAWatchedVideo) {
     AnswerVideo(false);
     Seconds(1);
     EXPECT_EQ(Player().WinPhoneTurnCount, 1) << "a failed video spends nothing";
-    EXPECT_EQ(Player().WinPhoneData.PlayCount, 0);
+    EXPECT_EQ(Player().WinPhoneData->PlayCount, 0);
     Press("TurnBtn");
     EXPECT_EQ(host->Count("playVideoAd"), 2);
     AnswerVideo(true);
@@ -142,7 +143,7 @@ TEST_F(WinPhoneViewTest, TheSpinThatEndsARoundConfirmsItsOwnPrizeAndTheWheelShow
     OpenTurntable([](PlayerData& player) {
         player.WinPhoneTurnCount = 9;
         for (int slot : {0, 1, 2, 4, 5, 6, 7}) {
-            player.WinPhoneData.DrawCountList.push_back({.Id = slot, .Count = 2});
+            player.WinPhoneData->DrawCountList.push_back({.Id = slot, .Count = 2});
         }
     });
     const WinPhoneTurntableRewardsConfig& cash = Prize(1, 3);
@@ -150,9 +151,9 @@ TEST_F(WinPhoneViewTest, TheSpinThatEndsARoundConfirmsItsOwnPrizeAndTheWheelShow
     Press("TurnBtn");
     AnswerVideo(true);
     EXPECT_EQ(SpinToRest(), 3);
-    EXPECT_EQ(Player().WinPhoneData.CurrentRound, 2);
-    EXPECT_TRUE(Player().WinPhoneData.DrawCountList.empty());
-    EXPECT_EQ(Player().WinPhoneData.RMBChipCount, cash.count);
+    EXPECT_EQ(Player().WinPhoneData->CurrentRound, 2);
+    EXPECT_TRUE(Player().WinPhoneData->DrawCountList.empty());
+    EXPECT_EQ(Player().WinPhoneData->RMBChipCount, cash.count);
     ASSERT_EQ(ShownName(), "ui_reward");
     EXPECT_EQ(RewardText("Num"), std::to_string(cash.count))
         << "the round-1 prize drawn, not the round-2 slot";

@@ -18,7 +18,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "player/PlayerData.h"
+#include "player/SevenGoalData.h"
 #include "player/SevenGoalType.h"
+#include "player/TaskData.h"
 
 #include <cmath>
 
@@ -192,10 +194,10 @@ TEST_F(CombatTest, KillPaysTheRewardFixedAtDeathWhenThePacketLands) {
     EXPECT_EQ(enemy.State(), EnemyState::Dead);
     EXPECT_FALSE(enemy.Object().ActiveSelf()) << "hidden once its death ran";
     EXPECT_EQ(Battle().GetTotalEnemy(), 0);
-    EXPECT_EQ(Player().TaskData.GetTask("1003").Count, 1) << "the kill task counts it";
-    EXPECT_EQ(Player().SevenGoalDatas.GetTaskProgress(SevenGoalType::Enemy, 1), 1)
+    EXPECT_EQ(Player().TaskData->GetTask("1003").Count, 1) << "the kill task counts it";
+    EXPECT_EQ(Player().SevenGoalDatas->GetTaskProgress(SevenGoalType::Enemy, 1), 1)
         << "and the seven-day goal";
-    EXPECT_EQ(Stored().TaskData.GetTask("1003").Count, 1);
+    EXPECT_EQ(Stored().TaskData->GetTask("1003").Count, 1);
     // Reused at level 1 (worth 12) before the packet lands: the kill still pays 20.
     enemy.RecoverState();
     enemy.ResetState(1, 1, 0, 0);

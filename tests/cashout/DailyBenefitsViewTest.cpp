@@ -7,6 +7,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
+#include "player/WithDrawVideoData.h"
 #include "ui/UIManager.h"
 
 namespace zeph::test {

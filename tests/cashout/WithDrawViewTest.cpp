@@ -10,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "host/SDKManager.h"
 #include "player/EGetMoneyType.h"
+#include "player/WithDrawData.h"
 
 namespace zeph::test {
 namespace {
@@ -52,15 +53,15 @@ TEST_F(WithDrawViewTest, ThePlayerBindsThenCashesOutTheFirstOptionWhichTurnsGrey
     EXPECT_FALSE(Pressable("GetMoneyBtn"));  // until the server answers
     WaitFor([&] { return Pressable("GetMoneyBtn"); });
     EXPECT_EQ(Player().Money, 2'000);
-    EXPECT_EQ(Player().WithDrawData.GetCount(1), 1);
-    ASSERT_EQ(Player().WithDrawData.WithDrawRecordList.size(), 1u);
-    EXPECT_FLOAT_EQ(Player().WithDrawData.WithDrawRecordList[0].Rmb, -0.3f);
-    EXPECT_EQ(Player().WithDrawData.WithDrawRecordList[0].RedPocketType,
+    EXPECT_EQ(Player().WithDrawData->GetCount(1), 1);
+    ASSERT_EQ(Player().WithDrawData->WithDrawRecordList.size(), 1u);
+    EXPECT_FLOAT_EQ(Player().WithDrawData->WithDrawRecordList[0].Rmb, -0.3f);
+    EXPECT_EQ(Player().WithDrawData->WithDrawRecordList[0].RedPocketType,
               static_cast<int>(EGetMoneyType::WithDraw));
     EXPECT_EQ(Tip(), Text("withdraw_success"));
     const PlayerData stored = Stored();
     EXPECT_EQ(stored.Money, 2'000);
-    EXPECT_EQ(stored.WithDrawData.GetCount(1), 1);
+    EXPECT_EQ(stored.WithDrawData->GetCount(1), 1);
 
     game->Step(kFrame);  // the old option controls go at the end of the frame
     EXPECT_FALSE(Offered(0));
@@ -82,7 +83,7 @@ TEST_F(WithDrawViewTest, ADoublePressSendsOneRequestAndPaysOnce) {
     WaitFor([&] { return Pressable("GetMoneyBtn"); });
     game->Step(kFrame);
     EXPECT_EQ(proxy->Forwarded(), forwarded + 1);
-    EXPECT_EQ(Player().WithDrawData.GetCount(1), 1);
+    EXPECT_EQ(Player().WithDrawData->GetCount(1), 1);
     EXPECT_EQ(Player().Money, 2'000);
 }
 
@@ -94,8 +95,8 @@ TEST_F(WithDrawViewTest, ARefusedCashOutChangesNothingAndFreesTheButton) {
     WaitFor([&] { return Pressable("GetMoneyBtn"); });
     EXPECT_EQ(Tip(), Text("withdraw_fail"));
     EXPECT_EQ(Player().Money, 5'000);
-    EXPECT_EQ(Player().WithDrawData.GetCount(1), 0);
-    EXPECT_TRUE(Player().WithDrawData.WithDrawRecordList.empty());
+    EXPECT_EQ(Player().WithDrawData->GetCount(1), 0);
+    EXPECT_TRUE(Player().WithDrawData->WithDrawRecordList.empty());
     EXPECT_EQ(Player().AdCoin, 0);  // the server's balance
 }
 
@@ -118,7 +119,7 @@ TEST_F(WithDrawViewTest, InAuditModeNothingIsSentAndTheButtonStaysFree) {
     EXPECT_TRUE(Pressable("GetMoneyBtn"));
     EXPECT_EQ(proxy->Forwarded(), forwarded);
     EXPECT_EQ(Player().Money, 5'000);
-    EXPECT_EQ(Player().WithDrawData.GetCount(1), 0);
+    EXPECT_EQ(Player().WithDrawData->GetCount(1), 0);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "grid/PackageGrid.h"
 #include "grid/PackageItem.h"
 #include "grid/PackageItemContainer.h"
+#include "player/PackageData.h"
 #include "ui/UIManager.h"
 
 namespace zeph::test {

@@ -10,8 +10,10 @@
 #include "grid/PackageItem.h"
 #include "host/SDKManager.h"
 #include "player/EGetMoneyType.h"
+#include "player/PackageData.h"
 #include "ui/UIManager.h"
 
+#include <cstdint>
 #include <functional>
 
 namespace zeph::test {
@@ -178,7 +180,7 @@ TEST_F(DragTest, ASaleActsOnTheCellItWasOfferedFor) {
     ASSERT_EQ(Openings().size(), 1u);
     const UIArgs& args = Openings()[0].args;
     EXPECT_EQ(Openings()[0].name, "ui_getmoney");
-    EXPECT_EQ(args.Get<int>(0), 6);
+    EXPECT_EQ(args.Get<std::int64_t>(0), 6);
     EXPECT_EQ(args.Get<EGetMoneyType>(1), EGetMoneyType::Sell);
     EXPECT_EQ(Cell(4).Level, 6) << "the hero stays until the money is taken";
 

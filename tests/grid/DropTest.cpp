@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "grid/PackageGrid.h"
 #include "grid/PackageItem.h"
+#include "player/PackageData.h"
 #include "tests/support/CaseName.h"
 #include "ui/TipsView.h"
 

@@ -23,6 +23,7 @@
 #include "grid/PackageItem.h"
 #include "grid/PackageItemContainer.h"
 #include "player/DataManager.h"
+#include "player/PlayerDataRecords.h"
 #include "player/PlayerStore.h"
 #include "player/SaveCodec.h"
 #include "player/SaveStore.h"

@@ -10,6 +10,9 @@
 #include "grid/PackageGrid.h"
 #include "grid/PackageItem.h"
 #include "player/ERewardType.h"
+#include "player/PackageData.h"
+
+#include <cstdint>
 
 namespace zeph::test {
 
@@ -168,7 +171,7 @@ TEST_F(MergeTest, RedPocketRollOffersItsAmount) {
     MergeLevelThree();
     ASSERT_EQ(Openings().size(), 1u);
     EXPECT_EQ(Openings()[0].name, "ui_getmoney");
-    EXPECT_EQ(Openings()[0].args.Get<int>(0), 150);
+    EXPECT_EQ(Openings()[0].args.Get<std::int64_t>(0), 150);
     EXPECT_EQ(Openings()[0].args.Get<EGetMoneyType>(1), EGetMoneyType::Merge);
 }
 

@@ -11,10 +11,13 @@
 #include "grid/PackageItem.h"
 #include "grid/PackageItemContainer.h"
 #include "host/SDKManager.h"
+#include "player/ItemData.h"
+#include "player/PackageData.h"
 #include "ui/TipsView.h"
 #include "ui/UIManager.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <functional>
 
 namespace zeph::test {
@@ -291,7 +294,7 @@ TEST_F(ModelTest, ARedBagOffersItsMoneyAndLeavesWhenTaken) {
     ASSERT_EQ(Openings().size(), 1u);
     const UIArgs args = Openings()[0].args;
     EXPECT_EQ(Openings()[0].name, "ui_getmoney");
-    EXPECT_EQ(args.Get<int>(0), 100);
+    EXPECT_EQ(args.Get<std::int64_t>(0), 100);
     EXPECT_EQ(args.Get<EGetMoneyType>(1), EGetMoneyType::Board);
     EXPECT_FALSE(args.Has(2));
 
@@ -311,7 +314,7 @@ TEST_F(ModelTest, ARedBagOffersItsMoneyAndLeavesWhenTaken) {
     Place(2, ItemType::Bag);
     Tap(Cell(1).TopImage->Object());
     ASSERT_EQ(Openings().size(), 2u);
-    EXPECT_EQ(Openings()[1].args.Get<int>(0), 7) << "three bags on the grid pay less";
+    EXPECT_EQ(Openings()[1].args.Get<std::int64_t>(0), 7) << "three bags on the grid pay less";
 }
 
 TEST_F(ModelTest, ALockTellsItsChapterAndStageAndOpensAfterTheStage) {

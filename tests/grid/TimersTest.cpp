@@ -6,6 +6,7 @@
 #include "grid/PackageGrid.h"
 #include "grid/PackageItem.h"
 #include "grid/PackageItemContainer.h"
+#include "player/PackageData.h"
 
 namespace zeph::test {
 

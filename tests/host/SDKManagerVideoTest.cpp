@@ -7,7 +7,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/storage/Prefs.h"
 #include "engine/ui/Button.h"
-#include "player/PlayerData.h"
+#include "player/PlayerDataRecords.h"
 #include "tests/support/TestSaveKey.h"
 
 namespace zeph {

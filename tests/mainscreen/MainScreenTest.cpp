@@ -19,8 +19,13 @@
 #include "host/SDKManager.h"
 #include "mainscreen/EntryDrawer.h"
 #include "mainscreen/MainPage.h"
+#include "player/OnlineRewardData.h"
 #include "player/PlayerData.h"
+#include "player/RouletteData.h"
+#include "player/SevenGoalData.h"
 #include "player/SevenGoalItemData.h"
+#include "player/SignData.h"
+#include "player/WinPhoneData.h"
 #include "player/WithDrawVideoData.h"
 #include "tests/support/CaseName.h"
 #include "ui/LocalizationManager.h"
@@ -137,8 +142,8 @@ TEST_F(MainScreenTest, RedDotsFollowTheRecords) {
     OpenScreen([](PlayerData& player) {
         // The period's draws are used up (the new record counts from this period), the
         // turntable's sign-in made today and every turn spent.
-        player.RouletteData.TodayCount = 5;
-        player.WinPhoneData.LastSignTime = engine::Clock::FormatDateTime(engine::Clock::Now());
+        player.RouletteData->TodayCount = 5;
+        player.WinPhoneData->LastSignTime = engine::Clock::FormatDateTime(engine::Clock::Now());
         player.WinPhoneTurnCount = 0;
     });
     Seconds(0.2);
@@ -150,14 +155,14 @@ TEST_F(MainScreenTest, RedDotsFollowTheRecords) {
     EXPECT_FALSE(Find("Main/MainPage/Drawer/Toggle/Dot").ActiveSelf());
     SevenGoalItemData goal;
     goal.Status = 1;
-    Player().SevenGoalDatas.Goals.push_back(goal);
+    Player().SevenGoalDatas->Goals.push_back(goal);
     WithDrawVideoData video;
     video.Progress = 1.0f;
     Player().WithDrawVideoDataList.push_back(video);
     Player().AdConut = 100;
     Player().PigLevel = 1;
     Player().PlayerLevel = 2;  // level 2 carries a reward
-    Player().RouletteData.TodayCount = 4;
+    Player().RouletteData->TodayCount = 4;
     Player().WinPhoneTurnCount = 4;
     Seconds(0.1);
     for (const char* dot :
@@ -292,26 +297,26 @@ TEST_F(MainScreenTest, AuditModeHidesCashAndCountsTheOnlineRewardDown) {
     EXPECT_TRUE(Find("Main/MainPage/OnlineRewardBtn").ActiveSelf());
     EXPECT_TRUE(Find("Main/MainPage/Drawer/Panel/PaiQainBtn").ActiveSelf());
     EXPECT_EQ(TextAt("Main/MainPage/RMB"), "777");
-    Player().OnlineRewardData.OnlineTime = 100;
+    Player().OnlineRewardData->OnlineTime = 100;
     Seconds(0.1);
     EXPECT_EQ(TextAt("Main/MainPage/OnlineRewardBtn/LeaveTime"), "03:19");
     Tap(Find("Main/MainPage/OnlineRewardBtn"));
     EXPECT_EQ(Shown(), "") << "not due yet";
-    Player().OnlineRewardData.OnlineTime = 300;
+    Player().OnlineRewardData->OnlineTime = 300;
     Seconds(0.1);
     EXPECT_TRUE(Find("Main/MainPage/OnlineRewardBtn/CanReward").ActiveSelf());
     Tap(Find("Main/MainPage/OnlineRewardBtn"));
     ASSERT_EQ(Shown(), "ui_getAuditMoney");
     UIManager::Instance()->CloseUI();
-    EXPECT_EQ(Player().OnlineRewardData.RewardedId, 0) << "closing the offer loses nothing";
-    EXPECT_GE(Player().OnlineRewardData.OnlineTime, 300);
+    EXPECT_EQ(Player().OnlineRewardData->RewardedId, 0) << "closing the offer loses nothing";
+    EXPECT_GE(Player().OnlineRewardData->OnlineTime, 300);
     Tap(Find("Main/MainPage/OnlineRewardBtn"));
     ASSERT_EQ(Shown(), "ui_getAuditMoney");
     Seconds(3);
     Tap(Find("UI/ui_getAuditMoney/Panel/GetBtn"));
-    EXPECT_EQ(Player().OnlineRewardData.RewardedId, 1);
-    EXPECT_LT(Player().OnlineRewardData.OnlineTime, 1);
-    EXPECT_EQ(Stored().OnlineRewardData.RewardedId, 1);
+    EXPECT_EQ(Player().OnlineRewardData->RewardedId, 1);
+    EXPECT_LT(Player().OnlineRewardData->OnlineTime, 1);
+    EXPECT_EQ(Stored().OnlineRewardData->RewardedId, 1);
     log->Clear();
     UIManager::Instance()->CloseUI();
     Tap(Find("Main/MainPage/WithDrawObj/WithdrawBtn"));
@@ -385,7 +390,7 @@ TEST_F(MainScreenTest, AReturningPlayerWhoHasNotSignedInIsAskedOnce) {
     // The period's lucky draws are used up, so the one-time lucky draw does not follow.
     OpenScreen([](PlayerData& player) {
         player.IsNewPlayer = false;
-        player.RouletteData.TodayCount = 5;
+        player.RouletteData->TodayCount = 5;
     });
     Seconds(1);
     EXPECT_EQ(Shown(), "ui_sign");
@@ -395,8 +400,8 @@ TEST_F(MainScreenTest, AReturningPlayerWhoHasNotSignedInIsAskedOnce) {
     EXPECT_EQ(Shown(), "") << "the sign-in window is asked for once, not every time none shows";
     OpenScreen([](PlayerData& player) {
         player.IsNewPlayer = false;
-        player.SignData.SignTimeList = {"2026-03-10"};
-        player.RouletteData.TodayCount = 5;
+        player.SignData->SignTimeList = {"2026-03-10"};
+        player.RouletteData->TodayCount = 5;
     });
     Seconds(1);
     EXPECT_EQ(Shown(), "") << "signed in today";
@@ -410,19 +415,19 @@ TEST_F(MainScreenTest, TheSignInDotShowsASignInToDoOrAMilestoneDueOutsideAuditMo
     const auto dot = [this] { return Find("Main/MainPage/Drawer/SignBtn/SignTask").ActiveSelf(); };
     // Signed in today, five minutes played: the shipped table's first milestone is due.
     OpenScreen([](PlayerData& player) {
-        player.SignData.SignTimeList = {"2026-03-10"};
-        player.SignData.OnlineTime = 5 * 60;
+        player.SignData->SignTimeList = {"2026-03-10"};
+        player.SignData->OnlineTime = 5 * 60;
     });
     Seconds(0.2);
     EXPECT_TRUE(dot());
-    Player().SignData.OnlineRewardGet = {5};
+    Player().SignData->OnlineRewardGet = {5};
     Seconds(0.2);
     EXPECT_FALSE(dot()) << "the milestone was taken and the next needs 15 minutes";
-    Player().SignData.OnlineRewardGet.clear();
+    Player().SignData->OnlineRewardGet.clear();
     SDKManager::Instance()->SetInAudit(true);
     Seconds(0.2);
     EXPECT_FALSE(dot()) << "audit mode shows the sign-in alone";
-    Player().SignData.SignTimeList.clear();
+    Player().SignData->SignTimeList.clear();
     Seconds(0.2);
     EXPECT_TRUE(dot());
     Tap(Find("Main/MainPage/Drawer/SignBtn"));
@@ -444,8 +449,8 @@ TEST_F(MainScreenTest, AReturningPlayerSeesTheLuckyDrawOnceWhileDrawsAreLeft) {
         OpenScreen(
             [&c](PlayerData& player) {
                 player.IsNewPlayer = c.newOne;
-                player.SignData.SignTimeList = {"2026-03-10"};
-                player.RouletteData.TodayCount = c.used;
+                player.SignData->SignTimeList = {"2026-03-10"};
+                player.RouletteData->TodayCount = c.used;
             },
             c.audit);
         Seconds(0.2);

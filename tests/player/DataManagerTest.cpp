@@ -6,6 +6,7 @@
 #include "engine/scene/SceneManager.h"
 #include "player/DataManager.h"
 #include "player/PlayerData.h"
+#include "player/PublicData.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,7 @@
 #include "engine/json/JsonWriter.h"
-#include "player/PlayerData.h"
+#include "player/PlayerDataRecords.h"
 #include "player/PublicData.h"
+#include "player/TechonologyItemData.h"
 
 #include <gtest/gtest.h>
 
@@ -121,7 +122,7 @@ TEST(JsonWriterTest, WritesWithTheListCacheExactlyTheFreshText) {
     PlayerData player;
     for (int i = 0; i < 200; ++i) {
         player.RedRecordList.push_back({"2026-03-10", static_cast<float>(i) + 0.25F, i % 7});
-        player.WithDrawData.WithDrawRecordList.push_back({"2026-03-09", -0.3F, 10});
+        player.WithDrawData->WithDrawRecordList.push_back({"2026-03-09", -0.3F, 10});
     }
     std::vector<RedPocketRecord>& log = player.RedRecordList;
     const struct {
@@ -146,7 +147,7 @@ TEST(JsonWriterTest, WritesWithTheListCacheExactlyTheFreshText) {
              p.RedRecordList.push_back({"2026-03-12", -1, 10});
          }},
         {"the other list changed",
-         [](PlayerData& p) { p.WithDrawData.WithDrawRecordList[150].RedPocketType = 11; }},
+         [](PlayerData& p) { p.WithDrawData->WithDrawRecordList[150].RedPocketType = 11; }},
         {"cut below the least length", [](PlayerData& p) { p.RedRecordList.resize(10); }},
         {"grown back",
          [](PlayerData& p) {

@@ -1,6 +1,8 @@
 #include "PlayerFixture.h"
 #include "player/PlayerData.h"
 #include "player/PlayerFactory.h"
+#include "player/RedPocketRecord.h"
+#include "player/SevenGoalData.h"
 
 #include <gtest/gtest.h>
 
@@ -367,12 +369,12 @@ TEST_F(PlayerDataTest, PiggyBankRedPointWhenTheAdCountPaysTheNextLevel) {
 
 TEST_F(PlayerDataTest, SevenDayRedPointShowsClaimableGoalsOfTheDay) {
     SetTable("SevenGoal", R"([{"day":1,"type":5},{"day":1,"type":7},{"day":2,"type":5}])");
-    player.SevenGoalDatas.Goals = {
+    player.SevenGoalDatas->Goals = {
         {1, 5, 3, 3, 0}, {1, 7, 9, 9, 2}, {2, 5, 1, 1, 1}, {3, 8, 1, 1, 1}};
     EXPECT_FALSE(player.ShowSevenDayRedPoint(1));
     EXPECT_TRUE(player.ShowSevenDayRedPoint(2));
     EXPECT_FALSE(player.ShowSevenDayRedPoint(3));  // no table row for that goal
-    player.SevenGoalDatas.Goals[1].Status = 1;
+    player.SevenGoalDatas->Goals[1].Status = 1;
     EXPECT_TRUE(player.ShowSevenDayRedPoint(1));
 }
 

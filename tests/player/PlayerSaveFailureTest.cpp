@@ -1,7 +1,7 @@
 // A preference store that refuses writes (here a full disk: no file may grow) loses nothing the
 // player did: the failed save is told once, tried again, and lands by itself once writing works.
 #include "PlayerFixture.h"
-#include "player/PlayerData.h"
+#include "player/PlayerDataRecords.h"
 #include "player/SaveStore.h"
 #include "tests/support/TempFolder.h"
 

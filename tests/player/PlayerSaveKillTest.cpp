@@ -3,6 +3,7 @@
 // moment; the parent then loads what is stored.
 #include "PlayerFixture.h"
 #include "player/PlayerData.h"
+#include "player/RedPocketRecord.h"
 #include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>

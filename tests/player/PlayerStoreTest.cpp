@@ -1,7 +1,8 @@
 #include "PlayerFixture.h"
 #include "engine/crypto/Crypto.h"
-#include "player/PlayerData.h"
+#include "player/PlayerDataRecords.h"
 #include "player/PlayerFactory.h"
+#include "player/PublicData.h"
 #include "player/SaveStore.h"
 
 #include <gtest/gtest.h>
@@ -121,18 +122,18 @@ TEST_F(PlayerStoreTest, SaveThenLoadGivesBackEveryField) {
     saved.TotalOnlineTime = 987654.25;
     saved.DailyFLBtnCountDown = 12.5F;
     saved.WithDrawVideoDataList = {{1, 0.5F, false, 2}, {2, 1.0F, true, 0}};
-    saved.SevenGoalDatas = {false, "2026-03-08", 3, 40, {{1, 2, 4, 4, 1}}, {{7, 1}}};
+    *saved.SevenGoalDatas = {false, "2026-03-08", 3, 40, {{1, 2, 4, 4, 1}}, {{7, 1}}};
     // The goal's row exists, so the launch's re-sync keeps the goal as it is.
     SetTable("SevenGoal", R"([{"day":1,"type":2,"maxProgress":4}])");
-    saved.TaskData.Tasks = {{"task_merge_1", 9, true}};
-    saved.RouletteData = {4, 18, "2026-03-10"};
-    saved.OnlineRewardData = {321.75, 2};
-    saved.LevelUpRewardData.RewardRecords = {2, 3};
+    saved.TaskData->Tasks = {{"task_merge_1", 9, true}};
+    *saved.RouletteData = {4, 18, "2026-03-10"};
+    *saved.OnlineRewardData = {321.75, 2};
+    saved.LevelUpRewardData->RewardRecords = {2, 3};
     saved.ItemDatas = {{0, {0, ItemType::Item, 12, 0}}, {1, {1, ItemType::Lock, 0, 0}}};
-    saved.SignData = {"2026-03-08", {"2026-03-08", "2026-03-09"}, {5, 10}, 600.5};
-    saved.WithDrawData = {{{1, 2}}, {{"2026-03-09", -0.3F, 10}}};
-    saved.WinPhoneData = {"2026-03-09 10:00:00", 2, 7, 1, 2, 3, 4, 5, 6, 7, 8, 2, {{3, 1}}};
-    saved.TechData = {20520.0, {{4, 2, 1, 1773144000.5}}};
+    *saved.SignData = {"2026-03-08", {"2026-03-08", "2026-03-09"}, {5, 10}, 600.5};
+    *saved.WithDrawData = {{{1, 2}}, {{"2026-03-09", -0.3F, 10}}};
+    *saved.WinPhoneData = {"2026-03-09 10:00:00", 2, 7, 1, 2, 3, 4, 5, 6, 7, 8, 2, {{3, 1}}};
+    *saved.TechData = {20520.0, {{4, 2, 1, 1773144000.5}}};
     saved.InGuide = false;
     saved.GuideStep = 4;
     saved.BindWeChat = true;
@@ -306,7 +307,7 @@ TEST_F(PlayerStoreTest, LoadingRunsTheDailyRefresh) {
         saved.LoginDateTime = c.login;
         saved.WinPhoneTurnCount = 3;
         saved.TodayOnlineTime = 500;
-        saved.OnlineRewardData = {70, 2};
+        *saved.OnlineRewardData = {70, 2};
         saved.DailyAdCoin = 50;
         saved.TodayEnergyCount = 1;
         saved.FlyRedPocketDailyCount = 4;
@@ -321,8 +322,8 @@ TEST_F(PlayerStoreTest, LoadingRunsTheDailyRefresh) {
             EXPECT_EQ(player.LoginDateTime, "2026-03-10 12:00:00");
             EXPECT_EQ(player.WinPhoneTurnCount, 10);
             EXPECT_EQ(player.TodayOnlineTime, 0);
-            EXPECT_EQ(player.OnlineRewardData.OnlineTime, 0);
-            EXPECT_EQ(player.OnlineRewardData.RewardedId, 0);
+            EXPECT_EQ(player.OnlineRewardData->OnlineTime, 0);
+            EXPECT_EQ(player.OnlineRewardData->RewardedId, 0);
             EXPECT_EQ(player.DailyAdCoin, 0);
             EXPECT_EQ(player.TodayEnergyCount, 30);
             EXPECT_EQ(player.FlyRedPocketDailyCount, 0);
@@ -330,7 +331,7 @@ TEST_F(PlayerStoreTest, LoadingRunsTheDailyRefresh) {
             EXPECT_EQ(player.LoginDateTime, c.login);
             EXPECT_EQ(player.WinPhoneTurnCount, 3);
             EXPECT_EQ(player.TodayOnlineTime, 500);
-            EXPECT_EQ(player.OnlineRewardData.RewardedId, 2);
+            EXPECT_EQ(player.OnlineRewardData->RewardedId, 2);
             EXPECT_EQ(player.DailyAdCoin, 50);
             EXPECT_EQ(player.TodayEnergyCount, 1);
             EXPECT_EQ(player.FlyRedPocketDailyCount, 4);
@@ -342,7 +343,7 @@ TEST_F(PlayerStoreTest, FrameTimeAccumulatesPastDaysOfPlay) {
     PlayerData saved = SavedPlayer();
     constexpr double kFiveDays = 5 * 86'400.0;
     saved.TotalOnlineTime = kFiveDays;
-    saved.OnlineRewardData.OnlineTime = kFiveDays;
+    saved.OnlineRewardData->OnlineTime = kFiveDays;
     saved.DailyFLBtnCountDown = 5;
     Store(PlayerStore::kPlayerKey, saved);
     auto store = OpenStore();
@@ -353,7 +354,7 @@ TEST_F(PlayerStoreTest, FrameTimeAccumulatesPastDaysOfPlay) {
 
     const PlayerData& player = store->Player();
     EXPECT_NEAR(player.TotalOnlineTime, kFiveDays + 10, 1e-3);
-    EXPECT_NEAR(player.OnlineRewardData.OnlineTime, kFiveDays + 10, 1e-3);
+    EXPECT_NEAR(player.OnlineRewardData->OnlineTime, kFiveDays + 10, 1e-3);
     EXPECT_NEAR(player.TodayOnlineTime, 10, 1e-3);
     EXPECT_NEAR(player.FlyRedPocketTime, 10, 1e-3);
     EXPECT_LE(player.DailyFLBtnCountDown, 0);

@@ -1,5 +1,5 @@
 #include "PlayerFixture.h"
-#include "player/PlayerData.h"
+#include "player/PlayerDataRecords.h"
 #include "player/SaveCodec.h"
 #include "player/SaveStore.h"
 #include "player/WithDrawData.h"

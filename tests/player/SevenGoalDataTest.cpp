@@ -1,6 +1,7 @@
 #include "PlayerFixture.h"
 #include "player/PlayerData.h"
 #include "player/PlayerFactory.h"
+#include "player/SevenGoalData.h"
 #include "player/SevenGoalType.h"
 
 #include <gtest/gtest.h>
@@ -23,7 +24,7 @@ protected:
         player = PlayerFactory::CreatePlayerData(nullptr);
     }
 
-    SevenGoalData& goals() { return player.SevenGoalDatas; }
+    SevenGoalData& goals() { return *player.SevenGoalDatas; }
 
     PlayerData player;
 };

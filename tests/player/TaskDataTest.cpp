@@ -1,6 +1,7 @@
 #include "PlayerFixture.h"
 #include "player/PlayerData.h"
 #include "player/PlayerFactory.h"
+#include "player/TaskData.h"
 
 #include <gtest/gtest.h>
 
@@ -23,7 +24,7 @@ protected:
         player.Bind(PlayerServices{&host, &windows, [this] { ++saves; }});
     }
 
-    std::int32_t Count(const std::string& id) { return player.TaskData.GetTask(id).Count; }
+    std::int32_t Count(const std::string& id) { return player.TaskData->GetTask(id).Count; }
 
     PlayerData player;
     int saves = 0;
@@ -50,7 +51,7 @@ TEST_F(TaskDataTest, CountsStopAtTheTargetAndAFinishedTaskStopsCounting) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.id) + " from " + std::to_string(c.before));
-        player.TaskData.GetTask(c.id).Count = c.before;
+        player.TaskData->GetTask(c.id).Count = c.before;
         const int savesBefore = saves;
         if (c.set) {
             player.SetTaskCount(c.type, c.count);
@@ -66,10 +67,10 @@ TEST_F(TaskDataTest, OneStepCountsEveryTaskOfItsTypeAndTheRedPointFollows) {
     player.AddTaskCount(ETaskType::Merge, 3);
     EXPECT_EQ(Count("merge_daily"), 3);
     EXPECT_EQ(Count("merge_ach"), 3);
-    EXPECT_TRUE(TaskData::Finished(player.TaskData.GetTask("merge_ach")));
-    EXPECT_TRUE(player.TaskData.ShowRedPoint());
-    player.TaskData.GetTask("merge_ach").Rewarded = true;
-    EXPECT_FALSE(player.TaskData.ShowRedPoint());
+    EXPECT_TRUE(TaskData::Finished(player.TaskData->GetTask("merge_ach")));
+    EXPECT_TRUE(player.TaskData->ShowRedPoint());
+    player.TaskData->GetTask("merge_ach").Rewarded = true;
+    EXPECT_FALSE(player.TaskData->ShowRedPoint());
 }
 
 TEST_F(TaskDataTest, MoneyAndAdvertisementsCountWhereTheyHappen) {
@@ -84,15 +85,15 @@ TEST_F(TaskDataTest, MoneyAndAdvertisementsCountWhereTheyHappen) {
 
 TEST_F(TaskDataTest, TheFirstLaunchOfADayResetsDailyTasksOnly) {
     player.AddTaskCount(ETaskType::Merge, 3);
-    player.TaskData.GetTask("merge_daily").Rewarded = true;
+    player.TaskData->GetTask("merge_daily").Rewarded = true;
     player.DailyRefresh();  // same day
     EXPECT_EQ(Count("merge_daily"), 3);
-    EXPECT_TRUE(player.TaskData.GetTask("merge_daily").Rewarded);
+    EXPECT_TRUE(player.TaskData->GetTask("merge_daily").Rewarded);
 
     engine::Clock::SetNow(At(2026, 3, 11, 0, 0, 1));
     player.DailyRefresh();
     EXPECT_EQ(Count("merge_daily"), 0);
-    EXPECT_FALSE(player.TaskData.GetTask("merge_daily").Rewarded);
+    EXPECT_FALSE(player.TaskData->GetTask("merge_daily").Rewarded);
     EXPECT_EQ(Count("merge_ach"), 3);
 }
 

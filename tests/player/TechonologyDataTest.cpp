@@ -4,7 +4,7 @@
 
 #include "engine/json/Json.h"
 #include "player/BookItemState.h"
-#include "player/PlayerData.h"
+#include "player/PlayerDataRecords.h"
 #include "player/PlayerFactory.h"
 #include "player/SaveCodec.h"
 #include "player/TechonologyData.h"
@@ -100,7 +100,7 @@ TEST_F(TechonologyDataTest, ASaveWithoutTablesLoadsItsEntriesAsStudies) {
         StoreSave(oldTechData, c.login);
 
         const std::unique_ptr<PlayerStore> store = OpenStore();
-        TechonologyData& data = store->Player().TechData;
+        TechonologyData& data = *store->Player().TechData;
 
         ASSERT_FALSE(store->Player().IsNewPlayer);
         ASSERT_EQ(data.Datas.size(), 2u);

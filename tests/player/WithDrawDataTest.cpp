@@ -85,10 +85,10 @@ TEST_F(WithDrawDataTest, TheWithdrawalIdCarriesTheOptionAndTheOrdinalOfThisUse) 
 TEST_F(WithDrawDataTest, TheDailyRefreshKeepsTheNewestFiftyRecords) {
     PlayerData player = PlayerFactory::CreatePlayerData(nullptr);
     for (int i = 0; i < 60; ++i) {
-        player.WithDrawData.WithDrawRecordList.push_back({std::to_string(i), -0.3f, 10});
+        player.WithDrawData->WithDrawRecordList.push_back({std::to_string(i), -0.3f, 10});
     }
     player.DailyRefresh();
-    const auto& records = player.WithDrawData.WithDrawRecordList;
+    const auto& records = player.WithDrawData->WithDrawRecordList;
     ASSERT_EQ(records.size(), WithDrawData::kMaxRecords);
     EXPECT_EQ(records.front().Time, "10");
     EXPECT_EQ(records.back().Time, "59");

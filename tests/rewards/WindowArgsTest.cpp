@@ -1,4 +1,7 @@
 #include "engine/log/Log.h"
+#include "grid/GridWindows.h"
+#include "player/MoneyWindow.h"
+#include "rewards/AdRewardView.h"
 #include "rewards/GetBoxView.h"
 #include "rewards/GetFreeEnergyView.h"
 #include "rewards/GetMoneyView.h"
@@ -6,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdint>
 
 namespace zeph::test {
@@ -83,6 +87,48 @@ TEST(WindowArgsTest, EnergyAndBoxOffersComeBackAsPackedAndBoxesStayWithinTheirBo
     const GetBoxView::Args readBoxes = GetBoxView::Args::Unpack(boxes.Pack());
     EXPECT_FALSE(readBoxes.free);
     EXPECT_EQ(readBoxes.count, GetBoxView::kMaxBoxes);
+}
+
+// The grid and the player record open reward windows from below their floor through copies of
+// the windows' arguments; each copy packs what the window's own Args reads back, error-free.
+TEST(WindowArgsTest, TheCopiesBelowTheWindowsFloorPackWhatTheWindowsRead) {
+    int closed = 0;
+    int got = 0;
+    int adGot = 0;
+    const MoneyWindow::Args money{.coins = 120,
+                                  .type = EGetMoneyType::Board,
+                                  .onClose = [&closed] { ++closed; },
+                                  .onGet = [&got] { ++got; },
+                                  .onAdGet = [&adGot] { ++adGot; }};
+    engine::LogCapture log;
+    const GetMoneyView::Args readMoney = GetMoneyView::Args::Unpack(money.Pack());
+    EXPECT_EQ(readMoney.coins, 120);
+    EXPECT_EQ(readMoney.type, EGetMoneyType::Board);
+    ASSERT_TRUE(readMoney.onClose && readMoney.onGet && readMoney.onAdGet);
+    using Counts = std::array<int, 3>;  // closes, plain takes, video takes
+    const auto counts = [&] { return Counts{closed, got, adGot}; };
+    readMoney.onGet();
+    EXPECT_EQ(counts(), (Counts{0, 1, 0}));
+    readMoney.onAdGet();
+    EXPECT_EQ(counts(), (Counts{0, 1, 1}));
+    readMoney.onClose();
+    EXPECT_EQ(counts(), (Counts{1, 1, 1}));
+    const GetMoneyView::Args plain =
+        GetMoneyView::Args::Unpack(AuditMoneyWindow::Args{.coins = 5}.Pack());
+    EXPECT_EQ(plain.coins, 5);
+    EXPECT_FALSE(plain.onClose || plain.onGet || plain.onAdGet) << "no action is packed as none";
+
+    for (const bool free : {true, false}) {
+        const GetFreeEnergyView::Args energy = GetFreeEnergyView::Args::Unpack(
+            GridWindows::EnergyWindow::Args{.free = free, .count = 9}.Pack());
+        EXPECT_EQ(energy.free, free);
+        EXPECT_EQ(energy.count, 9);
+    }
+    const AdRewardView::Args ad = AdRewardView::Args::Unpack(
+        GridWindows::AdRewardWindow::Args{.type = ERewardType::Money, .count = 4}.Pack());
+    EXPECT_EQ(ad.type, ERewardType::Money);
+    EXPECT_EQ(ad.count, 4);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
 }
 
 }  // namespace

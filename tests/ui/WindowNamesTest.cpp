@@ -8,6 +8,7 @@
 #include "activities/tasks/SevenGoalItem.h"
 #include "activities/winphone/WinPhoneView.h"
 #include "grid/GridWindows.h"
+#include "player/MoneyWindow.h"
 #include "player/UIPlayerWindows.h"
 #include "rewards/AdRewardView.h"
 #include "rewards/BossGetMoneyView.h"
@@ -30,16 +31,16 @@ TEST(WindowNamesTest, EveryCopiedWindowNameIsTheWindowsOwnName) {
         std::string_view own;
     };
     const Case cases[] = {
-        {"GridWindows::kMoneyWindow", GridWindows::kMoneyWindow, GetMoneyView::kName},
-        {"GridWindows::kEnergyWindow", GridWindows::kEnergyWindow, GetFreeEnergyView::kName},
-        {"GridWindows::kOutOfEnergyWindow", GridWindows::kOutOfEnergyWindow,
+        {"MoneyWindow::kName", MoneyWindow::kName, GetMoneyView::kName},
+        {"AuditMoneyWindow::kName", AuditMoneyWindow::kName, GetMoneyView::kAuditName},
+        {"GridWindows::EnergyWindow::kName", GridWindows::EnergyWindow::kName,
+         GetFreeEnergyView::kName},
+        {"GridWindows::OutOfEnergyWindow::kName", GridWindows::OutOfEnergyWindow::kName,
          GetFreeEnergyView::kOutOfEnergyName},
-        {"GridWindows::kAdRewardWindow", GridWindows::kAdRewardWindow, AdRewardView::kName},
+        {"GridWindows::AdRewardWindow::kName", GridWindows::AdRewardWindow::kName,
+         AdRewardView::kName},
         {"UIPlayerWindows::kBossMoneyWindow", UIPlayerWindows::kBossMoneyWindow,
          BossGetMoneyView::kName},
-        {"UIPlayerWindows::kMoneyWindow", UIPlayerWindows::kMoneyWindow, GetMoneyView::kName},
-        {"UIPlayerWindows::kAuditMoneyWindow", UIPlayerWindows::kAuditMoneyWindow,
-         GetMoneyView::kAuditName},
         {"BonusView::kPigWindow", BonusView::kPigWindow, PigView::kName},
         {"HandBookView::kBonusWindow", HandBookView::kBonusWindow, BonusView::kName},
         {"LevelUpRewardClaim::kWithdrawWindow", LevelUpRewardClaim::kWithdrawWindow,

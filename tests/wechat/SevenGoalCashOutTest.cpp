@@ -6,6 +6,7 @@
 #include "config/TableManager.h"
 #include "config/tables/SevenGoalWithDrawItemTbl.h"
 #include "net/NetWork.h"
+#include "player/SevenGoalData.h"
 #include "wechat/WeChatUtil.h"
 
 #include <gtest/gtest.h>
@@ -23,17 +24,17 @@ protected:
         const auto* table = TableManager::GetTable<SevenGoalWithDrawItemTbl>();
         ASSERT_TRUE(table && !table->list.empty());
         milestone = table->list.front();
-        Player().SevenGoalDatas.CurrentProgress = milestone.maxProgress;
+        Player().SevenGoalDatas->CurrentProgress = milestone.maxProgress;
     }
     // Asks for the milestone with the live score shown; counts the answers.
     Outcome Ask() {
-        return SevenGoalCashOut::Request(milestone, Player().SevenGoalDatas.CurrentProgress,
+        return SevenGoalCashOut::Request(milestone, Player().SevenGoalDatas->CurrentProgress,
                                          Player(), [this] { ++answers; });
     }
     // The milestone's entry state in the stored record.
     int StoredStatus() const {
         PlayerData stored = Stored();
-        const WithDrawInfo* entry = stored.SevenGoalDatas.GetWithDrawInfo(milestone.id);
+        const WithDrawInfo* entry = stored.SevenGoalDatas->GetWithDrawInfo(milestone.id);
         return entry ? entry->Status : -1;
     }
 
@@ -102,12 +103,12 @@ TEST_F(SevenGoalCashOutTest, NothingIsSentBelowTheMilestoneOrWithoutWeChat) {
     EXPECT_EQ(SevenGoalCashOut::Request(milestone, milestone.maxProgress - 1, Player(), {}),
               Outcome::ScoreShort);
     EXPECT_EQ(Tip(), "qrmb_8");
-    Player().SevenGoalDatas.CurrentProgress = milestone.maxProgress - 1;
+    Player().SevenGoalDatas->CurrentProgress = milestone.maxProgress - 1;
     EXPECT_EQ(SevenGoalCashOut::Request(milestone, milestone.maxProgress, Player(), {}),
               Outcome::ProgressShort)
         << "the window showed an old score";
     EXPECT_EQ(Tip(), "withdraw_processNotEnough");
-    Player().SevenGoalDatas.CurrentProgress = milestone.maxProgress;
+    Player().SevenGoalDatas->CurrentProgress = milestone.maxProgress;
     EXPECT_EQ(Ask(), Outcome::NotBound);
     RunUntil([&] { return !wechat->Binding() && Player().BindWeChat; });
     EXPECT_EQ(answers, 0);

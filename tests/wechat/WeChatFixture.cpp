@@ -13,6 +13,7 @@
 #include "host/SDKManager.h"
 #include "net/NetWork.h"
 #include "player/DataManager.h"
+#include "player/PlayerDataRecords.h"
 #include "player/SaveCodec.h"
 #include "player/SaveStore.h"
 #include "services/WithdrawalRules.h"
