@@ -25,6 +25,8 @@ namespace {
 
 // The content type of every message.
 constexpr const char* kContentType = "application/json;charset=utf-8";
+// The id of the video report, the evidence the server pays on.
+constexpr std::string_view kReportId = "addadcount";
 
 // Drops a GET transfer when the routine waiting for it ends first.
 class TransferGuard {
@@ -132,8 +134,16 @@ std::shared_ptr<zeph::Request> NetWork::Post(std::string_view id, std::string_vi
                 }
             });
     }
+    const bool report = id == kReportId;
+    if (!report && id != "connect" && ReportsUnderWay()) {
+        _held.push_back(request);
+        return request;
+    }
     request->Send(TimeoutSeconds());
     _requests.Add(request);
+    if (report) {
+        _reports.push_back(request);
+    }
     return request;
 }
 
@@ -168,6 +178,29 @@ void NetWork::SettleWaiting(bool connected) {
 
 void NetWork::Update(float deltaTime) {
     _requests.Update(deltaTime);
+    ReleaseHeld();
+}
+
+bool NetWork::ReportsUnderWay() {
+    std::erase_if(_reports, [](const std::weak_ptr<zeph::Request>& weak) {
+        const std::shared_ptr<zeph::Request> report = weak.lock();
+        return !report || report->Finished();
+    });
+    return !_reports.empty() || std::ranges::any_of(_waiting, [](const Waiting& waiting) {
+        return waiting.id == kReportId && !waiting.request->Cancelled();
+    });
+}
+
+void NetWork::ReleaseHeld() {
+    if (_held.empty() || ReportsUnderWay()) {
+        return;
+    }
+    for (const std::shared_ptr<zeph::Request>& request : std::exchange(_held, {})) {
+        if (!request->Cancelled()) {
+            request->Send(TimeoutSeconds());
+            _requests.Add(request);
+        }
+    }
 }
 
 void NetWork::Connect(const std::string& playerID, ConnectBackCall connectBackCall) {

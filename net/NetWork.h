@@ -67,8 +67,8 @@ public:
     bool IsConnecting() const { return isConnecting; }
     // Removes and returns the oldest error of a message that timed out, or nullopt.
     std::optional<NetError> ConsumeError() { return _requests.ConsumeError(); }
-    // Number of messages being driven.
-    std::size_t PendingCount() const { return _requests.Size(); }
+    // Number of messages being driven or waiting for the video reports sent before them.
+    std::size_t PendingCount() const { return _requests.Size() + _held.size(); }
 
     // A routine that GETs `address` with a 5-second time-out, no headers and no cipher, then
     // calls `successAction` with a non-empty body of a status-200 answer, else `errorAction`
@@ -109,7 +109,14 @@ private:
     void OnConnect(const std::string& answer);
     // Reports a failed connect.
     void OnConnectError();
-    // Builds and starts a message with the current cipher and drives it from Update.
+    // True while a video report is under way or waits to be sent again under a new session.
+    bool ReportsUnderWay();
+    // Sends, in order, the messages held behind video reports once none is under way.
+    void ReleaseHeld();
+    // Builds and starts a message with the current cipher and drives it from Update. A message
+    // made while a video report is under way is held until the report is done: the server pays
+    // on the videos it has counted, so a cash-out never overtakes the report of the video that
+    // earned it. The connect (which a report that lost its session waits for) is never held.
     std::shared_ptr<zeph::Request> Post(std::string_view id, std::string_view json,
                                         zeph::Request::AnswerHandler callbackHandler,
                                         zeph::Request::ErrorHandler errorHandler);
@@ -120,14 +127,16 @@ private:
     // The player store, or nullptr before the records are loaded.
     static PlayerStore* Store();
 
-    bool isConnecting = false;                   // a connect is under way
-    std::string _playerId;                       // the player id of the last connect
-    ConnectBackCall connectBack;                 // result handler of the connect
-    ExchangeList<zeph::Request> _requests;       // messages being driven
-    std::string _token;                          // connection token; never logged
-    bool _connected = false;                     // a connect answer arrived
-    std::shared_ptr<const ICryption> _cryption;  // cipher of the next message
-    std::vector<Waiting> _waiting;               // messages to send again after a connect
+    bool isConnecting = false;                           // a connect is under way
+    std::string _playerId;                               // the player id of the last connect
+    ConnectBackCall connectBack;                         // result handler of the connect
+    ExchangeList<zeph::Request> _requests;               // messages being driven
+    std::string _token;                                  // connection token; never logged
+    bool _connected = false;                             // a connect answer arrived
+    std::shared_ptr<const ICryption> _cryption;          // cipher of the next message
+    std::vector<Waiting> _waiting;                       // messages to send again after a connect
+    std::vector<std::weak_ptr<zeph::Request>> _reports;  // video reports sent, maybe under way
+    std::vector<std::shared_ptr<zeph::Request>> _held;   // messages waiting for the reports
 };
 
 }  // namespace zeph

@@ -39,6 +39,16 @@ void NetFixture::AnswerEncrypted(const std::string& key, const std::string& enve
     Answer({.status = 200, .body = *Cryption(key).ConductEncryption(envelope)});
 }
 
+void NetFixture::DelayOnly(std::string part) {
+    std::lock_guard lock(_mutex);
+    _delayedPart = std::move(part);
+}
+
+bool NetFixture::Delayed(const services::HttpServerRequest& request) {
+    std::lock_guard lock(_mutex);
+    return _delayedPart.empty() || request.target.find(_delayedPart) != std::string::npos;
+}
+
 std::vector<services::HttpServerRequest> NetFixture::Received() {
     std::lock_guard lock(_mutex);
     return _received;

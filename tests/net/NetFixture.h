@@ -43,14 +43,22 @@ protected:
     NetWork* net = nullptr;
     std::atomic<int> answerDelayMs{0};  // how long the server waits before it answers
     services::HttpServer server{[this](const services::HttpServerRequest& request) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(answerDelayMs.load()));
+        if (Delayed(request)) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(answerDelayMs.load()));
+        }
         std::lock_guard lock(_mutex);
         _received.push_back(request);
         return _answer;
     }};
+    // Makes only the requests whose target holds `part` wait answerDelayMs (empty: every one).
+    void DelayOnly(std::string part);
 
 private:
+    // True when the server waits before answering `request`.
+    bool Delayed(const services::HttpServerRequest& request);
+
     std::mutex _mutex;
+    std::string _delayedPart;  // what a delayed request's target holds; empty: every one
     std::vector<services::HttpServerRequest> _received;
     services::HttpServerResponse _answer;
 };

@@ -110,6 +110,28 @@ TEST_F(NetWorkTest, MessagesOfOneFrameAreHandledInSendingOrder) {
     EXPECT_EQ(order, (std::vector<std::string>{"first", "second", "third"}));
 }
 
+// The server pays on the videos it has counted: a message made while a video report is under way
+// reaches the server only after the report's answer, however slow that is; the connect (which a
+// report that lost its session waits for) goes at once, and a held message cancelled meanwhile
+// is never sent.
+TEST_F(NetWorkTest, MessagesWaitForTheVideoReportsSentBeforeThem) {
+    Answer({.status = 200, .body = SuccessEnvelope({})});
+    answerDelayMs = 300;
+    DelayOnly("addadcount");
+    net->Send("addadcount", "{}");
+    bool paid = false;
+    net->Send("withdraw", "{}", [&](const std::string&) { paid = true; });
+    net->Send("syncadcount", "{}")->Cancel();
+    net->Connect("guid-1", {});
+    RunUntilAnswered(3);
+    std::vector<std::string> order;
+    for (const services::HttpServerRequest& request : Received()) {
+        order.push_back(request.target);
+    }
+    EXPECT_EQ(order, (std::vector<std::string>{"/connect", "/addadcount", "/withdraw"}));
+    EXPECT_TRUE(paid);
+}
+
 TEST_F(NetWorkTest, AConnectAnswerWithoutAUsableKeyFailsTheConnect) {
     AnswerEncrypted(kTestMessageKey, SuccessEnvelope({{"token", "t"}, {"signKey", "short"}}));
     std::vector<bool> results;
