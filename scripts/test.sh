@@ -24,3 +24,8 @@ for preset in dev asan tsan; do
          { cat "$1.shuffled.log"; echo "FAILED shuffled: $1"; exit 255; }' sh {}
   fi
 done
+# The optimised build warns where the debug one does not: it is built too (the game, the
+# benchmarks and the tests), with warnings as errors, though its tests are not run again.
+echo "== release: configure and build"
+cmake --preset release >/dev/null
+cmake --build --preset release -j "$jobs"

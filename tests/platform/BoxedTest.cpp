@@ -50,7 +50,11 @@ TEST(BoxedTest, ACopyHoldsAValueOfItsOwn) {
 }
 
 TEST(BoxedTest, ABoxIsWrittenAndReadAsTheValueItHolds) {
-    Plain plain{7, {2, "a\"b"}, {{1, "x"}, {9, "猫"}}};
+    Plain plain;
+    plain.Id = 7;
+    plain.Inner.Level = 2;
+    plain.Inner.Name = "a\"b";
+    plain.List = {{1, "x"}, {9, "猫"}};
     Boxes boxes;
     boxes.Id = plain.Id;
     *boxes.Inner = plain.Inner;
