@@ -6,19 +6,21 @@
 #include "Gallery.h"
 #include "LocalServices.h"
 #include "Screenshot.h"
+#include "WindowOpener.h"
 
 #include "config/BuildSettings.h"
 #include "desktop/DesktopComponentTypes.h"
 #include "desktop/DesktopHost.h"
 #include "engine/audio/Audio.h"
+#include "engine/audio/AudioClipLoader.h"
 #include "engine/demo/DemoTypes.h"
 #include "engine/http/Http.h"
 #include "engine/layout/ComponentRegistry.h"
+#include "engine/layout/LayoutPrefetch.h"
 #include "engine/log/Log.h"
 #include "engine/random/Random.h"
 #include "engine/render/AtlasDecoder.h"
 #include "engine/render/FontLocator.h"
-#include "engine/render/RenderTarget.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/render/WindowInput.h"
@@ -34,6 +36,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <ctime>
+#include <future>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -53,9 +56,9 @@ extern "C" void OnInterrupt(int) {
     g_interrupted = true;
 }
 
-// Opens the data folder, its log file and its preference store; false (said on stderr) on
-// failure, since nothing the player does could be kept.
-bool OpenPlayerData(const std::filesystem::path& dataDir) {
+// Opens the data folder and its log file; false (said on stderr) when there is no folder, since
+// nothing the player does could be kept.
+bool OpenDataFolder(const std::filesystem::path& dataDir) {
     auto folder = App::DataFolder(dataDir);
     if (!folder) {
         std::cerr << "zeph: no player data folder: set XDG_DATA_HOME or HOME, or pass --data-dir\n";
@@ -71,13 +74,20 @@ bool OpenPlayerData(const std::filesystem::path& dataDir) {
     if (!engine::Log::SetFile(*folder / "zeph.log")) {
         std::cerr << "zeph: cannot write the log file in " << folder->string() << "\n";
     }
-    auto prefs = engine::Prefs::Open(*folder / "prefs.db");
+    engine::Log::Info("Player data in " + folder->string());
+    return true;
+}
+
+// Opens the preference store of the data folder (made by OpenDataFolder); false (said on
+// stderr) on failure.
+bool OpenPreferences(const std::filesystem::path& dataDir) {
+    const std::filesystem::path folder = App::DataFolder(dataDir).value_or(".");
+    auto prefs = engine::Prefs::Open(folder / "prefs.db");
     if (!prefs) {
-        std::cerr << "zeph: cannot open the preference store in " << folder->string() << "\n";
+        std::cerr << "zeph: cannot open the preference store in " << folder.string() << "\n";
         return false;
     }
     engine::Prefs::SetCurrent(std::move(prefs));
-    engine::Log::Info("Player data in " + folder->string());
     return true;
 }
 
@@ -118,6 +128,14 @@ void RunFrames(engine::Game& game, const AppOptions& options) {
     while (loop.Frames() < frames && !game.QuitRequested()) {
         loop.Step();
     }
+}
+
+// Opens the sound device and lets the clips decode, once the first frame is on screen: until
+// then the frame has the processor to itself. Sounds asked for meanwhile play when their clips
+// arrive.
+void OpenSoundAfterFirstShown() {
+    engine::Audio::Open();
+    engine::AudioClipLoader::ReleaseDecoding();
 }
 
 // The services' clock: the game clock of an autoplay session, else the wall clock.
@@ -173,26 +191,20 @@ int App::Run(const AppOptions& options) {
         engine::Random::Seed(options.seed);
         clock.emplace(*engine::Clock::ParseDateTime(options.startDate), engine::Game::kFixedStep);
     }
-    std::unique_ptr<engine::RenderTarget> window;
-    std::unique_ptr<engine::AtlasDecoder> atlases;
+    const std::string_view defaultScene = options.gallery.empty() ? kDefaultScene : kGalleryScene;
+    const std::string scene = options.scene.empty() ? std::string(defaultScene) : options.scene;
+    // The window opens on a thread of its own while the services start, the player's data
+    // loads and the scene is built; it takes the longest, so it is begun first. The scene's
+    // layout files are parsed on another meanwhile.
+    std::optional<WindowOpener> opening;
     if (!options.headless) {
-        // The sprite sheets decode on worker threads while the window opens and the scene loads.
-        atlases = std::make_unique<engine::AtlasDecoder>(engine::SpriteLibrary::Current());
-        std::string reason;
-        window = engine::RenderTarget::CreateWindow("Zeph", kCanvasWidth, kCanvasHeight, reason);
-        if (!window) {
-            std::cerr << "zeph: cannot open a window: " << reason << ".\n"
-                      << "Run without a window: zeph --headless --frames N [--screenshot FILE]\n";
-            return kExitNoDisplay;
-        }
+        opening.emplace("Zeph", kCanvasWidth, kCanvasHeight);
+        // The sounds wait for the first frame (see OpenSoundAfterFirstShown).
+        engine::AudioClipLoader::HoldDecoding();
     }
-    if (!OpenPlayerData(options.dataDir)) {
+    const engine::LayoutPrefetch layouts(scene);
+    if (!OpenDataFolder(options.dataDir)) {
         return 1;
-    }
-    if (!options.gallery.empty() || options.autoplay) {
-        // The gallery opens windows with sample prizes and the autoplay plays a new player of its
-        // own: neither touches the player's data.
-        engine::Prefs::SetCurrent(engine::Prefs::InMemory());
     }
     std::optional<BuildSettings> settings = BuildSettings::Load(
         options.settingsFile.empty() ? std::nullopt : std::optional(options.settingsFile));
@@ -209,33 +221,49 @@ int App::Run(const AppOptions& options) {
     }
     // Without a settings file naming remote services, the game runs its own on loopback. Those
     // of an autoplay session keep their records in memory and date them by the game clock, so
-    // each session starts from nothing, as its new player does.
+    // each session starts from nothing, as its new player does. They start (their record files
+    // opened, their ports bound) on a thread of their own while the preference store opens;
+    // the settings are left alone until they have.
     LocalServices local;
+    std::string servicesError;
+    std::future<bool> servicesStarted;
     if (!NamesRemoteServices(options)) {
-        std::string error;
         // The autoplay's and the gallery's players are not the saved one: neither are their
         // accounts at the services, which keep them in memory.
         const bool ownPlayer = !options.gallery.empty() || options.autoplay;
         const std::filesystem::path records =
             ownPlayer ? std::filesystem::path() : DataFolder(options.dataDir).value_or(".");
-        if (!local.Start(records, ServicesClockOf(clock ? &*clock : nullptr), *settings,
-                         hostSettings, error)) {
-            std::cerr << "zeph: cannot start the local services: " << error << "\n";
-            return 1;
-        }
+        servicesStarted = std::async(std::launch::async, [&, records] {
+            return local.Start(records, ServicesClockOf(clock ? &*clock : nullptr), *settings,
+                               hostSettings, servicesError);
+        });
     } else {
         // The desktop stand-in has no server of its own: the version address it hands the game
         // is the one the build settings name.
         hostSettings.versionUrl = settings->versionUrl;
+    }
+    // The sprite sheets decode on worker threads meanwhile too.
+    std::unique_ptr<engine::AtlasDecoder> atlases =
+        opening ? std::make_unique<engine::AtlasDecoder>(engine::SpriteLibrary::Current())
+                : nullptr;
+    const bool prefsOpened = OpenPreferences(options.dataDir);
+    if (servicesStarted.valid() && !servicesStarted.get()) {
+        std::cerr << "zeph: cannot start the local services: " << servicesError << "\n";
+        return 1;
+    }
+    if (!prefsOpened) {
+        return 1;
+    }
+    if (!options.gallery.empty() || options.autoplay) {
+        // The gallery opens windows with sample prizes and the autoplay plays a new player of its
+        // own: neither touches the player's data.
+        engine::Prefs::SetCurrent(engine::Prefs::InMemory());
     }
     BuildSettings::SetCurrent(std::move(*settings));
     auto font = engine::FontLocator::FindDefault();
     if (!font) {
         engine::Log::Error(
             engine::FontLocator::MissingFontMessage(engine::FontLocator::DefaultCandidates()));
-    }
-    if (window) {
-        engine::Audio::Open();
     }
 
     GameComponentTypes::Register(engine::ComponentRegistry::Shared());
@@ -251,14 +279,30 @@ int App::Run(const AppOptions& options) {
     if (options.autoplay) {
         host.SeedDraws(options.seed);
     }
-    const std::string_view defaultScene = options.gallery.empty() ? kDefaultScene : kGalleryScene;
-    const std::string scene = options.scene.empty() ? std::string(defaultScene) : options.scene;
     if (!game.Scenes().LoadSceneNow(scene)) {
         std::cerr << "zeph: cannot load the scene " << scene << " (see the log)\n";
         return 1;
     }
 
     game.SetHook(engine::FrameHook::HttpPoll, [] { engine::Http::Shared().Poll(); });
+    // While the window is still opening, a first frame runs undrawn (besides the frames asked
+    // for, which are all drawn): the Start calls of the scene (the start page reads every table
+    // there) overlap the wait.
+    if (opening && !opening->Ready()) {
+        game.Step();
+    }
+    // The scene's state is the player's loaded data, whatever becomes of the window: a launch
+    // without a display ends here as one closed at once would.
+    std::unique_ptr<engine::RenderTarget> window;
+    if (opening) {
+        std::string reason;
+        window = opening->Take(reason);
+        if (!window) {
+            std::cerr << "zeph: cannot open a window: " << reason << ".\n"
+                      << "Run without a window: zeph --headless --frames N [--screenshot FILE]\n";
+            return kExitNoDisplay;
+        }
+    }
     std::unique_ptr<engine::SceneRenderer> renderer;
     std::unique_ptr<engine::WindowInput> input;
     if (window) {
@@ -266,7 +310,13 @@ int App::Run(const AppOptions& options) {
             *window, engine::SpriteLibrary::Current(), font, std::move(atlases));
         input = std::make_unique<engine::WindowInput>(*window, game);
         game.SetRenderer(renderer.get());
-        game.SetHook(engine::FrameHook::InputPoll, [&input] { input->Poll(); });
+        game.SetHook(engine::FrameHook::InputPoll, [&input, polls = 0]() mutable {
+            // The second poll starts the frame after the first one shown.
+            if (++polls == 2) {
+                OpenSoundAfterFirstShown();
+            }
+            input->Poll();
+        });
     } else {
         StopOnInterrupt(game);
     }

@@ -13,7 +13,13 @@ size and renderer presenting one cleared frame, built next to zeph) just before 
 launch is reported as the ratio to it, pair by pair, so that the machine's load at the time
 weighs on both alike.
 
-Usage: scripts/startup.py [--zeph PATH] [--floor PATH] [--runs N] [--frames N] [--scene NAME]"""
+With --against OLD, every round also launches a second binary (an older build) against the same
+floor, in turn with the first, so that two builds are compared pair by pair under the same load.
+--launch-only leaves out the memory and CPU runs; --display N runs Xvfb on that display number
+instead of a free one.
+
+Usage: scripts/startup.py [--zeph PATH] [--against PATH] [--floor PATH] [--runs N] [--frames N]
+                          [--scene NAME] [--launch-only] [--display N]"""
 
 import argparse
 import os
@@ -26,15 +32,21 @@ import time
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 READY_LINE = b"First frame presented"
+SETTLE_SECONDS = 0.2
 
 
-def start_display():
-    """A private Xvfb server; returns (process, display name)."""
+def start_display(display):
+    """A private Xvfb server on display number `display` (None: a free one); returns (process,
+    display name)."""
     if not shutil.which("Xvfb"):
         sys.exit("startup.py: Xvfb is missing (Debian package xvfb)")
     read, write = os.pipe()
-    server = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0", "1440x1600x24",
-                               "-nolisten", "tcp"], pass_fds=[write], stderr=subprocess.DEVNULL)
+    name = [] if display is None else [f":{display}"]
+    # -noreset: the server would otherwise reset whenever its last client leaves (every run
+    # ends so), and a launch connecting meanwhile would wait for the reset or be refused.
+    server = subprocess.Popen(["Xvfb"] + name + ["-displayfd", str(write), "-screen", "0",
+                               "1440x1600x24", "-nolisten", "tcp", "-noreset"],
+                              pass_fds=[write], stderr=subprocess.DEVNULL)
     os.close(write)
     number = os.read(read, 16).decode().strip()
     os.close(read)
@@ -87,6 +99,13 @@ def first_frame_ms(zeph, display, scene):
     return shown
 
 
+def settle():
+    """A pause before each launch: one that connects to the display at once after another
+    program left it is now and then refused (the bare floor program and the game alike), and
+    each launch should meet an idle display."""
+    time.sleep(SETTLE_SECONDS)
+
+
 def floor_ms(floor, display):
     """Milliseconds from launching the floor program to its line on stdout."""
     env = dict(os.environ, DISPLAY=display)
@@ -114,27 +133,48 @@ def run_usage(zeph, display, scene, frames):
     return usage.ru_maxrss / 1024, usage.ru_utime + usage.ru_stime
 
 
+def spread(values, unit, digits):
+    """Median, min and max of a list of figures, as one text."""
+    return (f"{statistics.median(values):7.{digits}f} {unit}  (min {min(values):.{digits}f}, "
+            f"max {max(values):.{digits}f})")
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--zeph", default=os.path.join(ROOT, "build", "release", "app", "zeph"))
+    parser.add_argument("--against", help="a second zeph binary, launched in turn with --zeph")
     parser.add_argument("--floor", help="the floor program (default: bench/launch_floor of "
                         "zeph's build)")
     parser.add_argument("--runs", type=int, default=9)
     parser.add_argument("--frames", type=int, default=300)
     parser.add_argument("--scene", default="main")
+    parser.add_argument("--launch-only", action="store_true",
+                        help="time the launches only, no memory and CPU runs")
+    parser.add_argument("--display", type=int, help="the Xvfb display number to use")
     options = parser.parse_args()
     floor = options.floor or os.path.join(os.path.dirname(os.path.dirname(
         os.path.abspath(options.zeph))), "bench", "launch_floor")
     if not os.access(floor, os.X_OK):
         sys.exit(f"startup.py: no floor program at {floor} (build the target launch_floor)")
-    server, display = start_display()
+    binaries = [options.zeph] + ([options.against] if options.against else [])
+    server, display = start_display(options.display)
     try:
-        launches, floors, ratios, peaks, per_frame = [], [], [], [], []
-        for _ in range(options.runs):
-            # Alternating the kinds of run spreads the machine's load over all of them alike.
-            floors.append(floor_ms(floor, display))
-            launches.append(first_frame_ms(options.zeph, display, options.scene))
-            ratios.append(launches[-1] / floors[-1])
+        floors = []
+        launches = {zeph: [] for zeph in binaries}
+        ratios = {zeph: [] for zeph in binaries}
+        peaks, per_frame = [], []
+        for run in range(options.runs):
+            # Alternating the kinds of run spreads the machine's load over all of them alike;
+            # the order of the two binaries swaps every round.
+            order = binaries if run % 2 == 0 else binaries[::-1]
+            for zeph in order:
+                settle()
+                floors.append(floor_ms(floor, display))
+                settle()
+                launches[zeph].append(first_frame_ms(zeph, display, options.scene))
+                ratios[zeph].append(launches[zeph][-1] / floors[-1])
+            if options.launch_only:
+                continue
             peak, long_cpu = run_usage(options.zeph, display, options.scene, options.frames)
             _, short_cpu = run_usage(options.zeph, display, options.scene, 1)
             peaks.append(peak)
@@ -143,14 +183,19 @@ def main():
         server.terminate()
         server.wait()
     print(f"scene {options.scene}, {options.runs} runs, medians:")
-    print(f"  launch to first presented frame: {statistics.median(launches):7.1f} ms"
-          f"  (min {min(launches):.1f}, max {max(launches):.1f})")
-    print(f"  floor program, first frame:       {statistics.median(floors):7.1f} ms"
-          f"  (min {min(floors):.1f}, max {max(floors):.1f})")
-    print(f"  launch over the floor, paired:    {statistics.median(ratios):7.2f} x"
-          f"  (min {min(ratios):.2f}, max {max(ratios):.2f})")
-    print(f"  peak resident memory ({options.frames} frames): {statistics.median(peaks):7.1f} MB")
-    print(f"  CPU per frame in the window:      {statistics.median(per_frame):7.2f} ms")
+    for zeph in binaries:
+        if options.against:
+            print(f"  {zeph}:")
+        print(f"  launch to first presented frame: {spread(launches[zeph], 'ms', 1)}")
+        print(f"  launch over the floor, paired:    {spread(ratios[zeph], 'x', 2)}")
+    print(f"  floor program, first frame:       {spread(floors, 'ms', 1)}")
+    if options.against:
+        paired = [new / old for new, old in zip(ratios[options.zeph], ratios[options.against])]
+        print(f"  first over second, paired:        {spread(paired, 'x', 2)}")
+    if not options.launch_only:
+        print(f"  peak resident memory ({options.frames} frames): "
+              f"{statistics.median(peaks):7.1f} MB")
+        print(f"  CPU per frame in the window:      {statistics.median(per_frame):7.2f} ms")
 
 
 if __name__ == "__main__":

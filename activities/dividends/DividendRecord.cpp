@@ -1,5 +1,6 @@
 #include "activities/dividends/DividendRecord.h"
 
+#include "activities/dividends/DividendSaveBatch.h"
 #include "engine/log/Log.h"
 #include "player/DataManager.h"
 
@@ -15,6 +16,9 @@ PublicData* DividendRecord::Get() {
 }
 
 void DividendRecord::Save() {
+    if (DividendSaveBatch::Defer()) {
+        return;
+    }
     if (DataManager* data = DataManager::Instance()) {
         data->SavePublicData();
     }

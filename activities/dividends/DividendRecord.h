@@ -10,7 +10,7 @@ class DividendRecord {
 public:
     // The loaded public record, or nullptr (logged) before the records are loaded.
     static PublicData* Get();
-    // Stores the public record now.
+    // Stores the public record now, or at the end of the open DividendSaveBatch.
     static void Save();
 };
 

@@ -2,6 +2,7 @@
 
 #include "activities/dividends/BonusRobotTask.h"
 #include "activities/dividends/DividendRecord.h"
+#include "activities/dividends/DividendSaveBatch.h"
 #include "config/TableManager.h"
 #include "config/tables/BonusTbl.h"
 #include "config/tables/RobotTbl.h"
@@ -77,6 +78,8 @@ void RobotTask::StartTask() {
         engine::Log::Error("RobotTask: no BonusRobotTask in the scene; the dividend pool waits");
         return;
     }
+    // The catch-up below saves after every day and every robot: stored once, at its end.
+    const DividendSaveBatch batch;
     engine::Log::Info("检测之前残余的待分红机器人");
     joins->Generate(true);
 

@@ -37,8 +37,8 @@ public:
     // Runs StartTask on the loaded records.
     void Init() override;
     // The launch check: pending robots first, then the missed days in date order, then today's
-    // run (at once after noon, else counted down to noon). Nothing (logged) before the records
-    // are loaded.
+    // run (at once after noon, else counted down to noon), the public record stored once at the
+    // end. Nothing (logged) before the records are loaded.
     void StartTask();
     // The daily run of the day of `time` (its noon): the pool is made on the first run ever,
     // later runs draw robots, refresh the figures and schedule the robots drawn; then the pending

@@ -4,18 +4,43 @@
 
 #include <SDL2/SDL_thread.h>
 
+#include <condition_variable>
 #include <filesystem>
 #include <utility>
 
 namespace engine {
 
+namespace {
+
+// The process-wide hold on decoding.
+struct DecodingGate {
+    std::mutex lock;               // guards `held` and every loader's wait
+    std::condition_variable open;  // signalled on release and when a loader stops
+    bool held = false;             // decoding is held back
+};
+
+DecodingGate& Gate() {
+    static DecodingGate gate;
+    return gate;
+}
+
+bool Held() {
+    DecodingGate& gate = Gate();
+    const std::lock_guard hold(gate.lock);
+    return gate.held;
+}
+
+}  // namespace
+
 AudioClipLoader::AudioClipLoader(std::vector<std::string> resourcePaths)
     : _paths(std::move(resourcePaths)) {
-    if (Audio::IsSilent()) {
+    if (Audio::IsSilent() && !Held()) {
         LoadAll();
     } else {
         _worker = std::thread([this] {
-            LoadAll();
+            if (AwaitRelease()) {
+                LoadAll();
+            }
             // SDL keeps its error text per thread and frees it only for threads it started.
             SDL_TLSCleanup();
         });
@@ -23,13 +48,52 @@ AudioClipLoader::AudioClipLoader(std::vector<std::string> resourcePaths)
 }
 
 AudioClipLoader::~AudioClipLoader() {
+    {
+        // Taken with the gate's lock, so a worker waiting for the release cannot miss it.
+        const std::lock_guard gate(Gate().lock);
+        const std::lock_guard hold(_lock);
+        _stopping = true;
+    }
+    Gate().open.notify_all();
     if (_worker.joinable()) {
         _worker.join();
     }
 }
 
+void AudioClipLoader::HoldDecoding() {
+    const std::lock_guard hold(Gate().lock);
+    Gate().held = true;
+}
+
+void AudioClipLoader::ReleaseDecoding() {
+    DecodingGate& gate = Gate();
+    {
+        const std::lock_guard hold(gate.lock);
+        if (!gate.held) {
+            return;
+        }
+        gate.held = false;
+    }
+    gate.open.notify_all();
+}
+
+bool AudioClipLoader::AwaitRelease() {
+    DecodingGate& gate = Gate();
+    std::unique_lock wait(gate.lock);
+    gate.open.wait(wait, [this, &gate] { return !gate.held || Stopping(); });
+    return !Stopping();
+}
+
+bool AudioClipLoader::Stopping() const {
+    const std::lock_guard hold(_lock);
+    return _stopping;
+}
+
 void AudioClipLoader::LoadAll() {
     for (const std::string& path : _paths) {
+        if (Stopping()) {
+            return;
+        }
         std::shared_ptr<AudioClip> clip = AudioClip::Load(path);
         const std::lock_guard hold(_lock);
         if (clip) {

@@ -1,6 +1,7 @@
 #include "engine/layout/LayoutLoader.h"
 
 #include "engine/layout/ComponentRegistry.h"
+#include "engine/layout/LayoutPrefetch.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
@@ -43,10 +44,6 @@ bool IsObjectMember(std::string_view key) {
     return false;
 }
 
-std::string LayoutPath(std::string_view name) {
-    return std::string(SceneManager::kLayoutFolder) + "/" + std::string(name) + ".json";
-}
-
 bool IsRelative(std::string_view path) {
     return path == "." || path == ".." || path.starts_with("./") || path.starts_with("../");
 }
@@ -72,7 +69,7 @@ LayoutLoader::~LayoutLoader() = default;
 
 void LayoutLoader::Error(const std::string& source, const GameObject* object,
                          const std::string& message) {
-    std::string where = LayoutPath(source);
+    std::string where = FilePath(source);
     if (object) {
         std::string path = object->Name();
         for (const GameObject* up = object->_parent; up && up != _scratch; up = up->_parent) {
@@ -83,8 +80,19 @@ void LayoutLoader::Error(const std::string& source, const GameObject* object,
     _errors.push_back(where + ": " + message);
 }
 
+std::string LayoutLoader::FilePath(std::string_view name) {
+    return std::string(SceneManager::kLayoutFolder) + "/" + std::string(name) + ".json";
+}
+
 std::vector<GameObject*> LayoutLoader::BuildFile(std::string_view name, GameObject& parent) {
-    const std::optional<std::string> text = Resources::LoadText(LayoutPath(name));
+    if (std::optional<Json> layout = LayoutPrefetch::Take(name)) {
+        Reset();
+        if (!CheckLayout(name, *layout)) {
+            layout.reset();
+        }
+        return BuildParsed(std::move(layout), name, parent);
+    }
+    const std::optional<std::string> text = Resources::LoadText(FilePath(name));
     if (!text) {
         _errors.clear();
         Error(std::string(name), nullptr, "layout not found");
@@ -102,32 +110,45 @@ bool LayoutLoader::CheckFile(std::string_view name, Game& game) {
 std::optional<Json> LayoutLoader::ReadLayout(std::string_view name, std::string_view text) {
     try {
         Json layout = Json::parse(text);
-        if (!layout.is_object() || !layout.contains("objects") || !layout["objects"].is_array()) {
-            Error(std::string(name), nullptr, "a layout is an object with an \"objects\" array");
-            return std::nullopt;
-        }
-        for (const auto& [key, value] : layout.items()) {
-            if (key != "objects") {
-                Error(std::string(name), nullptr, "unknown layout member \"" + key + "\"");
-            }
-        }
-        return layout;
+        return CheckLayout(name, layout) ? std::optional(std::move(layout)) : std::nullopt;
     } catch (const JsonError& e) {
         Error(std::string(name), nullptr, std::string("not valid JSON: ") + e.what());
         return std::nullopt;
     }
 }
 
-std::vector<GameObject*> LayoutLoader::BuildText(std::string_view text, std::string_view source,
-                                                 GameObject& parent) {
+bool LayoutLoader::CheckLayout(std::string_view name, const Json& layout) {
+    if (!layout.is_object() || !layout.contains("objects") || !layout["objects"].is_array()) {
+        Error(std::string(name), nullptr, "a layout is an object with an \"objects\" array");
+        return false;
+    }
+    for (const auto& [key, value] : layout.items()) {
+        if (key != "objects") {
+            Error(std::string(name), nullptr, "unknown layout member \"" + key + "\"");
+        }
+    }
+    return true;
+}
+
+void LayoutLoader::Reset() {
     _errors.clear();
     _files.clear();
     _pending.clear();
     _including.clear();
+}
+
+std::vector<GameObject*> LayoutLoader::BuildText(std::string_view text, std::string_view source,
+                                                 GameObject& parent) {
+    Reset();
+    return BuildParsed(ReadLayout(source, text), source, parent);
+}
+
+std::vector<GameObject*> LayoutLoader::BuildParsed(std::optional<Json> layout,
+                                                   std::string_view source, GameObject& parent) {
     std::unique_ptr<GameObject> scratch(new GameObject(parent.OwnerGame(), "layout"));
     _scratch = scratch.get();
     std::vector<GameObject*> tops;
-    if (std::optional<Json> layout = ReadLayout(source, text)) {
+    if (layout) {
         _including.emplace(source);
         tops = BuildLayout(*layout, std::string(source), *scratch);
         ResolveRefs();
@@ -165,14 +186,20 @@ void LayoutLoader::Include(const Json& node, GameObject& parent, File& file, boo
         Error(file.source, &parent, "layout '" + name + "' includes itself");
         return;
     }
-    const std::optional<std::string> text = Resources::LoadText(LayoutPath(name));
-    if (!text) {
-        Error(file.source, &parent, "included layout '" + name + "' not found");
+    std::optional<Json> layout = LayoutPrefetch::Take(name);
+    if (layout && !CheckLayout(name, *layout)) {
         return;
     }
-    std::optional<Json> layout = ReadLayout(name, *text);
     if (!layout) {
-        return;
+        const std::optional<std::string> text = Resources::LoadText(FilePath(name));
+        if (!text) {
+            Error(file.source, &parent, "included layout '" + name + "' not found");
+            return;
+        }
+        layout = ReadLayout(name, *text);
+        if (!layout) {
+            return;
+        }
     }
     _including.insert(name);
     const std::vector<GameObject*> included = BuildLayout(*layout, name, parent);

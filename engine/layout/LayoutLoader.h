@@ -60,6 +60,8 @@ public:
     bool CheckFile(std::string_view name, Game& game);
     // The errors of the last build, each naming the file and object.
     const std::vector<std::string>& Errors() const { return _errors; }
+    // The resource path of a layout: layouts/<name>.json.
+    static std::string FilePath(std::string_view name);
 
 private:
     // One layout file being built: its name and top-level objects.
@@ -68,6 +70,13 @@ private:
     struct PendingRefs;
     // Parses a layout text and checks its outer shape.
     std::optional<Json> ReadLayout(std::string_view name, std::string_view text);
+    // Checks a parsed layout's outer shape; false (an error noted) when it has no "objects".
+    bool CheckLayout(std::string_view name, const Json& layout);
+    // Forgets the state of the last build.
+    void Reset();
+    // Builds a parsed layout (nullopt: one that did not read, its errors noted) under `parent`.
+    std::vector<GameObject*> BuildParsed(std::optional<Json> layout, std::string_view source,
+                                         GameObject& parent);
     // Builds a parsed layout's objects under `parent`; returns its top-level objects.
     std::vector<GameObject*> BuildLayout(const Json& layout, const std::string& source,
                                          GameObject& parent);

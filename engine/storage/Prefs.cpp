@@ -181,6 +181,7 @@ struct Prefs::Impl {
     std::unique_ptr<Connection> connection;  // null while the file could not be opened again
     std::string where;                       // the file name, for messages
     bool reopen = false;  // a write was refused as read-only: the next write opens the file anew
+    std::int64_t commits = 0;  // writes committed
 
     // The connection for a write: after a write refused as read-only the file is opened anew, so
     // a store whose files were made writable again recovers by itself. The old connection is
@@ -250,6 +251,7 @@ struct Prefs::Impl {
             reopen = sqlite3_errcode(writing->db.get()) == SQLITE_READONLY;
             return false;
         }
+        ++commits;
         return true;
     }
 };
@@ -346,6 +348,10 @@ bool Prefs::SetInt(std::string_view key, std::int64_t value) {
 bool Prefs::DeleteKey(std::string_view key) {
     return _impl->Write(&Connection::remove, key,
                         [&](sqlite3_stmt* statement) { return BindText(statement, 1, key); });
+}
+
+std::int64_t Prefs::Commits() const {
+    return _impl->commits;
 }
 
 }  // namespace engine

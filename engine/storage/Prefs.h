@@ -40,6 +40,8 @@ public:
     bool SetInt(std::string_view key, std::int64_t value);
     // Removes the key; false when the write failed.
     bool DeleteKey(std::string_view key);
+    // Writes committed since the store was opened (each one transaction).
+    std::int64_t Commits() const;
 
 private:
     struct Impl;

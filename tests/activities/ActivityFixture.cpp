@@ -67,4 +67,10 @@ PlayerData ActivityFixture::StoredPlayer() const {
     return store.Player();
 }
 
+PublicData ActivityFixture::StoredPublic() const {
+    PlayerStore store(engine::Prefs::Current(), nullptr, nullptr);
+    EXPECT_TRUE(store.Init(kSaveKey));
+    return store.Public();
+}
+
 }  // namespace zeph

@@ -4,6 +4,7 @@
 #include "engine/scene/Game.h"
 #include "engine/time/Clock.h"
 #include "player/PlayerData.h"
+#include "player/PublicData.h"
 
 #include <gtest/gtest.h>
 
@@ -36,6 +37,8 @@ protected:
     PlayerData& Player() const;
     // The player record as stored now.
     PlayerData StoredPlayer() const;
+    // The public record as stored now (reading it stores both records again).
+    PublicData StoredPublic() const;
 
     std::unique_ptr<engine::Game> game;
     std::unique_ptr<engine::LogCapture> log;

@@ -144,6 +144,7 @@ TEST_F(PrefsFileTest, AFailedWriteReturnsFalseAndKeepsTheOldValue) {
     auto prefs = OpenStore();
     ASSERT_NE(prefs, nullptr);
     ASSERT_TRUE(prefs->SetString("Player_Zeph", "old"));
+    EXPECT_EQ(prefs->Commits(), 1);
 
     // Another connection holds the write lock past the store's busy time-out.
     sqlite3* other = nullptr;
@@ -160,8 +161,11 @@ TEST_F(PrefsFileTest, AFailedWriteReturnsFalseAndKeepsTheOldValue) {
     sqlite3_close(other);
 
     EXPECT_EQ(prefs->GetString("Player_Zeph"), "old");
+    EXPECT_EQ(prefs->Commits(), 1) << "refused writes are not counted";
     EXPECT_TRUE(prefs->SetString("Player_Zeph", "new"));
     EXPECT_EQ(prefs->GetString("Player_Zeph"), "new");
+    EXPECT_TRUE(prefs->DeleteKey("Player_Zeph"));
+    EXPECT_EQ(prefs->Commits(), 3);
 }
 
 namespace {

@@ -73,4 +73,51 @@ TEST(AudioClipLoaderTest, WithADeviceTheClipsDecodeOnTheWorkerInListOrder) {
     Audio::Close();
 }
 
+// Holds decoding for the scope of a test, released however the test ends.
+struct HeldDecoding {
+    HeldDecoding() { AudioClipLoader::HoldDecoding(); }
+    ~HeldDecoding() { AudioClipLoader::ReleaseDecoding(); }
+};
+
+// The game builds its first scene with decoding held and no device open yet: the clips wait,
+// and whether they decode is asked at the release, when the output is open.
+TEST(AudioClipLoaderTest, WhileHeldNothingLoadsAndTheOutputIsAskedForAtTheRelease) {
+    ASSERT_TRUE(Audio::IsSilent());
+    zeph_test::TempAssets assets;
+    assets.Write("Sounds/short.wav", SilentWav(100));
+    std::vector<std::shared_ptr<AudioClip>> clips;
+    {
+        HeldDecoding held;
+        AudioClipLoader loader({"Sounds/short.wav"});
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        EXPECT_TRUE(loader.Loading());
+        EXPECT_TRUE(loader.IsPending("short"));
+        EXPECT_TRUE(loader.TakeLoaded().empty());
+        Audio::OpenOffline();
+        AudioClipLoader::ReleaseDecoding();
+        while (loader.Loading()) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        clips = loader.TakeLoaded();
+    }
+    ASSERT_EQ(NamesOf(clips), (std::vector<std::string>{"short"}));
+    EXPECT_NEAR(static_cast<double>(clips[0]->Frames()), 100.0 * Audio::kRate / 22050, 4)
+        << "decoded for the output opened before the release";
+    clips.clear();
+    Audio::Close();
+}
+
+TEST(AudioClipLoaderTest, ALoaderDestroyedWhileHeldEndsWithoutLoading) {
+    zeph_test::TempAssets assets;
+    assets.Write("Sounds/short.wav", SilentWav(100));
+    Audio::OpenOffline();
+    {
+        HeldDecoding held;
+        engine::LogCapture log;
+        { AudioClipLoader loader({"Sounds/short.wav", "Sounds/none.wav"}); }
+        EXPECT_FALSE(log.Contains(engine::LogLevel::Error, "Sounds/none.wav")) << "not loaded";
+    }
+    Audio::Close();
+}
+
 }  // namespace

@@ -5,6 +5,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioChannel.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioClipLoader.h"
 #include "engine/audio/Mixer.h"
 #include "engine/log/Log.h"
 #include "engine/storage/Prefs.h"
@@ -224,6 +225,38 @@ TEST(AudioManagerLoading, SoundsAskedForWhileTheirClipDecodesStartWhenItArrives)
         EXPECT_EQ(audio.Channels().size(), 1u) << "the switched-off effect stays silent";
         EXPECT_TRUE(audio.HasClip("merge"));
     }
+    engine::Audio::Close();
+}
+
+// The game's launch: the scene is built with decoding held and the device still closed; once
+// the first frame is shown the device opens and decoding is released, and the music asked for
+// meanwhile plays from its decoded clip.
+TEST(AudioManagerLoading, MusicAskedForBeforeTheFirstFramePlaysOnceDecodingIsReleased) {
+    ASSERT_TRUE(engine::Audio::IsSilent());
+    engine::AudioClipLoader::HoldDecoding();
+    {
+        UiScene scene;
+        scene.assets.Write("TestSounds/main.wav", zeph_test::SilentWav(22050));
+        ASSERT_TRUE(scene.Load("audio", R"({"objects": [
+          {"name": "Audio", "components": [{"type": "AudioManager", "fields": {"AudioClipList":
+           ["TestSounds/main.wav"]}}]}]})"));
+        AudioManager& audio = scene.Get<AudioManager>("Audio");
+        audio.PlayMain();
+        scene.Frames(3);
+        EXPECT_TRUE(audio.Channels().empty()) << "waits for its clip";
+        EXPECT_TRUE(audio.Loading());
+        engine::Audio::OpenOffline();
+        engine::AudioClipLoader::ReleaseDecoding();
+        for (int frame = 0; frame < 20000 && audio.Channels().empty(); ++frame) {
+            scene.Frames(1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        ASSERT_EQ(audio.Channels().size(), 1u);
+        EXPECT_TRUE(audio.Channels()[0]->IsPlaying());
+        EXPECT_GT(audio.Channels()[0]->Clip()->Frames(), 0u) << "decoded, not a silent stand-in";
+        EXPECT_EQ(engine::Audio::Output()->Voices(), 1) << "heard in the mix";
+    }
+    engine::AudioClipLoader::ReleaseDecoding();
     engine::Audio::Close();
 }
 
