@@ -22,12 +22,6 @@ WindowOpener::~WindowOpener() {
 
 void WindowOpener::Open(const std::string& title, int canvasWidth, int canvasHeight) {
     _window = engine::RenderTarget::CreateWindow(title, canvasWidth, canvasHeight, _error);
-    if (_window) {
-        // The first draw into a new window maps its pixel memory page by page; one cleared,
-        // unshown frame does that here instead of in the first frame the player sees.
-        SDL_RenderClear(_window->Renderer());
-        SDL_RenderFlush(_window->Renderer());
-    }
 }
 
 std::unique_ptr<engine::RenderTarget> WindowOpener::Take(std::string& error) {

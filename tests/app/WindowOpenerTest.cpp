@@ -5,6 +5,7 @@
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <string>
@@ -41,8 +42,12 @@ TEST(WindowOpenerTest, TheWindowOpenedOnTheThreadDrawsOnTheOneThatTakesIt) {
     ASSERT_NE(window, nullptr) << error;
     EXPECT_TRUE(error.empty());
     EXPECT_GT(window->Width(), 0);
-    SDL_SetRenderDrawColor(window->Renderer(), 200, 40, 10, 255);
-    SDL_RenderClear(window->Renderer());
+    bool kept = false;
+    const engine::FramePixels frame = window->Frame(kept);
+    ASSERT_NE(frame.pixels, nullptr);
+    for (int y = 0; y < frame.height; ++y) {
+        std::fill_n(frame.pixels + y * frame.stride, frame.width, 0xFFC8280Au);
+    }
     const engine::Pixel pixel = window->PixelAt(window->Width() / 2, window->Height() / 2);
     EXPECT_EQ(pixel.r, 200);
     EXPECT_EQ(pixel.g, 40);
