@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <span>
 
 namespace engine {
 
@@ -68,7 +69,7 @@ int Mixer::Voices() const {
 }
 
 void Mixer::Add(Voice& voice, float* sums, int frames) const {
-    const std::vector<std::int16_t>& samples = voice.clip->Samples();
+    const std::span<const std::int16_t> samples = voice.clip->Samples();
     const std::size_t length = voice.clip->Frames();
     const int channels = voice.clip->Channels();
     for (int i = 0; i < frames; ++i) {

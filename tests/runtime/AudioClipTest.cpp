@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -85,7 +86,7 @@ TEST(AudioClipTest, ClipsKeepTheirChannelsAndPlayTheSamplesOfAWholeStereoConvers
         const std::vector<std::int16_t> stereo = StereoAtMixRate(file);
         ASSERT_EQ(clip->Frames(), stereo.size() / 2);
         EXPECT_GE(clip->Frames(), 4000u * Audio::kRate / c.rate - 8);
-        const std::vector<std::int16_t>& samples = clip->Samples();
+        const std::span<const std::int16_t> samples = clip->Samples();
         int differing = 0;
         for (std::size_t frame = 0; frame < clip->Frames(); ++frame) {
             for (std::size_t side = 0; side < 2; ++side) {
