@@ -1,7 +1,7 @@
 #include "engine/audio/AudioClipLoader.h"
 
 #include "engine/audio/Audio.h"
-#include "engine/memory/FreedMemory.h"
+#include "engine/memory/Allocator.h"
 
 #include <SDL2/SDL_thread.h>
 
@@ -43,7 +43,7 @@ AudioClipLoader::AudioClipLoader(std::vector<std::string> resourcePaths)
                 LoadAll();
                 // Decoding is the last of the start-up's work: what it and the loading before
                 // it freed (files, conversion buffers, parsed documents) goes back to the system.
-                FreedMemory::Return();
+                Allocator::ReturnFreed();
             }
             // SDL keeps its error text per thread and frees it only for threads it started.
             SDL_TLSCleanup();
