@@ -40,9 +40,11 @@ AudioClipLoader::AudioClipLoader(std::vector<std::string> resourcePaths)
     } else {
         _worker = std::thread([this] {
             if (AwaitRelease()) {
+                // Decoding is the last of the start-up's work: what the loading before it freed
+                // (files, parsed documents) goes back to the system before the clips take their
+                // room, and what decoding freed after.
+                Allocator::ReturnFreed();
                 LoadAll();
-                // Decoding is the last of the start-up's work: what it and the loading before
-                // it freed (files, conversion buffers, parsed documents) goes back to the system.
                 Allocator::ReturnFreed();
             }
             // SDL keeps its error text per thread and frees it only for threads it started.
