@@ -2,8 +2,6 @@
 
 #include <SDL2/SDL.h>
 
-#include <algorithm>
-#include <cstddef>
 #include <utility>
 
 namespace zeph {
@@ -24,16 +22,6 @@ WindowOpener::~WindowOpener() {
 
 void WindowOpener::Open(const std::string& title, int canvasWidth, int canvasHeight) {
     _window = engine::RenderTarget::CreateWindow(title, canvasWidth, canvasHeight, _error);
-    if (_window) {
-        // The first draw into a new window maps its pixel memory page by page; one cleared,
-        // unshown frame does that here instead of in the first frame the player sees.
-        bool kept = false;
-        const engine::FramePixels frame = _window->Frame(kept);
-        for (int row = 0; row < frame.height; ++row) {
-            std::fill_n(frame.pixels + static_cast<std::ptrdiff_t>(row) * frame.stride, frame.width,
-                        0u);
-        }
-    }
 }
 
 std::unique_ptr<engine::RenderTarget> WindowOpener::Take(std::string& error) {

@@ -29,7 +29,7 @@ public:
     std::unique_ptr<engine::RenderTarget> Take(std::string& error);
 
 private:
-    // Opens the window and readies its pixels for the first frame (runs on the thread).
+    // Opens the window (runs on the thread).
     void Open(const std::string& title, int canvasWidth, int canvasHeight);
 
     std::unique_ptr<engine::RenderTarget> _window;  // the window, until taken

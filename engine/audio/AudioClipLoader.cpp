@@ -1,6 +1,7 @@
 #include "engine/audio/AudioClipLoader.h"
 
 #include "engine/audio/Audio.h"
+#include "engine/memory/Allocator.h"
 
 #include <SDL2/SDL_thread.h>
 
@@ -39,7 +40,12 @@ AudioClipLoader::AudioClipLoader(std::vector<std::string> resourcePaths)
     } else {
         _worker = std::thread([this] {
             if (AwaitRelease()) {
+                // Decoding is the last of the start-up's work: what the loading before it freed
+                // (files, parsed documents) goes back to the system before the clips take their
+                // room, and what decoding freed after.
+                Allocator::ReturnFreed();
                 LoadAll();
+                Allocator::ReturnFreed();
             }
             // SDL keeps its error text per thread and frees it only for threads it started.
             SDL_TLSCleanup();

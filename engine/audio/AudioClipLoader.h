@@ -44,6 +44,7 @@ public:
 
 private:
     // Loads every clip of the list in turn, stopping early when the loader is being destroyed.
+    // The worker hands the memory freed before and meanwhile back to the system (Allocator).
     void LoadAll();
     // Waits while decoding is held; false when the loader is destroyed meanwhile (runs on the
     // worker).

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <span>
 
 namespace engine {
 
@@ -68,8 +69,9 @@ int Mixer::Voices() const {
 }
 
 void Mixer::Add(Voice& voice, float* sums, int frames) const {
-    const std::vector<std::int16_t>& samples = voice.clip->Samples();
+    const std::span<const std::int16_t> samples = voice.clip->Samples();
     const std::size_t length = voice.clip->Frames();
+    const int channels = voice.clip->Channels();
     for (int i = 0; i < frames; ++i) {
         if (voice.frame >= length) {
             if (!voice.loop) {
@@ -85,9 +87,11 @@ void Mixer::Add(Voice& voice, float* sums, int frames) const {
             voice.ended = true;
             return;
         }
-        const std::size_t at = voice.frame * kOutputChannels;
+        // A mono clip's one sample is heard on every side.
+        const std::size_t at = voice.frame * static_cast<std::size_t>(channels);
         for (int c = 0; c < kOutputChannels; ++c) {
-            sums[i * kOutputChannels + c] += static_cast<float>(samples[at + c]) * voice.volume;
+            const std::int16_t sample = samples[at + static_cast<std::size_t>(c % channels)];
+            sums[i * kOutputChannels + c] += static_cast<float>(sample) * voice.volume;
         }
         ++voice.frame;
     }

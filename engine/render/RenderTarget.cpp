@@ -99,12 +99,16 @@ std::unique_ptr<RenderTarget> RenderTarget::CreateWindow(std::string_view title,
         // Frames are drawn straight into the window's surface (shared memory on X11), not into
         // an OpenGL texture.
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-        if (!SDL_GetWindowSurface(window)) {
+        SDL_Surface* shown = SDL_GetWindowSurface(window);
+        if (!shown) {
             std::string reason = std::string("cannot draw into the window: ") + SDL_GetError();
             SDL_DestroyWindow(window);
             SDL_QuitSubSystem(SDL_INIT_VIDEO);
             return fail(reason);
         }
+        // The first draw into a new surface maps its memory page by page; clearing it here does
+        // that while the window opens (on the caller's thread) instead of in the first frame.
+        std::memset(shown->pixels, 0, static_cast<std::size_t>(shown->pitch) * shown->h);
     }
     return std::unique_ptr<RenderTarget>(new RenderTarget(window, nullptr, renderer));
 }

@@ -5,6 +5,7 @@
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <string>
@@ -44,8 +45,9 @@ TEST(WindowOpenerTest, TheWindowOpenedOnTheThreadDrawsOnTheOneThatTakesIt) {
     bool kept = false;
     const engine::FramePixels frame = window->Frame(kept);
     ASSERT_NE(frame.pixels, nullptr);
-    frame.pixels[static_cast<std::ptrdiff_t>(frame.height / 2) * frame.stride + frame.width / 2] =
-        0xFFC8280Au;
+    for (int y = 0; y < frame.height; ++y) {
+        std::fill_n(frame.pixels + y * frame.stride, frame.width, 0xFFC8280Au);
+    }
     const engine::Pixel pixel = window->PixelAt(window->Width() / 2, window->Height() / 2);
     EXPECT_EQ(pixel.r, 200);
     EXPECT_EQ(pixel.g, 40);

@@ -170,6 +170,32 @@ TEST_F(MixerTest, SumsBeyondSixteenBitsAreClipped) {
     EXPECT_EQ(mix[10], -32768);
 }
 
+TEST_F(MixerTest, AStereoClipPlaysEachSideAndAMonoOneBothAlike) {
+    std::vector<std::int16_t> frames;
+    for (int i = 0; i < 50; ++i) {
+        frames.push_back(1000);   // left
+        frames.push_back(-3000);  // right
+    }
+    assets.Write("Sounds/sides.wav", zeph_test::Wav(frames, 2, Audio::kRate));
+    AudioChannel stereo;
+    stereo.SetClip(AudioClip::Load("Sounds/sides.wav"));
+    ASSERT_EQ(stereo.Clip()->Channels(), 2);
+    ASSERT_EQ(stereo.Clip()->Frames(), 50u);
+    stereo.Play();
+    AudioChannel mono;
+    mono.SetClip(Constant("mono", 200, 50));
+    ASSERT_EQ(mono.Clip()->Channels(), 1);
+    mono.Play();
+    std::vector<std::int16_t> mix(2 * 60);
+    ASSERT_TRUE(Audio::Render(mix.data(), 60));
+    EXPECT_NEAR(mix[0], 1200, kRounding);
+    EXPECT_NEAR(mix[1], -2800, kRounding);
+    EXPECT_NEAR(mix[2 * 49], 1200, kRounding);
+    EXPECT_NEAR(mix[2 * 49 + 1], -2800, kRounding);
+    EXPECT_EQ(mix[2 * 50], 0) << "both have ended";
+    EXPECT_EQ(mix[2 * 50 + 1], 0);
+}
+
 TEST(MixerDeviceTest, OnlyAnOfflineOutputHandsItsFramesToTheCaller) {
     std::int16_t frame[2] = {7, 7};
     EXPECT_FALSE(Audio::Render(frame, 1)) << "silent";

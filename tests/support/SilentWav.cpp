@@ -7,6 +7,11 @@ std::string SilentWav(std::uint32_t samples) {
 }
 
 std::string MonoWav(const std::vector<std::int16_t>& samples, std::uint32_t rate) {
+    return Wav(samples, 1, rate);
+}
+
+std::string Wav(const std::vector<std::int16_t>& samples, std::uint16_t channels,
+                std::uint32_t rate) {
     std::string wav;
     auto put = [&wav](std::uint32_t value, int bytes) {
         for (int i = 0; i < bytes; ++i) {
@@ -18,12 +23,12 @@ std::string MonoWav(const std::vector<std::int16_t>& samples, std::uint32_t rate
     put(36 + dataBytes, 4);
     wav += "WAVEfmt ";
     put(16, 4);
-    put(1, 2);         // PCM
-    put(1, 2);         // mono
-    put(rate, 4);      // sample rate
-    put(rate * 2, 4);  // bytes per second
-    put(2, 2);         // bytes per frame
-    put(16, 2);        // bits per sample
+    put(1, 2);  // PCM
+    put(channels, 2);
+    put(rate, 4);                 // sample rate
+    put(rate * 2 * channels, 4);  // bytes per second
+    put(2 * channels, 2);         // bytes per frame
+    put(16, 2);                   // bits per sample
     wav += "data";
     put(dataBytes, 4);
     for (std::int16_t sample : samples) {

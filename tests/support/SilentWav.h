@@ -11,5 +11,9 @@ namespace zeph_test {
 std::string SilentWav(std::uint32_t samples);
 // The bytes of a WAV file: 16-bit mono PCM at `rate` frames a second holding these samples.
 std::string MonoWav(const std::vector<std::int16_t>& samples, std::uint32_t rate);
+// The bytes of a WAV file: 16-bit PCM of `channels` channels at `rate` frames a second holding
+// these samples (those of each frame in turn).
+std::string Wav(const std::vector<std::int16_t>& samples, std::uint16_t channels,
+                std::uint32_t rate);
 
 }  // namespace zeph_test
