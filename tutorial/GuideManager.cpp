@@ -1,10 +1,10 @@
 #include "tutorial/GuideManager.h"
-#include "core/SceneContext.h"
-#include "ui/SceneRefs.h"
 
 #include "activities/cashout/WithDrawView.h"
+#include "config/Config.h"
 #include "config/TableManager.h"
 #include "config/tables/HeroTbl.h"
+#include "core/SceneContext.h"
 #include "engine/input/EventSystem.h"
 #include "engine/log/Log.h"
 #include "engine/render/SpriteLibrary.h"
@@ -21,6 +21,7 @@
 #include "player/DataManager.h"
 #include "player/PlayerData.h"
 #include "ui/LocalizationManager.h"
+#include "ui/SceneRefs.h"
 #include "ui/UIManager.h"
 
 #include <algorithm>
@@ -324,7 +325,8 @@ void GuideManager::PlaceMergedHero() {
 
 void GuideManager::ShowEnergy() {
     if (BuyBtnText && _player) {
-        BuyBtnText->text = std::to_string(_player->Energy) + std::string(kEnergyCap);
+        BuyBtnText->text = std::to_string(_player->Energy) + "/" +
+                           std::to_string(Config::Get<int>("MaxEnergy", kDefaultEnergyCap));
     }
 }
 

@@ -41,8 +41,9 @@ public:
     std::span<const ManagerNeed> NeededManagers() const override;
     // Tag of a tutorial cell's scene object.
     static constexpr std::string_view _cellTag = "cell";
-    // Energy shown as the buy button's capacity.
-    static constexpr std::string_view kEnergyCap = "/20";
+    // The energy cap the buy button shows when the tuning has no "MaxEnergy" (the grid's cap,
+    // which the count is shown against).
+    static constexpr int kDefaultEnergyCap = 20;
     // The last step: the cash-out prompt.
     static constexpr int kLastStep = 4;
     // Bubble offset from the buy button at steps 1 and 2.

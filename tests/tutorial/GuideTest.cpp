@@ -78,18 +78,18 @@ TEST_F(GuideTest, TwoBuysFillTheTutorialCellsAndLeadToTheMerge) {
     ASSERT_EQ(Guide().Step(), 1);
     EXPECT_TRUE(Overlay().ActiveSelf()) << "the overlay shows for a new player";
     EXPECT_EQ(Bubble(), Text("guide_1"));
-    EXPECT_EQ(BuyText(), "40/20");
+    EXPECT_EQ(BuyText(), "40/40");  // against the grid's cap
 
     TapBuy();
     EXPECT_EQ(Guide().Step(), 2);
     EXPECT_EQ(Bubble(), Text("guide_2"));
     EXPECT_TRUE(Tutorial(1).Object().ActiveSelf());
     EXPECT_EQ(Tutorial(1).Level, 1);
-    EXPECT_EQ(BuyText(), "39/20");
+    EXPECT_EQ(BuyText(), "39/40");
 
     TapBuy();
     EXPECT_EQ(Guide().Step(), 3);
-    EXPECT_EQ(BuyText(), "38/20");
+    EXPECT_EQ(BuyText(), "38/40");
     EXPECT_EQ(Stored().Energy, 38);
     EXPECT_EQ(Stored().GuideStep, 3);
     EXPECT_EQ(Bubble(), Text("guide_3"));
@@ -103,11 +103,12 @@ TEST_F(GuideTest, TwoBuysFillTheTutorialCellsAndLeadToTheMerge) {
 }
 
 TEST_F(GuideTest, WithoutEnergyTheBuysAdvanceAndTheCountStaysAtZero) {
+    SetTuning({{"MaxEnergy", "50"}});
     Open([](PlayerData& player) { player.Energy = 0; });
     PlayTo(3);
     EXPECT_EQ(Guide().Step(), 3);
     EXPECT_EQ(Player().Energy, 0);
-    EXPECT_EQ(BuyText(), "0/20");
+    EXPECT_EQ(BuyText(), "0/50");
 }
 
 TEST_F(GuideTest, ADropBesideTheTargetPutsTheHeroBack) {
