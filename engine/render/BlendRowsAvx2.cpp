@@ -13,10 +13,12 @@ namespace engine {
 
 namespace {
 
-// x * f / 255 rounded, in each 16-bit lane (both below 256).
+// x * f / 255 rounded, in each 16-bit lane (both below 256): with t = x * f + 128, the
+// (t + (t >> 8)) >> 8 of PremultipliedPixel is (t * 257) >> 16, one multiply keeping the high
+// half.
 ZEPH_AVX2 __m256i Times(__m256i x, __m256i f) {
     const __m256i t = _mm256_add_epi16(_mm256_mullo_epi16(x, f), _mm256_set1_epi16(128));
-    return _mm256_srli_epi16(_mm256_add_epi16(t, _mm256_srli_epi16(t, 8)), 8);
+    return _mm256_mulhi_epu16(t, _mm256_set1_epi16(257));
 }
 
 // The first `count` of eight lanes, as a mask.
