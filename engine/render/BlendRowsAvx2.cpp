@@ -32,13 +32,19 @@ ZEPH_AVX2 void Put8(__m256i pixels, const BlendTint& tint, std::uint32_t* out,
                     const __m256i* part = nullptr) {
     const __m256i zero = _mm256_setzero_si256();
     if (!tint.Plain()) {
+        // Times(x, 255) is x: a tint of alpha alone takes one product.
+        const bool coloured = tint.r != 255 || tint.g != 255 || tint.b != 255;
         const __m256i colour =
             _mm256_setr_epi16(tint.b, tint.g, tint.r, 255, tint.b, tint.g, tint.r, 255, tint.b,
                               tint.g, tint.r, 255, tint.b, tint.g, tint.r, 255);
         const __m256i alpha = _mm256_set1_epi16(tint.a);
-        const __m256i low = Times(Times(_mm256_unpacklo_epi8(pixels, zero), colour), alpha);
-        const __m256i high = Times(Times(_mm256_unpackhi_epi8(pixels, zero), colour), alpha);
-        pixels = _mm256_packus_epi16(low, high);
+        __m256i low = _mm256_unpacklo_epi8(pixels, zero);
+        __m256i high = _mm256_unpackhi_epi8(pixels, zero);
+        if (coloured) {
+            low = Times(low, colour);
+            high = Times(high, colour);
+        }
+        pixels = _mm256_packus_epi16(Times(low, alpha), Times(high, alpha));
     }
     const __m256i alphas = _mm256_srli_epi32(pixels, 24);
     if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(alphas, zero)) == -1) {

@@ -36,7 +36,7 @@ TEST(BlendRowsTest, EveryWayGivesTheSamePixels) {
     }
     const engine::TurnedPicture turned({0, 0, 16, 12}, 30, 22, {37, true});
     const engine::BlendTint tints[] = {
-        {255, 255, 255, 255}, {255, 255, 255, 90}, {40, 180, 255, 200}};
+        {255, 255, 255, 255}, {255, 255, 255, 90}, {40, 180, 255, 200}, {255, 255, 120, 255}};
     const auto draw = [&](BlendRows::Way way) {
         BlendRows::Use(way);
         std::vector<std::uint32_t> frame;
