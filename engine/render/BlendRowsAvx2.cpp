@@ -163,9 +163,10 @@ ZEPH_AVX2 int BlendRowsAvx2::BlendTurned(std::uint32_t* out, const TurnedRow& wa
         if (_mm256_testz_si256(inside, inside)) {
             continue;
         }
+        // The direction is 1 or -1: the column's sign taken from it is the product.
         const __m256i index =
             _mm256_add_epi32(origin, _mm256_add_epi32(_mm256_mullo_epi32(line, stride),
-                                                      _mm256_mullo_epi32(column, direction)));
+                                                      _mm256_sign_epi32(column, direction)));
         const __m256i pixels = _mm256_mask_i32gather_epi32(
             _mm256_setzero_si256(), reinterpret_cast<const int*>(walk.image), index, inside, 4);
         Put8(pixels, tint, out + x, whole ? nullptr : &part);
