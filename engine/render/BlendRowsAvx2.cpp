@@ -13,10 +13,12 @@ namespace engine {
 
 namespace {
 
-// x * f / 255 rounded, in each 16-bit lane (both below 256).
+// x * f / 255 rounded, in each 16-bit lane (both below 256): with t = x * f + 128, the
+// (t + (t >> 8)) >> 8 of PremultipliedPixel is (t * 257) >> 16, one multiply keeping the high
+// half.
 ZEPH_AVX2 __m256i Times(__m256i x, __m256i f) {
     const __m256i t = _mm256_add_epi16(_mm256_mullo_epi16(x, f), _mm256_set1_epi16(128));
-    return _mm256_srli_epi16(_mm256_add_epi16(t, _mm256_srli_epi16(t, 8)), 8);
+    return _mm256_mulhi_epu16(t, _mm256_set1_epi16(257));
 }
 
 // The first `count` of eight lanes, as a mask.
@@ -30,13 +32,19 @@ ZEPH_AVX2 void Put8(__m256i pixels, const BlendTint& tint, std::uint32_t* out,
                     const __m256i* part = nullptr) {
     const __m256i zero = _mm256_setzero_si256();
     if (!tint.Plain()) {
+        // Times(x, 255) is x: a tint of alpha alone takes one product.
+        const bool coloured = tint.r != 255 || tint.g != 255 || tint.b != 255;
         const __m256i colour =
             _mm256_setr_epi16(tint.b, tint.g, tint.r, 255, tint.b, tint.g, tint.r, 255, tint.b,
                               tint.g, tint.r, 255, tint.b, tint.g, tint.r, 255);
         const __m256i alpha = _mm256_set1_epi16(tint.a);
-        const __m256i low = Times(Times(_mm256_unpacklo_epi8(pixels, zero), colour), alpha);
-        const __m256i high = Times(Times(_mm256_unpackhi_epi8(pixels, zero), colour), alpha);
-        pixels = _mm256_packus_epi16(low, high);
+        __m256i low = _mm256_unpacklo_epi8(pixels, zero);
+        __m256i high = _mm256_unpackhi_epi8(pixels, zero);
+        if (coloured) {
+            low = Times(low, colour);
+            high = Times(high, colour);
+        }
+        pixels = _mm256_packus_epi16(Times(low, alpha), Times(high, alpha));
     }
     const __m256i alphas = _mm256_srli_epi32(pixels, 24);
     if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(alphas, zero)) == -1) {
@@ -155,9 +163,10 @@ ZEPH_AVX2 int BlendRowsAvx2::BlendTurned(std::uint32_t* out, const TurnedRow& wa
         if (_mm256_testz_si256(inside, inside)) {
             continue;
         }
+        // The direction is 1 or -1: the column's sign taken from it is the product.
         const __m256i index =
             _mm256_add_epi32(origin, _mm256_add_epi32(_mm256_mullo_epi32(line, stride),
-                                                      _mm256_mullo_epi32(column, direction)));
+                                                      _mm256_sign_epi32(column, direction)));
         const __m256i pixels = _mm256_mask_i32gather_epi32(
             _mm256_setzero_si256(), reinterpret_cast<const int*>(walk.image), index, inside, 4);
         Put8(pixels, tint, out + x, whole ? nullptr : &part);

@@ -137,6 +137,24 @@ void SceneRenderer::Render(const SceneManager& scenes) {
     }
 }
 
+SceneRenderer::Role SceneRenderer::RoleOf(const Component& component) {
+    const auto [role, added] = _roles.try_emplace(&typeid(component), Role::None);
+    if (added) {
+        if (dynamic_cast<const Image*>(&component)) {
+            role->second = Role::Image;
+        } else if (dynamic_cast<const Text*>(&component)) {
+            role->second = Role::Text;
+        } else if (dynamic_cast<const SkeletonAnimation*>(&component)) {
+            role->second = Role::Skeleton;
+        } else if (dynamic_cast<const ParticleEffect*>(&component)) {
+            role->second = Role::Particles;
+        } else if (dynamic_cast<const RectMask*>(&component)) {
+            role->second = Role::Mask;
+        }
+    }
+    return role->second;
+}
+
 void SceneRenderer::DrawTree(const GameObject& object, const SDL_Rect& clip,
                              const Affine2* parentToWorld) {
     if (!object.ActiveInHierarchy()) {
@@ -148,25 +166,35 @@ void SceneRenderer::DrawTree(const GameObject& object, const SDL_Rect& clip,
         parentToWorld ? *parentToWorld * rect.LocalMatrix() : rect.LocalMatrix();
     _toWorld = toWorld;
     SDL_Rect inner = clip;
-    if (object.GetComponent<RectMask>()) {
+    const auto& components = object.Components();
+    if (std::any_of(components.begin(), components.end(),
+                    [this](const auto& c) { return RoleOf(*c) == Role::Mask; })) {
         inner = ClipOf(Corners(toWorld, {0, 0}, rect.Size()), clip);
     }
     if (inner.w <= 0 || inner.h <= 0) {
         return;
     }
     _painter.SetClip(inner);
-    for (const auto& component : object.Components()) {
+    for (const auto& component : components) {
         if (!component->Enabled()) {
             continue;
         }
-        if (const auto* image = dynamic_cast<const Image*>(component.get())) {
-            DrawImage(*image);
-        } else if (const auto* text = dynamic_cast<const Text*>(component.get())) {
-            DrawText(*text);
-        } else if (const auto* skeleton = dynamic_cast<const SkeletonAnimation*>(component.get())) {
-            DrawSkeleton(*skeleton);
-        } else if (const auto* effect = dynamic_cast<const ParticleEffect*>(component.get())) {
-            DrawParticles(*effect);
+        switch (RoleOf(*component)) {
+            case Role::Image:
+                DrawImage(static_cast<const Image&>(*component));
+                break;
+            case Role::Text:
+                DrawText(static_cast<const Text&>(*component));
+                break;
+            case Role::Skeleton:
+                DrawSkeleton(static_cast<const SkeletonAnimation&>(*component));
+                break;
+            case Role::Particles:
+                DrawParticles(static_cast<const ParticleEffect&>(*component));
+                break;
+            case Role::None:
+            case Role::Mask:
+                break;
         }
     }
     for (const auto& child : object.Children()) {

@@ -14,10 +14,13 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <typeinfo>
+#include <unordered_map>
 #include <utility>
 
 namespace engine {
 
+class Component;
 class GameObject;
 class Image;
 class ParticleEffect;
@@ -64,6 +67,11 @@ public:
     const SpriteCache& Sprites() const { return _spriteTextures; }
 
 private:
+    // What a component is to the renderer.
+    enum class Role : std::uint8_t { None, Image, Text, Skeleton, Particles, Mask };
+    // The role of a component, told once for each of its dynamic types: a dynamic_cast for each
+    // component of each frame compares type names up the class tree.
+    Role RoleOf(const Component& component);
     // Draws an active object and its descendants, clipped to `clip` (target pixels), under a
     // parent whose local-to-world matrix is `parentToWorld` (nullptr for a root).
     void DrawTree(const GameObject& object, const SDL_Rect& clip, const Affine2* parentToWorld);
@@ -109,6 +117,7 @@ private:
     CanvasScaler _canvas;               // canvas to target mapping of the frame being drawn
     Affine2 _toWorld;                   // local-to-world matrix of the object being drawn
     bool _presented = false;            // a frame was shown in the window (logged once)
+    std::unordered_map<const std::type_info*, Role> _roles;  // the role of each type met
 };
 
 }  // namespace engine

@@ -34,9 +34,11 @@ TEST(BlendRowsTest, EveryWayGivesTheSamePixels) {
         wide.Row(0)[x] = engine::PremultipliedPixel::Of(static_cast<std::uint8_t>(x * 3), 90,
                                                         static_cast<std::uint8_t>(250 - x), alpha);
     }
-    const engine::TurnedPicture turned({0, 0, 16, 12}, 30, 22, {37, true});
+    // Mirrored and not: the image columns are read both ways.
+    const engine::TurnedPicture turns[] = {{{0, 0, 16, 12}, 30, 22, {37, true}},
+                                           {{0, 0, 16, 12}, 30, 22, {37, false}}};
     const engine::BlendTint tints[] = {
-        {255, 255, 255, 255}, {255, 255, 255, 90}, {40, 180, 255, 200}};
+        {255, 255, 255, 255}, {255, 255, 255, 90}, {40, 180, 255, 200}, {255, 255, 120, 255}};
     const auto draw = [&](BlendRows::Way way) {
         BlendRows::Use(way);
         std::vector<std::uint32_t> frame;
@@ -54,18 +56,20 @@ TEST(BlendRowsTest, EveryWayGivesTheSamePixels) {
                 frame.insert(frame.end(), gathered.begin(), gathered.end());
                 frame.insert(frame.end(), mirrored.begin(), mirrored.end());
             }
-            for (int y = 0; y < turned.Bounds().y; ++y) {
-                std::vector<std::uint32_t> row(static_cast<std::size_t>(turned.Bounds().x),
-                                               0xff203040u);
-                engine::TurnedRow walk;
-                walk.image = image.Row(0);
-                walk.stride = image.Stride();
-                int start = 0;
-                int count = 0;
-                if (turned.Row(y, 0, turned.Bounds().x - 1, walk, start, count)) {
-                    BlendRows::BlendTurned(row.data() + start, walk, count, tint);
+            for (const engine::TurnedPicture& turned : turns) {
+                for (int y = 0; y < turned.Bounds().y; ++y) {
+                    std::vector<std::uint32_t> row(static_cast<std::size_t>(turned.Bounds().x),
+                                                   0xff203040u);
+                    engine::TurnedRow walk;
+                    walk.image = image.Row(0);
+                    walk.stride = image.Stride();
+                    int start = 0;
+                    int count = 0;
+                    if (turned.Row(y, 0, turned.Bounds().x - 1, walk, start, count)) {
+                        BlendRows::BlendTurned(row.data() + start, walk, count, tint);
+                    }
+                    frame.insert(frame.end(), row.begin(), row.end());
                 }
-                frame.insert(frame.end(), row.begin(), row.end());
             }
         }
         return frame;

@@ -57,6 +57,10 @@ std::string Describe(Pixel p) {
            ", " + std::to_string(p.a) + ")";
 }
 
+// Types derived from drawn ones: drawn as their bases are.
+class Badge : public engine::Image {};
+class Viewport : public engine::RectMask {};
+
 // A 360x800 target: the canvas is drawn at half size (360x640) between bars 80 pixels high.
 class SceneRendererTest : public testing::Test {
 protected:
@@ -177,6 +181,28 @@ TEST_F(SceneRendererTest, MaskClipsDescendantsToItsRectangle) {
     Render();
     EXPECT_TRUE(Near(At(250, 200), 255, 0, 0)) << "inside the mask";
     EXPECT_TRUE(Near(At(450, 200), 0, 0, 0)) << "outside the mask " << Describe(At(450, 200));
+}
+
+TEST_F(SceneRendererTest, ComponentsOfTypesDerivedFromDrawnOnesAreDrawnAsTheirBases) {
+    for (const float x : {100.0f, 400.0f}) {
+        GameObject* viewport = _game.Scenes().Active().CreateObject("Viewport");
+        viewport->Transform().anchorMin = viewport->Transform().anchorMax = {0, 0};
+        viewport->Transform().pivot = {0, 0};
+        viewport->Transform().anchoredPosition = {x, 100};
+        viewport->Transform().sizeDelta = {200, 200};
+        viewport->AddComponent<Viewport>();
+        Image* content = AddImage(viewport, "Content", 0, 0, 300, 200, "");
+        content->SetEnabled(false);
+        auto* badge = content->Object().AddComponent<Badge>();
+        badge->sprite = "red";
+    }
+    Render();
+    Render();  // the types' roles as they were learnt
+    for (const float x : {100.0f, 400.0f}) {
+        EXPECT_TRUE(Near(At(x + 50, 200), 255, 0, 0)) << "badge at " << x;
+        EXPECT_TRUE(Near(At(x + 250, 150), 0, 0, 0))
+            << "outside the viewport at " << x << " " << Describe(At(x + 250, 150));
+    }
 }
 
 TEST_F(SceneRendererTest, DrawsRotatedImagesSkeletonBonesAndParticles) {
