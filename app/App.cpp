@@ -14,6 +14,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioClipLoader.h"
 #include "engine/demo/DemoTypes.h"
+#include "engine/http/CurlLibrary.h"
 #include "engine/http/Http.h"
 #include "engine/layout/ComponentRegistry.h"
 #include "engine/layout/LayoutPrefetch.h"
@@ -202,6 +203,9 @@ int App::Run(const AppOptions& options) {
         // The sounds wait for the first frame (see OpenSoundAfterFirstShown).
         engine::AudioClipLoader::HoldDecoding();
     }
+    // libcurl (and the libraries it loads) loads on a thread of its own too, by the time the
+    // scene sends its first request.
+    engine::CurlLibrary::Preload();
     const engine::LayoutPrefetch layouts(scene);
     if (!OpenDataFolder(options.dataDir)) {
         return 1;
