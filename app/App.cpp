@@ -14,7 +14,6 @@
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioClipLoader.h"
 #include "engine/demo/DemoTypes.h"
-#include "engine/http/CurlLibrary.h"
 #include "engine/http/Http.h"
 #include "engine/layout/ComponentRegistry.h"
 #include "engine/layout/LayoutPrefetch.h"
@@ -131,12 +130,14 @@ void RunFrames(engine::Game& game, const AppOptions& options) {
     }
 }
 
-// Opens the sound device and lets the clips decode, once the first frame is on screen: until
-// then the frame has the processor to itself. Sounds asked for meanwhile play when their clips
-// arrive.
-void OpenSoundAfterFirstShown() {
+// Opens the sound device, lets the clips decode and starts the HTTP requests held, once the
+// first frame is on screen: until then the window and the frame have the processor (and the
+// dynamic loader, which the first request takes to load libcurl) to themselves. Sounds asked for
+// meanwhile play when their clips arrive; requests sent meanwhile are answered a frame later.
+void ReleaseAfterFirstShown() {
     engine::Audio::Open();
     engine::AudioClipLoader::ReleaseDecoding();
+    engine::Http::Shared().Release();
 }
 
 // The services' clock: the game clock of an autoplay session, else the wall clock.
@@ -200,12 +201,10 @@ int App::Run(const AppOptions& options) {
     std::optional<WindowOpener> opening;
     if (!options.headless) {
         opening.emplace("Zeph", kCanvasWidth, kCanvasHeight);
-        // The sounds wait for the first frame (see OpenSoundAfterFirstShown).
+        // The sounds and the HTTP requests wait for the first frame (see ReleaseAfterFirstShown).
         engine::AudioClipLoader::HoldDecoding();
+        engine::Http::Shared().Hold();
     }
-    // libcurl (and the libraries it loads) loads on a thread of its own too, by the time the
-    // scene sends its first request.
-    engine::CurlLibrary::Preload();
     const engine::LayoutPrefetch layouts(scene);
     if (!OpenDataFolder(options.dataDir)) {
         return 1;
@@ -317,7 +316,7 @@ int App::Run(const AppOptions& options) {
         game.SetHook(engine::FrameHook::InputPoll, [&input, polls = 0]() mutable {
             // The second poll starts the frame after the first one shown.
             if (++polls == 2) {
-                OpenSoundAfterFirstShown();
+                ReleaseAfterFirstShown();
             }
             input->Poll();
         });

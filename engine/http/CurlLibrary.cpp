@@ -4,9 +4,6 @@
 
 #include <dlfcn.h>
 
-#include <future>
-#include <mutex>
-
 namespace engine {
 
 namespace {
@@ -26,17 +23,6 @@ std::unique_ptr<CurlLibrary> LoadShared() {
         Log::Error("HTTP unavailable: " + error);
     }
     return library;
-}
-
-std::once_flag g_begun;                                      // the load has begun
-std::shared_future<std::shared_ptr<CurlLibrary>> g_library;  // the load, begun once
-
-// Begins the load once, on a thread of its own or (deferred) in the first Shared call.
-void Begin(std::launch how) {
-    std::call_once(g_begun, [how] {
-        g_library =
-            std::async(how, [] { return std::shared_ptr<CurlLibrary>(LoadShared()); }).share();
-    });
 }
 
 }  // namespace
@@ -76,13 +62,11 @@ std::unique_ptr<CurlLibrary> CurlLibrary::Open(std::string_view file, std::strin
     return library;
 }
 
-void CurlLibrary::Preload() {
-    Begin(std::launch::async);
-}
-
 const CurlLibrary* CurlLibrary::Shared() {
-    Begin(std::launch::deferred);
-    return g_library.get().get();
+    // Never destroyed: a client living in a static (Http::Shared) releases its handles through
+    // it at exit, whichever of the two was made first.
+    static const CurlLibrary* const library = LoadShared().release();
+    return library;
 }
 
 CurlLibrary::~CurlLibrary() {

@@ -10,9 +10,9 @@ namespace engine {
 
 // The libcurl functions the HTTP client calls, from libcurl loaded when first wanted rather than
 // with the program: libcurl and the libraries it loads in turn (TLS, name lookup, compression)
-// would cost every launch a few milliseconds before main, and the first request comes later.
-// Preload starts the load on a thread of its own at launch, so that the first request seldom
-// waits for it.
+// would cost every launch a few milliseconds before main. The game's first HTTP poll loads it,
+// while the window is still opening. (Loading it on a thread of its own from the launch was
+// slower: the loader's lock and the processor are then taken from the window's thread.)
 class CurlLibrary {
 public:
     // The soname of the libcurl the headers describe.
@@ -21,10 +21,8 @@ public:
     // Loads the library `file` and its functions and initialises it; nullptr and the reason when
     // it cannot be found, lacks one of the functions or does not start.
     static std::unique_ptr<CurlLibrary> Open(std::string_view file, std::string& error);
-    // Begins loading the process's libcurl (kFile) on a thread of its own; nothing once begun.
-    static void Preload();
-    // The process's libcurl, loaded here unless Preload began it (then waited for); nullptr
-    // (logged once) when it cannot be loaded.
+    // The process's libcurl (kFile), loaded by the first call; nullptr (logged once) when it
+    // cannot be loaded.
     static const CurlLibrary* Shared();
 
     ~CurlLibrary();

@@ -51,7 +51,8 @@ struct Transfer {
     Http::Handler handler;
     std::unique_ptr<CURL, CleanupEasy> easy;
     std::unique_ptr<curl_slist, FreeHeaders> headers;
-    std::string body;  // the POST body; libcurl reads it during the transfer
+    std::string body;     // the POST body; libcurl reads it during the transfer
+    HttpRequest request;  // what to send (its body moved to `body`); kept until it starts
     HttpResponse response;
     std::size_t maxBytes = 0;
     bool tooLarge = false;
@@ -176,6 +177,8 @@ struct Http::Impl {
     std::unique_ptr<CURLM, CleanupMulti> multi;
     std::map<HttpRequestId, std::unique_ptr<Transfer>> transfers;
     std::vector<HttpRequestId> finished;  // ids whose handler runs at the next Poll, in order
+    std::vector<HttpRequestId> held;      // ids sent while held, not started yet, in order
+    bool holding = false;                 // requests sent wait for Release
     HttpRequestId nextId = 1;
 
     ~Impl() {
@@ -214,9 +217,6 @@ struct Http::Impl {
 
 Http::Http(std::size_t maxResponseBytes) : _impl(std::make_unique<Impl>()) {
     _impl->maxBytes = maxResponseBytes;
-    if (CurlReady()) {
-        _impl->multi.reset(Curl().multiInit());
-    }
 }
 
 Http::~Http() = default;
@@ -233,21 +233,49 @@ HttpRequestId Http::Send(HttpRequest request, Handler onDone) {
     transfer->handler = std::move(onDone);
     transfer->maxBytes = _impl->maxBytes;
     transfer->body = std::move(request.body);
+    transfer->request = std::move(request);
+    _impl->transfers.emplace(id, std::move(transfer));
+    if (_impl->holding) {
+        _impl->held.push_back(id);
+    } else {
+        Start(id);
+    }
+    return id;
+}
+
+void Http::Start(HttpRequestId id) {
+    Transfer& transfer = *_impl->transfers.at(id);
+    // The first transfer started loads libcurl.
+    if (!_impl->multi && CurlReady()) {
+        _impl->multi.reset(Curl().multiInit());
+    }
     std::string problem =
-        _impl->multi ? Configure(*transfer, request) : "the HTTP library could not start";
+        _impl->multi ? Configure(transfer, transfer.request) : "the HTTP library could not start";
+    transfer.request = {};
     if (problem.empty()) {
-        if (Curl().multiAddHandle(_impl->multi.get(), transfer->easy.get()) == CURLM_OK) {
-            transfer->inMulti = true;
+        if (Curl().multiAddHandle(_impl->multi.get(), transfer.easy.get()) == CURLM_OK) {
+            transfer.inMulti = true;
         } else {
             problem = "cannot start the transfer";
         }
     }
     if (!problem.empty()) {
-        transfer->response.error = std::move(problem);
+        transfer.response.error = std::move(problem);
         _impl->finished.push_back(id);
     }
-    _impl->transfers.emplace(id, std::move(transfer));
-    return id;
+}
+
+void Http::Hold() {
+    _impl->holding = true;
+}
+
+void Http::Release() {
+    _impl->holding = false;
+    for (const HttpRequestId id : std::exchange(_impl->held, {})) {
+        if (_impl->transfers.contains(id)) {  // not cancelled meanwhile
+            Start(id);
+        }
+    }
 }
 
 bool Http::Cancel(HttpRequestId id) {

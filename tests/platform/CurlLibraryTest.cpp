@@ -1,5 +1,5 @@
 // libcurl loaded when first wanted: a missing library and one without libcurl's functions are
-// refused with the reason; the process's libcurl loads, whether preloaded or not, once.
+// refused with the reason; the process's libcurl loads once.
 #include "engine/http/CurlLibrary.h"
 
 #include <gtest/gtest.h>
@@ -35,11 +35,9 @@ TEST(CurlLibrary, LibcurlLoadsWithEveryFunction) {
     library->easyCleanup(easy);
 }
 
-TEST(CurlLibrary, ThePreloadedLibraryIsTheSharedOne) {
-    CurlLibrary::Preload();
+TEST(CurlLibrary, TheProcessLoadsItsLibcurlOnce) {
     const CurlLibrary* shared = CurlLibrary::Shared();
     ASSERT_NE(shared, nullptr);
-    CurlLibrary::Preload();  // begun already: nothing more
     EXPECT_EQ(CurlLibrary::Shared(), shared);
     CURLM* multi = shared->multiInit();
     ASSERT_NE(multi, nullptr);
