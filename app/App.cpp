@@ -294,9 +294,20 @@ int App::Run(const AppOptions& options) {
     if (opening && !opening->Ready()) {
         game.Step();
     }
+    // Still opening: the first frame is drawn off screen meanwhile, so that its texts are
+    // rasterised and its atlases decoded by the time the window can show it. (The window is
+    // declared first so that the renderer, which draws into it, goes before it.)
+    std::unique_ptr<engine::RenderTarget> window;
+    std::unique_ptr<engine::RenderTarget> offscreen;
+    std::unique_ptr<engine::SceneRenderer> renderer;
+    if (opening && !opening->Ready() &&
+        (offscreen = engine::RenderTarget::CreateSoftware(kCanvasWidth, kCanvasHeight))) {
+        renderer = std::make_unique<engine::SceneRenderer>(
+            *offscreen, engine::SpriteLibrary::Current(), font, std::move(atlases));
+        renderer->Render(game.Scenes());
+    }
     // The scene's state is the player's loaded data, whatever becomes of the window: a launch
     // without a display ends here as one closed at once would.
-    std::unique_ptr<engine::RenderTarget> window;
     if (opening) {
         std::string reason;
         window = opening->Take(reason);
@@ -306,11 +317,15 @@ int App::Run(const AppOptions& options) {
             return kExitNoDisplay;
         }
     }
-    std::unique_ptr<engine::SceneRenderer> renderer;
     std::unique_ptr<engine::WindowInput> input;
     if (window) {
-        renderer = std::make_unique<engine::SceneRenderer>(
-            *window, engine::SpriteLibrary::Current(), font, std::move(atlases));
+        if (renderer) {
+            renderer->Retarget(*window);
+            offscreen.reset();
+        } else {
+            renderer = std::make_unique<engine::SceneRenderer>(
+                *window, engine::SpriteLibrary::Current(), font, std::move(atlases));
+        }
         input = std::make_unique<engine::WindowInput>(*window, game);
         game.SetRenderer(renderer.get());
         game.SetHook(engine::FrameHook::InputPoll, [&input, polls = 0]() mutable {
