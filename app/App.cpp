@@ -148,6 +148,15 @@ services::ServicesClock ServicesClockOf(const engine::SteppedClock* clock) {
     return services::ServicesClock([clock] { return clock->UnixSeconds(); });
 }
 
+// Says why the local services could not start, once their thread has ended; the exit status.
+int LocalServicesFailed(std::future<bool>& started, const std::string& error) {
+    if (started.valid()) {
+        started.wait();
+    }
+    std::cerr << "zeph: cannot start the local services: " << error << "\n";
+    return 1;
+}
+
 }  // namespace
 
 int App::Main(int argc, char** argv) {
@@ -224,21 +233,26 @@ int App::Run(const AppOptions& options) {
     }
     // Without a settings file naming remote services, the game runs its own on loopback. Those
     // of an autoplay session keep their records in memory and date them by the game clock, so
-    // each session starts from nothing, as its new player does. They start (their record files
-    // opened, their ports bound) on a thread of their own while the preference store opens;
-    // the settings are left alone until they have.
+    // each session starts from nothing, as its new player does. They start on a thread of their
+    // own while the preference store opens: their ports are bound first (the settings are left
+    // alone until they are), then their record files open while the scene is built; a request
+    // that arrives before waits for them.
     LocalServices local;
     std::string servicesError;
-    std::future<bool> servicesStarted;
+    std::promise<bool> listening;
+    std::future<bool> servicesListen = listening.get_future();
+    std::future<bool> servicesOpened;
     if (!NamesRemoteServices(options)) {
         // The autoplay's and the gallery's players are not the saved one: neither are their
         // accounts at the services, which keep them in memory.
         const bool ownPlayer = !options.gallery.empty() || options.autoplay;
         const std::filesystem::path records =
             ownPlayer ? std::filesystem::path() : DataFolder(options.dataDir).value_or(".");
-        servicesStarted = std::async(std::launch::async, [&, records] {
-            return local.Start(records, ServicesClockOf(clock ? &*clock : nullptr), *settings,
-                               hostSettings, servicesError);
+        servicesOpened = std::async(std::launch::async, [&, records] {
+            const bool listened = local.Listen(records, ServicesClockOf(clock ? &*clock : nullptr),
+                                               *settings, hostSettings, servicesError);
+            listening.set_value(listened);
+            return listened && local.Open(servicesError);
         });
     } else {
         // The desktop stand-in has no server of its own: the version address it hands the game
@@ -250,9 +264,8 @@ int App::Run(const AppOptions& options) {
         opening ? std::make_unique<engine::AtlasDecoder>(engine::SpriteLibrary::Current())
                 : nullptr;
     const bool prefsOpened = OpenPreferences(options.dataDir);
-    if (servicesStarted.valid() && !servicesStarted.get()) {
-        std::cerr << "zeph: cannot start the local services: " << servicesError << "\n";
-        return 1;
+    if (servicesOpened.valid() && !servicesListen.get()) {
+        return LocalServicesFailed(servicesOpened, servicesError);
     }
     if (!prefsOpened) {
         return 1;
@@ -305,6 +318,9 @@ int App::Run(const AppOptions& options) {
         renderer = std::make_unique<engine::SceneRenderer>(
             *offscreen, engine::SpriteLibrary::Current(), font, std::move(atlases));
         renderer->Render(game.Scenes());
+    }
+    if (servicesOpened.valid() && !servicesOpened.get()) {
+        return LocalServicesFailed(servicesOpened, servicesError);
     }
     // The scene's state is the player's loaded data, whatever becomes of the window: a launch
     // without a display ends here as one closed at once would.
