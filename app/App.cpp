@@ -130,12 +130,14 @@ void RunFrames(engine::Game& game, const AppOptions& options) {
     }
 }
 
-// Opens the sound device and lets the clips decode, once the first frame is on screen: until
-// then the frame has the processor to itself. Sounds asked for meanwhile play when their clips
-// arrive.
-void OpenSoundAfterFirstShown() {
+// Opens the sound device, lets the clips decode and starts the HTTP requests held, once the
+// first frame is on screen: until then the window and the frame have the processor (and the
+// dynamic loader, which the first request takes to load libcurl) to themselves. Sounds asked for
+// meanwhile play when their clips arrive; requests sent meanwhile are answered a frame later.
+void ReleaseAfterFirstShown() {
     engine::Audio::Open();
     engine::AudioClipLoader::ReleaseDecoding();
+    engine::Http::Shared().Release();
 }
 
 // The services' clock: the game clock of an autoplay session, else the wall clock.
@@ -144,6 +146,15 @@ services::ServicesClock ServicesClockOf(const engine::SteppedClock* clock) {
         return services::ServicesClock();
     }
     return services::ServicesClock([clock] { return clock->UnixSeconds(); });
+}
+
+// Says why the local services could not start, once their thread has ended; the exit status.
+int LocalServicesFailed(std::future<bool>& started, const std::string& error) {
+    if (started.valid()) {
+        started.wait();
+    }
+    std::cerr << "zeph: cannot start the local services: " << error << "\n";
+    return 1;
 }
 
 }  // namespace
@@ -199,8 +210,9 @@ int App::Run(const AppOptions& options) {
     std::optional<WindowOpener> opening;
     if (!options.headless) {
         opening.emplace("Zeph", kCanvasWidth, kCanvasHeight);
-        // The sounds wait for the first frame (see OpenSoundAfterFirstShown).
+        // The sounds and the HTTP requests wait for the first frame (see ReleaseAfterFirstShown).
         engine::AudioClipLoader::HoldDecoding();
+        engine::Http::Shared().Hold();
     }
     const engine::LayoutPrefetch layouts(scene);
     if (!OpenDataFolder(options.dataDir)) {
@@ -221,21 +233,26 @@ int App::Run(const AppOptions& options) {
     }
     // Without a settings file naming remote services, the game runs its own on loopback. Those
     // of an autoplay session keep their records in memory and date them by the game clock, so
-    // each session starts from nothing, as its new player does. They start (their record files
-    // opened, their ports bound) on a thread of their own while the preference store opens;
-    // the settings are left alone until they have.
+    // each session starts from nothing, as its new player does. They start on a thread of their
+    // own while the preference store opens: their ports are bound first (the settings are left
+    // alone until they are), then their record files open while the scene is built; a request
+    // that arrives before waits for them.
     LocalServices local;
     std::string servicesError;
-    std::future<bool> servicesStarted;
+    std::promise<bool> listening;
+    std::future<bool> servicesListen = listening.get_future();
+    std::future<bool> servicesOpened;
     if (!NamesRemoteServices(options)) {
         // The autoplay's and the gallery's players are not the saved one: neither are their
         // accounts at the services, which keep them in memory.
         const bool ownPlayer = !options.gallery.empty() || options.autoplay;
         const std::filesystem::path records =
             ownPlayer ? std::filesystem::path() : DataFolder(options.dataDir).value_or(".");
-        servicesStarted = std::async(std::launch::async, [&, records] {
-            return local.Start(records, ServicesClockOf(clock ? &*clock : nullptr), *settings,
-                               hostSettings, servicesError);
+        servicesOpened = std::async(std::launch::async, [&, records] {
+            const bool listened = local.Listen(records, ServicesClockOf(clock ? &*clock : nullptr),
+                                               *settings, hostSettings, servicesError);
+            listening.set_value(listened);
+            return listened && local.Open(servicesError);
         });
     } else {
         // The desktop stand-in has no server of its own: the version address it hands the game
@@ -247,9 +264,8 @@ int App::Run(const AppOptions& options) {
         opening ? std::make_unique<engine::AtlasDecoder>(engine::SpriteLibrary::Current())
                 : nullptr;
     const bool prefsOpened = OpenPreferences(options.dataDir);
-    if (servicesStarted.valid() && !servicesStarted.get()) {
-        std::cerr << "zeph: cannot start the local services: " << servicesError << "\n";
-        return 1;
+    if (servicesOpened.valid() && !servicesListen.get()) {
+        return LocalServicesFailed(servicesOpened, servicesError);
     }
     if (!prefsOpened) {
         return 1;
@@ -291,9 +307,23 @@ int App::Run(const AppOptions& options) {
     if (opening && !opening->Ready()) {
         game.Step();
     }
+    // Still opening: the first frame is drawn off screen meanwhile, so that its texts are
+    // rasterised and its atlases decoded by the time the window can show it. (The window is
+    // declared first so that the renderer, which draws into it, goes before it.)
+    std::unique_ptr<engine::RenderTarget> window;
+    std::unique_ptr<engine::RenderTarget> offscreen;
+    std::unique_ptr<engine::SceneRenderer> renderer;
+    if (opening && !opening->Ready() &&
+        (offscreen = engine::RenderTarget::CreateSoftware(kCanvasWidth, kCanvasHeight))) {
+        renderer = std::make_unique<engine::SceneRenderer>(
+            *offscreen, engine::SpriteLibrary::Current(), font, std::move(atlases));
+        renderer->Render(game.Scenes());
+    }
+    if (servicesOpened.valid() && !servicesOpened.get()) {
+        return LocalServicesFailed(servicesOpened, servicesError);
+    }
     // The scene's state is the player's loaded data, whatever becomes of the window: a launch
     // without a display ends here as one closed at once would.
-    std::unique_ptr<engine::RenderTarget> window;
     if (opening) {
         std::string reason;
         window = opening->Take(reason);
@@ -303,17 +333,21 @@ int App::Run(const AppOptions& options) {
             return kExitNoDisplay;
         }
     }
-    std::unique_ptr<engine::SceneRenderer> renderer;
     std::unique_ptr<engine::WindowInput> input;
     if (window) {
-        renderer = std::make_unique<engine::SceneRenderer>(
-            *window, engine::SpriteLibrary::Current(), font, std::move(atlases));
+        if (renderer) {
+            renderer->Retarget(*window);
+            offscreen.reset();
+        } else {
+            renderer = std::make_unique<engine::SceneRenderer>(
+                *window, engine::SpriteLibrary::Current(), font, std::move(atlases));
+        }
         input = std::make_unique<engine::WindowInput>(*window, game);
         game.SetRenderer(renderer.get());
         game.SetHook(engine::FrameHook::InputPoll, [&input, polls = 0]() mutable {
             // The second poll starts the frame after the first one shown.
             if (++polls == 2) {
-                OpenSoundAfterFirstShown();
+                ReleaseAfterFirstShown();
             }
             input->Poll();
         });

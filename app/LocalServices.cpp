@@ -14,9 +14,11 @@ LocalServices::LocalServices() : _host(std::make_unique<services::ServicesHost>(
 
 LocalServices::~LocalServices() = default;
 
-bool LocalServices::Start(const std::filesystem::path& recordsFolder, services::ServicesClock clock,
-                          BuildSettings& settings, DesktopHostSettings& host, std::string& error) {
-    services::ServicesOptions options;
+bool LocalServices::Listen(const std::filesystem::path& recordsFolder,
+                           services::ServicesClock clock, BuildSettings& settings,
+                           DesktopHostSettings& host, std::string& error) {
+    _options = std::make_unique<services::ServicesOptions>();
+    services::ServicesOptions& options = *_options;
     options.messageKey = settings.messageKey;
     options.realNameAppSecret = settings.realNameAppSecret;
     if (!recordsFolder.empty()) {
@@ -24,7 +26,7 @@ bool LocalServices::Start(const std::filesystem::path& recordsFolder, services::
         options.realNameFile = recordsFolder / "services-realname.db";
     }
     options.clock = std::move(clock);
-    if (!_host->Start(options, error)) {
+    if (!_host->Listen(options, error)) {
         return false;
     }
     const services::ServicesAddresses& addresses = _host->Addresses();
@@ -36,6 +38,14 @@ bool LocalServices::Start(const std::filesystem::path& recordsFolder, services::
     engine::Log::Info("Local services on " + addresses.gameServerUrl + " and " +
                       addresses.realNameUrl);
     return true;
+}
+
+bool LocalServices::Open(std::string& error) {
+    if (!_options) {
+        error = "the services do not listen";
+        return false;
+    }
+    return _host->Open(*_options, error);
 }
 
 std::vector<services::Payment> LocalServices::Payments(const std::string& playerId) const {

@@ -9,9 +9,9 @@ and CPU come from the kernel's accounting of a run of --frames N (CPU per frame:
 between N frames and one frame, over N - 1). Reports medians over the runs.
 
 Each run also launches the floor program (bench/floor/launch_floor: a bare SDL window of the same
-size and renderer presenting one cleared frame, built next to zeph) just before zeph, and the
-launch is reported as the ratio to it, pair by pair, so that the machine's load at the time
-weighs on both alike.
+size, cleared in its window surface as the game draws its frames and presented once, built next
+to zeph) just before zeph, and the launch is reported as the ratio to it, pair by pair, so that
+the machine's load at the time weighs on both alike.
 
 With --against OLD, every round also launches a second binary (an older build) against the same
 floor, in turn with the first, so that two builds are compared pair by pair under the same load.

@@ -1,9 +1,17 @@
 #include "services/AccountStore.h"
 
-#include "services/PostgresAccountStore.h"
 #include "services/SqliteAccountStore.h"
 
+#include <atomic>
+
 namespace services {
+
+namespace {
+
+// Opens PostgreSQL addresses; none until the PostgreSQL stores are installed.
+std::atomic<AccountStore::PostgresOpener> g_postgres{nullptr};
+
+}  // namespace
 
 AccountStore::Transaction::Transaction(AccountStore& store) : _store(store), _open(store.Begin()) {}
 
@@ -29,9 +37,23 @@ bool AccountStore::IsPostgres(const std::filesystem::path& location) {
 std::unique_ptr<AccountStore> AccountStore::Open(const std::filesystem::path& location,
                                                  std::string& error) {
     if (IsPostgres(location)) {
-        return PostgresAccountStore::Open(location.string(), error);
+        const PostgresOpener opener = g_postgres;
+        if (!opener) {
+            error = NoPostgresText(location);
+            return nullptr;
+        }
+        return opener(location.string(), error);
     }
     return SqliteAccountStore::Open(location, error);
+}
+
+void AccountStore::SetPostgresOpener(PostgresOpener opener) {
+    g_postgres = opener;
+}
+
+std::string AccountStore::NoPostgresText(const std::filesystem::path& location) {
+    return "this program keeps no records in PostgreSQL (" + location.string() +
+           "): zeph-services does";
 }
 
 }  // namespace services

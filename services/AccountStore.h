@@ -73,11 +73,20 @@ public:
         bool _open = false;    // begun and not yet ended
     };
 
+    // Opens the store at a PostgreSQL connection address; nullptr and the reason when it cannot.
+    using PostgresOpener = std::unique_ptr<AccountStore> (*)(const std::string& address,
+                                                             std::string& error);
+
     // The store at `location`: a PostgreSQL connection address (kPostgresPrefix), else an SQLite
     // file, created when missing ("" keeps everything in memory). nullptr and the reason when it
-    // cannot be opened, prepared or brought up to date.
+    // cannot be opened, prepared or brought up to date, or names PostgreSQL in a program without
+    // the PostgreSQL stores (PostgresStores::Install).
     static std::unique_ptr<AccountStore> Open(const std::filesystem::path& location,
                                               std::string& error);
+    // Lets Open open PostgreSQL addresses through `opener` (the PostgreSQL stores' library).
+    static void SetPostgresOpener(PostgresOpener opener);
+    // Why a PostgreSQL address cannot be opened in a program without the PostgreSQL stores.
+    static std::string NoPostgresText(const std::filesystem::path& location);
     // True when `location` names a PostgreSQL database (either prefix of libpq's addresses).
     static bool IsPostgres(const std::filesystem::path& location);
 

@@ -2,9 +2,9 @@
 
 #include "engine/log/Log.h"
 #include "services/AccountStore.h"
-#include "services/PostgresRealNameStore.h"
 #include "services/SqliteRealNameStore.h"
 
+#include <atomic>
 #include <chrono>
 
 namespace services {
@@ -17,14 +17,26 @@ constexpr std::int64_t kFirstBirthDay =
 constexpr std::int64_t kLastBirthDay =
     std::chrono::sys_days(std::chrono::year(9999) / 12 / 31).time_since_epoch().count();
 
+// Opens PostgreSQL addresses; none until the PostgreSQL stores are installed.
+std::atomic<RealNameStore::PostgresOpener> g_postgres{nullptr};
+
 }  // namespace
 
 std::unique_ptr<RealNameStore> RealNameStore::Open(const std::filesystem::path& location,
                                                    std::string& error) {
     if (AccountStore::IsPostgres(location)) {
-        return PostgresRealNameStore::Open(location.string(), error);
+        const PostgresOpener opener = g_postgres;
+        if (!opener) {
+            error = AccountStore::NoPostgresText(location);
+            return nullptr;
+        }
+        return opener(location.string(), error);
     }
     return SqliteRealNameStore::Open(location, error);
+}
+
+void RealNameStore::SetPostgresOpener(PostgresOpener opener) {
+    g_postgres = opener;
 }
 
 std::optional<RealNameRecord> RealNameStore::RecordOf(std::int64_t appId,

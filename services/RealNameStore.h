@@ -21,6 +21,13 @@ public:
     // or holds no usable table.
     static std::unique_ptr<RealNameStore> Open(const std::filesystem::path& location,
                                                std::string& error);
+    // Opens the records at a PostgreSQL connection address; nullptr and the reason when it
+    // cannot.
+    using PostgresOpener = std::unique_ptr<RealNameStore> (*)(const std::string& address,
+                                                              std::string& error);
+    // Lets Open open PostgreSQL addresses through `opener` (the PostgreSQL stores' library);
+    // until then Open refuses them.
+    static void SetPostgresOpener(PostgresOpener opener);
     virtual ~RealNameStore() = default;
     RealNameStore(const RealNameStore&) = delete;
     RealNameStore& operator=(const RealNameStore&) = delete;

@@ -1,6 +1,7 @@
 #include "services/ServicesProgram.h"
 
 #include "config/BuildSettings.h"
+#include "services/PostgresStores.h"
 #include "services/ServicesCommandLine.h"
 #include "services/ServicesHost.h"
 
@@ -42,6 +43,7 @@ int ServicesProgram::Main(const std::vector<std::string>& arguments) {
     ServicesOptions options = line->options;
     options.messageKey = settings->messageKey;
     options.realNameAppSecret = settings->realNameAppSecret;
+    PostgresStores::Install();
     ServicesHost host;
     if (!host.Start(options, error)) {
         std::cerr << "zeph-services: " << error << "\n";

@@ -24,8 +24,9 @@ public:
     SqlStatement& operator=(const SqlStatement&) = delete;
 
     // Opens (creating) the SQLite file `name` (":memory:" for none) with a busy time-out of two
-    // seconds and the WAL journal, and runs `schema` on it; nullptr and SQLite's reason in
-    // `reason` when any step fails.
+    // seconds and the WAL journal, and runs `schema` on it in one transaction (a new file is
+    // written and flushed once, not once per table); nullptr and SQLite's reason in `reason`
+    // when any step fails.
     static sqlite3* OpenDatabase(const std::string& name, const char* schema, std::string& reason);
 
     // Runs to the next row; SQLITE_ROW, SQLITE_DONE or an error code (also when preparing or

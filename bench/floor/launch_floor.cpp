@@ -1,7 +1,7 @@
 // The least a launch of the game's window can cost: opens a 720x1280 window as the game does
-// (centred, resizable, drawn by SDL's software renderer straight into the window), clears it,
-// presents that one frame, prints "First frame presented" and ends. scripts/startup.py times it
-// next to the game, so that the game's launch is read as a ratio to this floor.
+// (centred, resizable, drawn straight into the window's surface with no renderer), clears that
+// surface, presents that one frame, prints "First frame presented" and ends. scripts/startup.py
+// times it next to the game, so that the game's launch is read as a ratio to this floor.
 #include <SDL2/SDL.h>
 
 #include <cstdio>
@@ -11,21 +11,18 @@ int main(int, char**) {
         std::fprintf(stderr, "launch_floor: %s\n", SDL_GetError());
         return 1;
     }
-    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     SDL_Window* window = SDL_CreateWindow("floor", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                           720, 1280, SDL_WINDOW_RESIZABLE);
-    SDL_Renderer* renderer =
-        window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE) : nullptr;
-    if (!renderer) {
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    SDL_Surface* surface = window ? SDL_GetWindowSurface(window) : nullptr;
+    if (!surface) {
         std::fprintf(stderr, "launch_floor: %s\n", SDL_GetError());
         return 1;
     }
-    SDL_SetRenderDrawColor(renderer, 30, 40, 60, 255);
-    SDL_RenderClear(renderer);
-    SDL_RenderPresent(renderer);
+    SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 30, 40, 60));
+    SDL_UpdateWindowSurface(window);
     std::puts("First frame presented");
     std::fflush(stdout);
-    SDL_DestroyRenderer(renderer);
     SDL_DestroyWindow(window);
     SDL_Quit();
     return 0;

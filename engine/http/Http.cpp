@@ -1,6 +1,6 @@
 #include "engine/http/Http.h"
 
-#include <curl/curl.h>
+#include "engine/http/CurlLibrary.h"
 
 #include <algorithm>
 #include <chrono>
@@ -19,25 +19,30 @@ constexpr long kMaxRedirects = 5;
 // The only protocols spoken, for the first request and for redirects alike.
 constexpr const char* kProtocols = "http,https";
 
+// The loaded libcurl; only called once a transfer or the multi handle exists, so once it has
+// loaded.
+const CurlLibrary& Curl() {
+    return *CurlLibrary::Shared();
+}
+
 // Releases an easy handle.
 struct CleanupEasy {
-    void operator()(CURL* easy) const { curl_easy_cleanup(easy); }
+    void operator()(CURL* easy) const { Curl().easyCleanup(easy); }
 };
 
 // Releases a header list.
 struct FreeHeaders {
-    void operator()(curl_slist* list) const { curl_slist_free_all(list); }
+    void operator()(curl_slist* list) const { Curl().slistFreeAll(list); }
 };
 
 // Releases a multi handle.
 struct CleanupMulti {
-    void operator()(CURLM* multi) const { curl_multi_cleanup(multi); }
+    void operator()(CURLM* multi) const { Curl().multiCleanup(multi); }
 };
 
-// Initialises libcurl once per process; false when it cannot start.
+// Loads and initialises libcurl once per process; false when it cannot start.
 bool CurlReady() {
-    static const bool ready = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
-    return ready;
+    return CurlLibrary::Shared() != nullptr;
 }
 
 // One request from Send until its handler has run.
@@ -46,7 +51,8 @@ struct Transfer {
     Http::Handler handler;
     std::unique_ptr<CURL, CleanupEasy> easy;
     std::unique_ptr<curl_slist, FreeHeaders> headers;
-    std::string body;  // the POST body; libcurl reads it during the transfer
+    std::string body;     // the POST body; libcurl reads it during the transfer
+    HttpRequest request;  // what to send (its body moved to `body`); kept until it starts
     HttpResponse response;
     std::size_t maxBytes = 0;
     bool tooLarge = false;
@@ -91,7 +97,7 @@ long TimeoutMilliseconds(double seconds) {
 std::string BuildHeaders(Transfer& transfer, const HttpRequest& request) {
     const auto append = [&](const std::string& line) {
         // The list keeps its first node as head; only an empty list changes owner.
-        curl_slist* head = curl_slist_append(transfer.headers.get(), line.c_str());
+        curl_slist* head = Curl().slistAppend(transfer.headers.get(), line.c_str());
         if (head != nullptr && !transfer.headers) {
             transfer.headers.reset(head);
         }
@@ -114,7 +120,7 @@ std::string Configure(Transfer& transfer, const HttpRequest& request) {
     if (!CurlReady()) {
         return "the HTTP library could not start";
     }
-    transfer.easy.reset(curl_easy_init());
+    transfer.easy.reset(Curl().easyInit());
     if (!transfer.easy) {
         return "cannot create a transfer";
     }
@@ -127,28 +133,28 @@ std::string Configure(Transfer& transfer, const HttpRequest& request) {
     CURL* easy = transfer.easy.get();
     bool ok = true;
     const auto set = [&](CURLcode result) { ok = ok && result == CURLE_OK; };
-    set(curl_easy_setopt(easy, CURLOPT_URL, request.url.c_str()));
-    set(curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, kProtocols));
-    set(curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, kProtocols));
-    set(curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L));
-    set(curl_easy_setopt(easy, CURLOPT_MAXREDIRS, kMaxRedirects));
+    set(Curl().easySetopt(easy, CURLOPT_URL, request.url.c_str()));
+    set(Curl().easySetopt(easy, CURLOPT_PROTOCOLS_STR, kProtocols));
+    set(Curl().easySetopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, kProtocols));
+    set(Curl().easySetopt(easy, CURLOPT_FOLLOWLOCATION, 1L));
+    set(Curl().easySetopt(easy, CURLOPT_MAXREDIRS, kMaxRedirects));
     // Peer certificates and host names are always verified.
-    set(curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L));
-    set(curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L));
-    set(curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L));
-    set(curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, TimeoutMilliseconds(request.timeoutSeconds)));
-    set(curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE,
-                         static_cast<curl_off_t>(transfer.maxBytes)));
-    set(curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &ReceiveBody));
-    set(curl_easy_setopt(easy, CURLOPT_WRITEDATA, &transfer));
-    set(curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer.errorText));
-    set(curl_easy_setopt(easy, CURLOPT_PRIVATE, &transfer));
-    set(curl_easy_setopt(easy, CURLOPT_HTTPHEADER, transfer.headers.get()));
+    set(Curl().easySetopt(easy, CURLOPT_SSL_VERIFYPEER, 1L));
+    set(Curl().easySetopt(easy, CURLOPT_SSL_VERIFYHOST, 2L));
+    set(Curl().easySetopt(easy, CURLOPT_NOSIGNAL, 1L));
+    set(Curl().easySetopt(easy, CURLOPT_TIMEOUT_MS, TimeoutMilliseconds(request.timeoutSeconds)));
+    set(Curl().easySetopt(easy, CURLOPT_MAXFILESIZE_LARGE,
+                          static_cast<curl_off_t>(transfer.maxBytes)));
+    set(Curl().easySetopt(easy, CURLOPT_WRITEFUNCTION, &ReceiveBody));
+    set(Curl().easySetopt(easy, CURLOPT_WRITEDATA, &transfer));
+    set(Curl().easySetopt(easy, CURLOPT_ERRORBUFFER, transfer.errorText));
+    set(Curl().easySetopt(easy, CURLOPT_PRIVATE, &transfer));
+    set(Curl().easySetopt(easy, CURLOPT_HTTPHEADER, transfer.headers.get()));
     if (request.method == HttpMethod::Post) {
-        set(curl_easy_setopt(easy, CURLOPT_POST, 1L));
-        set(curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE,
-                             static_cast<curl_off_t>(transfer.body.size())));
-        set(curl_easy_setopt(easy, CURLOPT_POSTFIELDS, transfer.body.c_str()));
+        set(Curl().easySetopt(easy, CURLOPT_POST, 1L));
+        set(Curl().easySetopt(easy, CURLOPT_POSTFIELDSIZE_LARGE,
+                              static_cast<curl_off_t>(transfer.body.size())));
+        set(Curl().easySetopt(easy, CURLOPT_POSTFIELDS, transfer.body.c_str()));
     }
     return ok ? "" : "cannot configure the transfer";
 }
@@ -161,7 +167,7 @@ std::string FailureText(const Transfer& transfer, CURLcode result) {
     if (transfer.tooLarge || result == CURLE_FILESIZE_EXCEEDED) {
         return TooLargeText(transfer.maxBytes);
     }
-    return transfer.errorText[0] != '\0' ? transfer.errorText : curl_easy_strerror(result);
+    return transfer.errorText[0] != '\0' ? transfer.errorText : Curl().easyStrerror(result);
 }
 
 }  // namespace
@@ -171,6 +177,8 @@ struct Http::Impl {
     std::unique_ptr<CURLM, CleanupMulti> multi;
     std::map<HttpRequestId, std::unique_ptr<Transfer>> transfers;
     std::vector<HttpRequestId> finished;  // ids whose handler runs at the next Poll, in order
+    std::vector<HttpRequestId> held;      // ids sent while held, not started yet, in order
+    bool holding = false;                 // requests sent wait for Release
     HttpRequestId nextId = 1;
 
     ~Impl() {
@@ -182,7 +190,7 @@ struct Http::Impl {
     // Takes the transfer out of the multi handle.
     void Detach(Transfer& transfer) {
         if (transfer.inMulti) {
-            curl_multi_remove_handle(multi.get(), transfer.easy.get());
+            Curl().multiRemoveHandle(multi.get(), transfer.easy.get());
             transfer.inMulti = false;
         }
     }
@@ -190,13 +198,13 @@ struct Http::Impl {
     // Records the outcome of a transfer libcurl reports done.
     void Complete(CURL* easy, CURLcode result) {
         char* user = nullptr;
-        curl_easy_getinfo(easy, CURLINFO_PRIVATE, &user);
+        Curl().easyGetinfo(easy, CURLINFO_PRIVATE, &user);
         auto* transfer = reinterpret_cast<Transfer*>(user);
         if (transfer == nullptr) {
             return;
         }
         long status = 0;
-        curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
+        Curl().easyGetinfo(easy, CURLINFO_RESPONSE_CODE, &status);
         transfer->response.status = status;
         transfer->response.error = FailureText(*transfer, result);
         if (!transfer->response.error.empty()) {
@@ -209,9 +217,6 @@ struct Http::Impl {
 
 Http::Http(std::size_t maxResponseBytes) : _impl(std::make_unique<Impl>()) {
     _impl->maxBytes = maxResponseBytes;
-    if (CurlReady()) {
-        _impl->multi.reset(curl_multi_init());
-    }
 }
 
 Http::~Http() = default;
@@ -228,21 +233,49 @@ HttpRequestId Http::Send(HttpRequest request, Handler onDone) {
     transfer->handler = std::move(onDone);
     transfer->maxBytes = _impl->maxBytes;
     transfer->body = std::move(request.body);
+    transfer->request = std::move(request);
+    _impl->transfers.emplace(id, std::move(transfer));
+    if (_impl->holding) {
+        _impl->held.push_back(id);
+    } else {
+        Start(id);
+    }
+    return id;
+}
+
+void Http::Start(HttpRequestId id) {
+    Transfer& transfer = *_impl->transfers.at(id);
+    // The first transfer started loads libcurl.
+    if (!_impl->multi && CurlReady()) {
+        _impl->multi.reset(Curl().multiInit());
+    }
     std::string problem =
-        _impl->multi ? Configure(*transfer, request) : "the HTTP library could not start";
+        _impl->multi ? Configure(transfer, transfer.request) : "the HTTP library could not start";
+    transfer.request = {};
     if (problem.empty()) {
-        if (curl_multi_add_handle(_impl->multi.get(), transfer->easy.get()) == CURLM_OK) {
-            transfer->inMulti = true;
+        if (Curl().multiAddHandle(_impl->multi.get(), transfer.easy.get()) == CURLM_OK) {
+            transfer.inMulti = true;
         } else {
             problem = "cannot start the transfer";
         }
     }
     if (!problem.empty()) {
-        transfer->response.error = std::move(problem);
+        transfer.response.error = std::move(problem);
         _impl->finished.push_back(id);
     }
-    _impl->transfers.emplace(id, std::move(transfer));
-    return id;
+}
+
+void Http::Hold() {
+    _impl->holding = true;
+}
+
+void Http::Release() {
+    _impl->holding = false;
+    for (const HttpRequestId id : std::exchange(_impl->held, {})) {
+        if (_impl->transfers.contains(id)) {  // not cancelled meanwhile
+            Start(id);
+        }
+    }
 }
 
 bool Http::Cancel(HttpRequestId id) {
@@ -280,9 +313,9 @@ void Http::Advance() {
         return;
     }
     int running = 0;
-    curl_multi_perform(_impl->multi.get(), &running);
+    Curl().multiPerform(_impl->multi.get(), &running);
     int left = 0;
-    while (CURLMsg* message = curl_multi_info_read(_impl->multi.get(), &left)) {
+    while (CURLMsg* message = Curl().multiInfoRead(_impl->multi.get(), &left)) {
         if (message->msg == CURLMSG_DONE) {
             // The message is only valid until the handle is removed: copy what is needed.
             CURL* easy = message->easy_handle;
@@ -320,8 +353,8 @@ bool Http::WaitForAnswer(double realSeconds) {
         if (left.count() <= 0) {
             return false;
         }
-        curl_multi_poll(_impl->multi.get(), nullptr, 0,
-                        static_cast<int>(std::min<long long>(left.count(), 100)), nullptr);
+        Curl().multiPoll(_impl->multi.get(), nullptr, 0,
+                         static_cast<int>(std::min<long long>(left.count(), 100)), nullptr);
     }
 }
 

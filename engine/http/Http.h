@@ -62,6 +62,12 @@ public:
     // Starts a request; its handler runs in a later Poll(), never inside Send. A request that
     // cannot start (bad header text, no transfer available) fails through its handler too.
     HttpRequestId Send(HttpRequest request, Handler onDone);
+    // Requests sent from now on wait, unstarted, until Release. The game holds them until its
+    // first frame is shown: the first start loads libcurl (see CurlLibrary), which would
+    // otherwise take the processor and the dynamic loader from the window being opened.
+    void Hold();
+    // Starts the requests held, in the order they were sent, and those sent from now on.
+    void Release();
     // Drops a pending request so that its handler never runs; false when it is not pending.
     bool Cancel(HttpRequestId id);
     // Advances every transfer and runs the handlers of the finished ones, in the order they were
@@ -80,6 +86,8 @@ public:
 private:
     // Lets libcurl move the transfers on and records the ones that finished.
     void Advance();
+    // Starts the transfer `id` (sent, not held): the handler learns why when it cannot start.
+    void Start(HttpRequestId id);
 
     struct Impl;
     std::unique_ptr<Impl> _impl;

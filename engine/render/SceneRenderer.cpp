@@ -94,7 +94,7 @@ Affine2 PivotMatrix(const Affine2& toWorld, const RectTransform& transform) {
 
 SceneRenderer::SceneRenderer(RenderTarget& target, const SpriteLibrary& sprites,
                              std::optional<FontFile> font, std::unique_ptr<AtlasDecoder> atlases)
-    : _target(target),
+    : _target(&target),
       _sprites(sprites),
       _spriteTextures(atlases ? std::move(atlases) : std::make_unique<AtlasDecoder>(sprites)) {
     if (font) {
@@ -106,7 +106,7 @@ SceneRenderer::~SceneRenderer() = default;
 
 void SceneRenderer::Render(const SceneManager& scenes) {
     bool kept = false;
-    const FramePixels frame = _target.Frame(kept);
+    const FramePixels frame = _target->Frame(kept);
     if (frame.pixels) {
         _canvas.SetWindowSize(frame.width, frame.height);
         const Vec2 origin = _canvas.Offset();
@@ -126,8 +126,8 @@ void SceneRenderer::Render(const SceneManager& scenes) {
             DrawTree(*root, canvas, nullptr);
         }
         _painter.Flush(frame, kept);
-        _target.Present(_painter.Changed());
-        if (!_presented && _target.Window()) {
+        _target->Present(_painter.Changed());
+        if (!_presented && _target->Window()) {
             _presented = true;
             Log::Info("First frame presented");
         }
@@ -344,7 +344,7 @@ std::optional<SceneRenderer::PlacedText> SceneRenderer::PlaceText(const Text& te
 }
 
 std::optional<std::pair<Vec2, Vec2>> SceneRenderer::TextArea(const Text& text) {
-    _canvas.SetWindowSize(_target.Width(), _target.Height());
+    _canvas.SetWindowSize(_target->Width(), _target->Height());
     const std::optional<PlacedText> placed = PlaceText(text);
     const std::optional<TextInk> ink = placed ? _texts->Ink(placed->key) : std::nullopt;
     if (!ink) {

@@ -47,6 +47,10 @@ public:
 
     // Draws one frame of the scenes and shows it.
     void Render(const SceneManager& scenes) override;
+    // Draws into `target` (which must outlive the renderer) from the next frame on, which is
+    // drawn whole; the texts rasterised and the atlases decoded so far are kept. The game draws
+    // its first frame off screen while its window opens, then turns to the window.
+    void Retarget(RenderTarget& target) { _target = &target; }
 
     Color barColor{0, 0, 0, 1};                   // the letterbox bars
     Color backgroundColor{0.1f, 0.1f, 0.14f, 1};  // the canvas behind every object
@@ -109,7 +113,7 @@ private:
     // (and `found` true) for "".
     const Sprite* FindSprite(const std::string& name, bool& found) const;
 
-    RenderTarget& _target;              // where frames are drawn
+    RenderTarget* _target;              // where frames are drawn
     const SpriteLibrary& _sprites;      // sprite names and rectangles
     SpriteCache _spriteTextures;        // the sprites' pictures
     Painter _painter;                   // draws the shapes

@@ -5,7 +5,9 @@
 
 #include <chrono>
 #include <optional>
+#include <string>
 #include <thread>
+#include <vector>
 
 using engine::Http;
 using engine::HttpMethod;
@@ -222,4 +224,31 @@ TEST_F(HttpTest, WaitingForAnAnswerThatDoesNotComeEndsAtItsDeadline) {
     EXPECT_FALSE(_http.WaitForAnswer(0.05));
     EXPECT_EQ(_http.RunningCount(), 1u) << "the request is still under way";
     EXPECT_FALSE(Http().WaitForAnswer(1)) << "a client with nothing under way returns at once";
+}
+
+TEST_F(HttpTest, HeldRequestsStartInTheirOrderOnceReleased) {
+    _http.Hold();
+    std::vector<std::string> answered;
+    _http.Send(Get(_server.Url("/ok")),
+               [&](const HttpResponse& r) { answered.push_back(r.Text()); });
+    const auto cancelled = _http.Send(
+        Get(_server.Url("/ok")), [&](const HttpResponse&) { answered.push_back("cancelled"); });
+    _http.Send(Get(_server.Url("/missing")),
+               [&](const HttpResponse& r) { answered.push_back(r.Text()); });
+    EXPECT_EQ(_http.RunningCount(), 0u) << "nothing starts while held";
+    EXPECT_FALSE(_http.WaitForAnswer(0.05));
+    _http.Poll();
+    EXPECT_TRUE(answered.empty());
+    EXPECT_TRUE(_server.Requests().empty()) << "nothing reached the server";
+    EXPECT_TRUE(_http.Cancel(cancelled));
+    EXPECT_EQ(_http.PendingCount(), 2u);
+    _http.Release();
+    EXPECT_EQ(_http.RunningCount(), 2u);
+    // Sent after the release: starts at once.
+    EXPECT_TRUE(Fetch(_http, Get(_server.Url("/ok"))).has_value());
+    for (int i = 0; i < kMaxPolls && answered.size() < 2; ++i) {
+        _http.Poll();
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    EXPECT_EQ(answered, (std::vector<std::string>{"hello", "no such page"}));
 }

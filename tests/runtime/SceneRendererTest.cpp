@@ -447,6 +447,36 @@ TEST_F(SceneRendererTest, RedrawingOnlyWhatChangedGivesTheFrameOfAFullDrawing) {
     }
 }
 
+TEST_F(SceneRendererTest, ARetargetedRendererDrawsTheWholeFrameWithTheTextsItRasterised) {
+    AddImage(nullptr, "Back", 0, 0, 720, 1280, "", {0.2f, 0.3f, 0.4f, 1});
+    AddImage(nullptr, "Red", 100, 100, 300, 300, "red");
+    GameObject* label = _game.Scenes().Active().CreateObject("Label");
+    label->Transform().sizeDelta = {400, 100};
+    auto* text = label->AddComponent<engine::Text>();
+    text->text = "金币 1";
+    text->fontSize = 60;
+    Render();  // the first frame, into the first target
+    ASSERT_NE(_renderer->Texts(), nullptr);
+    ASSERT_EQ(_renderer->Texts()->Misses(), 1);
+
+    // The second target, of the same size: nothing changed, yet the whole frame is drawn there.
+    auto second = engine::RenderTarget::CreateSoftware(360, 800);
+    _renderer->Retarget(*second);
+    Render();
+    EXPECT_EQ(_renderer->Texts()->Misses(), 1) << "the text rasterised before is reused";
+    int different = 0;
+    for (int y = 0; y < 800; ++y) {
+        for (int x = 0; x < 360; ++x) {
+            const Pixel a = _target->PixelAt(x, y);
+            const Pixel b = second->PixelAt(x, y);
+            different += a.r != b.r || a.g != b.g || a.b != b.b ? 1 : 0;
+        }
+    }
+    EXPECT_EQ(different, 0);
+    // The red image over canvas point (250, 250).
+    EXPECT_TRUE(Near(second->PixelAt(125, 595), 255, 0, 0)) << Describe(second->PixelAt(125, 595));
+}
+
 TEST(ScreenshotTest, WritesThePngOfAWideTargetWithBarsOnTheSides) {
     engine::Game game;
     engine::SpriteLibrary sprites;

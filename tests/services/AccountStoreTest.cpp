@@ -4,6 +4,7 @@
 // player's account against each other, a later schema refused, and the real-name records.
 #include "services/AccountStore.h"
 #include "services/PostgresConnection.h"
+#include "services/PostgresStores.h"
 #include "services/RealNameStore.h"
 #include "tests/support/PostgresServer.h"
 #include "tests/support/TempFolder.h"
@@ -22,7 +23,10 @@ enum class Backend { Sqlite, Postgres };
 class AccountStoreTest : public testing::TestWithParam<Backend> {
 protected:
     // One server for the suite; each test has a database of its own.
-    static void SetUpTestSuite() { server = std::make_unique<zeph_test::PostgresServer>(); }
+    static void SetUpTestSuite() {
+        PostgresStores::Install();
+        server = std::make_unique<zeph_test::PostgresServer>();
+    }
     static void TearDownTestSuite() { server.reset(); }
 
     void SetUp() override {
@@ -319,6 +323,7 @@ TEST(StoreLocation, APostgresAddressIsToldFromAnSqliteFile) {
 }
 
 TEST(StoreLocation, AnUnreachableDatabaseIsRefusedWithTheReason) {
+    PostgresStores::Install();
     const zeph_test::TempFolder folder;
     const std::string nowhere = "postgresql:///zeph?host=" + folder.Path().string() + "&port=1";
     std::string error;

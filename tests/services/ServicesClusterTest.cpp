@@ -10,6 +10,7 @@
 #include "services/GameServer.h"
 #include "services/MessageCipher.h"
 #include "services/PostgresConnection.h"
+#include "services/PostgresStores.h"
 #include "tests/support/LoopbackSocket.h"
 #include "tests/support/PostgresServer.h"
 #include "tests/support/TempFolder.h"
@@ -43,7 +44,10 @@ struct Session {
 
 class ServicesClusterTest : public testing::Test {
 protected:
-    static void SetUpTestSuite() { server = std::make_unique<zeph_test::PostgresServer>(); }
+    static void SetUpTestSuite() {
+        PostgresStores::Install();
+        server = std::make_unique<zeph_test::PostgresServer>();
+    }
     static void TearDownTestSuite() { server.reset(); }
 
     void SetUp() override {

@@ -10,6 +10,11 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
+#include <filesystem>
+#include <thread>
+
 namespace services {
 namespace {
 
@@ -148,6 +153,46 @@ TEST(ServicesHost, DoesNotStartWithABadKeyBrokenTablesOrATakenPort) {
         EXPECT_FALSE(host.Start(*bad, error));
         EXPECT_FALSE(error.empty());
         EXPECT_FALSE(host.Running());
+    }
+}
+
+// Listens first: the addresses are known before the stores open, and a request that arrives
+// meanwhile waits and is answered once they are open (or refused with 503 when they cannot be).
+TEST(ServicesHost, ARequestBeforeTheStoresAreOpenWaitsForThem) {
+    const zeph_test::TempFolder folder;
+    ServicesOptions options;
+    options.messageKey = kKey;
+    options.realNameAppSecret = kSecret;
+    ServicesOptions unopenable = options;
+    unopenable.accountsFile = folder.Path();  // a folder is no SQLite file
+    for (const bool opens : {true, false}) {
+        SCOPED_TRACE(opens ? "the stores open" : "they cannot open");
+        options.accountsFile = folder.Path() / "accounts.db";
+        const ServicesOptions& chosen = opens ? options : unopenable;
+        ServicesHost host;
+        std::string error;
+        ASSERT_TRUE(host.Listen(chosen, error)) << error;
+        EXPECT_FALSE(host.Running()) << "not before the stores are open";
+        if (opens) {
+            EXPECT_FALSE(std::filesystem::exists(options.accountsFile)) << "opened by Listen";
+        }
+        ASSERT_NE(host.Addresses().versionUrl, "");
+        std::atomic<bool> answered{false};
+        Answer version;
+        std::thread request([&] {
+            version = services_test::Exchange(host.Addresses().versionUrl, "GET", "/version.json",
+                                              "", "");
+            answered = true;
+        });
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        EXPECT_FALSE(answered) << "answered before the stores were open";
+        EXPECT_EQ(host.Open(chosen, error), opens) << error;
+        request.join();
+        EXPECT_EQ(version.status, opens ? 200 : 503);
+        EXPECT_EQ(host.Running(), opens);
+        if (opens) {
+            EXPECT_TRUE(std::filesystem::exists(options.accountsFile));
+        }
     }
 }
 
