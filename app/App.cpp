@@ -41,6 +41,7 @@
 #include <memory>
 #include <optional>
 #include <random>
+#include <utility>
 #include <vector>
 
 namespace zeph {
@@ -130,15 +131,36 @@ void RunFrames(engine::Game& game, const AppOptions& options) {
     }
 }
 
-// Opens the sound device, lets the clips decode and starts the HTTP requests held, once the
-// first frame is on screen: until then the window and the frame have the processor (and the
-// dynamic loader, which the first request takes to load libcurl) to themselves. Sounds asked for
+// Holds back the clips' decoding and the HTTP requests of a windowed launch until the first
+// frame is on screen: until then the window and the frame have the processor (and the dynamic
+// loader, which the first request takes to load libcurl) to themselves. Sounds asked for
 // meanwhile play when their clips arrive; requests sent meanwhile are answered a frame later.
-void ReleaseAfterFirstShown() {
-    engine::Audio::Open();
-    engine::AudioClipLoader::ReleaseDecoding();
-    engine::Http::Shared().Release();
-}
+// Both are held process-wide, so a launch that ends before its first frame (no display, a scene
+// that does not load) lets them go when the hold goes.
+class FirstFrameHold {
+public:
+    // Holds both back when `hold`.
+    explicit FirstFrameHold(bool hold) : _holding(hold) {
+        if (hold) {
+            engine::AudioClipLoader::HoldDecoding();
+            engine::Http::Shared().Hold();
+        }
+    }
+    ~FirstFrameHold() { Release(); }
+    FirstFrameHold(const FirstFrameHold&) = delete;
+    FirstFrameHold& operator=(const FirstFrameHold&) = delete;
+
+    // Lets the clips decode and starts the requests held; nothing the second time.
+    void Release() {
+        if (std::exchange(_holding, false)) {
+            engine::AudioClipLoader::ReleaseDecoding();
+            engine::Http::Shared().Release();
+        }
+    }
+
+private:
+    bool _holding;  // both are held back
+};
 
 // The services' clock: the game clock of an autoplay session, else the wall clock.
 services::ServicesClock ServicesClockOf(const engine::SteppedClock* clock) {
@@ -210,10 +232,9 @@ int App::Run(const AppOptions& options) {
     std::optional<WindowOpener> opening;
     if (!options.headless) {
         opening.emplace("Zeph", kCanvasWidth, kCanvasHeight);
-        // The sounds and the HTTP requests wait for the first frame (see ReleaseAfterFirstShown).
-        engine::AudioClipLoader::HoldDecoding();
-        engine::Http::Shared().Hold();
     }
+    // The sounds and the HTTP requests wait for the first frame shown.
+    FirstFrameHold held(!options.headless);
     const engine::LayoutPrefetch layouts(scene);
     if (!OpenDataFolder(options.dataDir)) {
         return 1;
@@ -344,10 +365,12 @@ int App::Run(const AppOptions& options) {
         }
         input = std::make_unique<engine::WindowInput>(*window, game);
         game.SetRenderer(renderer.get());
-        game.SetHook(engine::FrameHook::InputPoll, [&input, polls = 0]() mutable {
-            // The second poll starts the frame after the first one shown.
+        game.SetHook(engine::FrameHook::InputPoll, [&input, &held, polls = 0]() mutable {
+            // The second poll starts the frame after the first one shown: the sound device
+            // opens, the clips decode and the requests held go out.
             if (++polls == 2) {
-                ReleaseAfterFirstShown();
+                engine::Audio::Open();
+                held.Release();
             }
             input->Poll();
         });

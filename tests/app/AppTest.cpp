@@ -2,12 +2,14 @@
 // lines, no display, and the errors that stop it before or after the frames.
 #include "app/App.h"
 
+#include "engine/http/Http.h"
 #include "engine/json/Json.h"
 #include "engine/resources/Resources.h"
 #include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -15,6 +17,8 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <thread>
+#include <utility>
 #include <vector>
 
 namespace zeph {
@@ -78,8 +82,21 @@ TEST_F(AppTest, HelpEndsWithZero) {
     EXPECT_EQ(Run({"--help"}), 0);
 }
 
-TEST_F(AppTest, AWindowWithoutADisplayEndsWithTheNoDisplayStatus) {
+// A windowed launch holds the process's HTTP requests until its first frame is shown; one that
+// ends before (here: no display) lets them go, so the requests of whatever runs next still go.
+TEST_F(AppTest, AWindowWithoutADisplayEndsWithTheNoDisplayStatusAndHoldsNoRequests) {
     EXPECT_EQ(Run({"--frames", "1"}), App::kExitNoDisplay);
+    engine::Http& http = engine::Http::Shared();
+    bool answered = false;
+    engine::HttpRequest request;
+    request.url = "http://127.0.0.1:1/";  // refused at once: the handler runs with a failure
+    request.timeoutSeconds = 5;
+    http.Send(std::move(request), [&](const engine::HttpResponse&) { answered = true; });
+    for (int i = 0; i < 5000 && !answered; ++i) {
+        http.Poll();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_TRUE(answered) << "the request was held after the launch ended";
 }
 
 // Five game minutes of the built-in player, from a new player's start-up on: it passes the
