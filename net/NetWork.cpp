@@ -142,6 +142,7 @@ std::shared_ptr<zeph::Request> NetWork::Post(std::string_view id, std::string_vi
     request->Send(TimeoutSeconds());
     _requests.Add(request);
     if (report) {
+        ReportsUnderWay();  // drops the reports done, so the list holds only those under way
         _reports.push_back(request);
     }
     return request;

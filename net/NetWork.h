@@ -109,7 +109,8 @@ private:
     void OnConnect(const std::string& answer);
     // Reports a failed connect.
     void OnConnectError();
-    // True while a video report is under way or waits to be sent again under a new session.
+    // True while a video report is under way or waits to be sent again under a new session;
+    // drops the reports that are done from the list.
     bool ReportsUnderWay();
     // Sends, in order, the messages held behind video reports once none is under way.
     void ReleaseHeld();
